@@ -1,0 +1,45 @@
+#include "data/asset_load_exception.h"
+
+#include "data/data_error.h"
+
+#include <sorvane/build_key.h>
+
+namespace sorvane {
+
+namespace {
+
+QString composeText(const QString &assetPath, const QString &underlying)
+{
+    const QString settings = QString::fromUtf8(build::kSettingsFilePath);
+    return QStringLiteral("Could not load \"") + assetPath + QStringLiteral("\".\n")
+           + QStringLiteral("\n")
+           + QStringLiteral("This build has no breeder data bundled, or was built without its\n")
+           + QStringLiteral("flavour's build settings (ENCRYPTION_KEY in the flavour's build_settings.env, here ")
+           + settings + QStringLiteral("); on the build machine run:\n")
+           + QStringLiteral("    cmake --preset default -D SORVANE_FLAVOUR=<flavour folder with assets/ and build_settings.env>\n")
+           + QStringLiteral("    cmake --build --preset default\n")
+           + QStringLiteral("then rebuild.\n")
+           + QStringLiteral("\n")
+           + QStringLiteral("Underlying error: ") + underlying;
+}
+
+} // namespace
+
+AssetLoadException::AssetLoadException(QString assetPath, std::exception_ptr underlyingError)
+    : m_assetPath(std::move(assetPath))
+    , m_underlyingError(std::move(underlyingError))
+    , m_utf8Text(composeText(m_assetPath, errorText(m_underlyingError)).toStdString())
+{
+}
+
+QString AssetLoadException::underlyingErrorText() const
+{
+    return errorText(m_underlyingError);
+}
+
+QString AssetLoadException::text() const
+{
+    return QString::fromStdString(m_utf8Text);
+}
+
+} // namespace sorvane

@@ -1,0 +1,35 @@
+#pragma once
+
+// The readers of the five required start-up files. Each takes the decoded JSON
+// text and builds the records, or throws DataFormatError naming the file, the
+// element and the key. Start-up and the data-checking tool share them.
+
+#include "models/app_config.h"
+#include "models/breed.h"
+#include "models/career_stats.h"
+#include "models/cross_result.h"
+#include "models/horse.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace sorvane {
+
+inline constexpr char kHorsesFile[] = "horses.json";
+inline constexpr char kBreedFile[] = "breed.json";
+inline constexpr char kCareersFile[] = "careers.json";
+inline constexpr char kAppConfigFile[] = "app_config.json";
+inline constexpr char kCrossesFile[] = "crosses.json";
+
+using CareerMap = QHash<QString, CareerStats>;
+
+std::vector<Horse> readHorses(const QByteArray &jsonText);
+std::vector<BreedGroup> readBreed(const QByteArray &jsonText);
+CareerMap readCareers(const QByteArray &jsonText);
+AppConfig readAppConfig(const QByteArray &jsonText);
+std::vector<CrossResult> readCrosses(const QByteArray &jsonText);
+
+} // namespace sorvane

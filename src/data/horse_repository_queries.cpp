@@ -1,0 +1,231 @@
+// Lookups, lists and sorts of the repository.
+
+#include "data/horse_repository.h"
+
+#include "data/name_slug.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace sorvane {
+
+namespace {
+
+template <class T>
+const T *findIn(const QHash<QString, const T *> &index, const QString &key)
+{
+    const auto it = index.constFind(key);
+    return it == index.cend() ? nullptr : *it;
+}
+
+template <class Record, class MakeSubject>
+std::vector<const Record *> sortBy(std::vector<const Record *> records, HorseSortMode mode, MakeSubject makeSubject)
+{
+    std::vector<std::pair<SortSubject, const Record *>> keyed;
+    keyed.reserve(records.size());
+    for (const Record *r : records)
+        keyed.emplace_back(makeSubject(*r), r);
+    std::stable_sort(keyed.begin(), keyed.end(), [mode](const auto &a, const auto &b) {
+        return compareBySortMode(mode, a.first, b.first) < 0;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        records[i] = keyed[i].second;
+    return records;
+}
+
+std::optional<double> psOf(const CareerStats *career)
+{
+    if (career && career->ps)
+        return double(*career->ps);
+    return std::nullopt;
+}
+
+} // namespace
+
+const Horse *HorseRepository::genomicById(const QString &id) const
+{
+    return findIn(m_idIndex, id);
+}
+
+const Horse *HorseRepository::genomicByName(QStringView name) const
+{
+    if (!m_horsesLoaded)
+        return nullptr;
+    if (const Horse *h = findIn(m_nameIndex, name.toString().toLower()))
+        return h;
+    const QString nameSlug = slug(name);
+    if (const Horse *h = findIn(m_idIndex, nameSlug))
+        return h;
+    return findIn(m_slugIndex, nameSlug);
+}
+
+const ProgenitorCard *HorseRepository::progenitorByName(QStringView name) const
+{
+    // Sires first, then dams, group by group, each in file order.
+    const auto forEachCard = [this](auto &&visit) {
+        for (const BreedGroup &g : m_breedGroups) {
+            for (const ProgenitorCard &c : g.sires) {
+                if (visit(c))
+                    return;
+            }
+            for (const ProgenitorCard &c : g.dams) {
+                if (visit(c))
+                    return;
+            }
+        }
+    };
+
+    const QString lower = name.toString().toLower();
+    const ProgenitorCard *found = nullptr;
+    forEachCard([&](const ProgenitorCard &c) { return (found = c.name.toLower() == lower ? &c : nullptr); });
+    if (found)
+        return found;
+
+    const QString nameSlug = slug(name);
+    forEachCard([&](const ProgenitorCard &c) { return (found = slug(c.name) == nameSlug ? &c : nullptr); });
+    if (found)
+        return found;
+
+    // A short name ("Alta") finds "Pampa Alta" only when no other card shares it.
+    int matches = 0;
+    forEachCard([&](const ProgenitorCard &c) {
+        if (shortSlug(c.name) == nameSlug && matches++ == 0)
+            found = &c;
+        return false;
+    });
+    return matches == 1 ? found : nullptr;
+}
+
+const CareerStats *HorseRepository::getCareer(const QString &id) const
+{
+    const auto it = m_careerMap.constFind(id);
+    return it == m_careerMap.cend() ? nullptr : &*it;
+}
+
+const CareerStats &HorseRepository::careerFor(const BreedHorse &horse, const Horse *genotyped) const
+{
+    if (const CareerStats *c = getCareer(horse.id))
+        return *c;
+    if (genotyped) {
+        if (const CareerStats *c = getCareer(genotyped->id))
+            return *c;
+    }
+    if (const CareerStats *c = getCareer(slug(horse.name)))
+        return *c;
+    return horse.career;
+}
+
+const AppConfig &HorseRepository::appConfig() const
+{
+    static const AppConfig defaults;
+    return m_appConfig ? *m_appConfig : defaults;
+}
+
+std::vector<const Horse *> HorseRepository::getStallions() const
+{
+    std::vector<const Horse *> out;
+    for (const Horse &h : m_horses) {
+        if (h.isStallion())
+            out.push_back(&h);
+    }
+    return out;
+}
+
+std::vector<const Horse *> HorseRepository::getMares() const
+{
+    std::vector<const Horse *> out;
+    for (const Horse &h : m_horses) {
+        if (h.isMare())
+            out.push_back(&h);
+    }
+    return out;
+}
+
+std::vector<const ProgenitorCard *> HorseRepository::uniqueCards(bool sires) const
+{
+    std::vector<const ProgenitorCard *> out;
+    QSet<QString> seen;
+    for (const BreedGroup &g : m_breedGroups) {
+        for (const ProgenitorCard &c : sires ? g.sires : g.dams) {
+            if (!seen.contains(c.name)) {
+                seen.insert(c.name);
+                out.push_back(&c);
+            }
+        }
+    }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const ProgenitorCard *a, const ProgenitorCard *b) { return a->nOffspring > b->nOffspring; });
+    return out;
+}
+
+std::vector<const ProgenitorCard *> HorseRepository::allSires() const
+{
+    return uniqueCards(true);
+}
+
+std::vector<const ProgenitorCard *> HorseRepository::allDams() const
+{
+    return uniqueCards(false);
+}
+
+std::optional<double> HorseRepository::importanceScore(const CareerStats *career)
+{
+    if (!career)
+        return std::nullopt;
+    if (career->ps)
+        return double(*career->ps);
+    double sum = 0;
+    bool scored = false;
+    if (const int awards = career->nAwards.value_or(0); awards >= 1) {
+        sum += 10.0 * awards;
+        scored = true;
+    }
+    if (const int rank = career->maxClassRank(); rank > 0) {
+        sum += 5.0 * rank;
+        scored = true;
+    }
+    if (const int wins = career->bppWins.value_or(0); wins > 0) {
+        sum += 3.0 * wins;
+        scored = true;
+    }
+    return scored ? std::optional<double>(sum) : std::nullopt;
+}
+
+std::vector<const Horse *> HorseRepository::sortHorses(std::vector<const Horse *> horses, HorseSortMode mode) const
+{
+    return sortBy(std::move(horses), mode, [this, mode](const Horse &h) {
+        SortSubject s{h.name.toLower(), h.birthYear, std::nullopt, std::nullopt};
+        if (mode == HorseSortMode::importance || mode == HorseSortMode::ps) {
+            const CareerStats *career = getCareer(h.id);
+            s.importance = importanceScore(career);
+            s.ps = psOf(career);
+        }
+        return s;
+    });
+}
+
+std::vector<const BreedHorse *> HorseRepository::sortBreedHorses(std::vector<const BreedHorse *> horses,
+                                                                 HorseSortMode mode) const
+{
+    return sortBy(std::move(horses), mode, [](const BreedHorse &h) {
+        return SortSubject{h.name.toLower(), h.birthYear, importanceScore(&h.career), psOf(&h.career)};
+    });
+}
+
+QString HorseRepository::crossKeyOf(QStringView stallionName, QStringView mareName)
+{
+    QString key;
+    key.reserve(stallionName.size() + 1 + mareName.size());
+    key.append(stallionName).append(QChar(u'\0')).append(mareName);
+    return key;
+}
+
+const CrossResult *HorseRepository::computeCross(const Horse &stallion, const Horse &mare) const
+{
+    if (!m_crossesLoaded)
+        return nullptr;
+    return findIn(m_crossIndex, crossKeyOf(stallion.name, mare.name));
+}
+
+} // namespace sorvane

@@ -1,0 +1,358 @@
+#include "data/json_reader.h"
+
+#include "data/data_error.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace sorvane::json {
+
+namespace {
+
+std::string shortestText(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    std::string text(buffer, result.ptr);
+    // Keep a real recognisable as one: 2.0 stays "2.0", not "2".
+    if (std::isfinite(value) && text.find_first_of(".eE") == std::string::npos)
+        text += ".0";
+    return text;
+}
+
+bool isIdentifierKey(std::string_view key)
+{
+    if (key.empty())
+        return false;
+    for (const char c : key) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok)
+            return false;
+    }
+    return !(key.front() >= '0' && key.front() <= '9');
+}
+
+std::string describe(simdjson::dom::element element)
+{
+    using simdjson::dom::element_type;
+    switch (element.type()) {
+    case element_type::NULL_VALUE:
+        return "null";
+    case element_type::BOOL:
+        return element.get_bool().value() ? "true" : "false";
+    case element_type::INT64:
+        return std::to_string(element.get_int64().value());
+    case element_type::UINT64:
+        return std::to_string(element.get_uint64().value());
+    case element_type::DOUBLE:
+        return shortestText(element.get_double().value());
+    case element_type::STRING: {
+        std::string_view s = element.get_string().value();
+        std::string shown = "text \"";
+        if (s.size() > 40) {
+            // Cut at a character boundary, not inside a UTF-8 sequence.
+            std::size_t cut = 40;
+            while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
+                --cut;
+            shown.append(s.substr(0, cut)).append("…\"");
+        } else {
+            shown.append(s).append("\"");
+        }
+        return shown;
+    }
+    case element_type::ARRAY:
+        return "an array";
+    case element_type::OBJECT:
+        return "an object";
+    }
+    return "an unknown value";
+}
+
+} // namespace
+
+Path Path::withKey(std::string_view key) const
+{
+    Path child = *this;
+    if (m_depth < kMaxDepth)
+        child.m_segments[child.m_depth++] = Segment{key, 0, false};
+    else
+        child.m_truncated = true;
+    return child;
+}
+
+Path Path::withIndex(std::size_t index) const
+{
+    Path child = *this;
+    if (m_depth < kMaxDepth)
+        child.m_segments[child.m_depth++] = Segment{{}, index, true};
+    else
+        child.m_truncated = true;
+    return child;
+}
+
+std::string Path::render() const
+{
+    std::string out(m_file);
+    for (int i = 0; i < m_depth; ++i) {
+        const Segment &s = m_segments[i];
+        if (s.isIndex) {
+            out += '[';
+            out += std::to_string(s.index);
+            out += ']';
+        } else if (isIdentifierKey(s.key)) {
+            out += '.';
+            out += s.key;
+        } else {
+            out += "[\"";
+            out += s.key;
+            out += "\"]";
+        }
+    }
+    if (m_truncated)
+        out += "…";
+    return out;
+}
+
+Kind Value::kind() const
+{
+    using simdjson::dom::element_type;
+    switch (m_element.type()) {
+    case element_type::NULL_VALUE:
+        return Kind::Null;
+    case element_type::BOOL:
+        return Kind::Bool;
+    case element_type::INT64:
+    case element_type::UINT64:
+        return Kind::Integer;
+    case element_type::DOUBLE:
+        return Kind::Real;
+    case element_type::STRING:
+        return Kind::Text;
+    case element_type::ARRAY:
+        return Kind::Array;
+    case element_type::OBJECT:
+        return Kind::Object;
+    }
+    return Kind::Null;
+}
+
+bool Value::isNumber() const
+{
+    const Kind k = kind();
+    return k == Kind::Integer || k == Kind::Real;
+}
+
+bool Value::isTrue() const
+{
+    return m_element.is_bool() && m_element.get_bool().value();
+}
+
+void Value::failExpected(std::string_view expected) const
+{
+    throw DataFormatError(m_path.render() + ": expected " + std::string(expected) + ", got " + describe(m_element));
+}
+
+void Value::fail(std::string_view message) const
+{
+    throw DataFormatError(m_path.render() + ": " + std::string(message));
+}
+
+std::string_view Value::textView() const
+{
+    if (!m_element.is_string())
+        failExpected("text");
+    return m_element.get_string().value();
+}
+
+QString Value::text() const
+{
+    const std::string_view s = textView();
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+double Value::number() const
+{
+    switch (m_element.type()) {
+    case simdjson::dom::element_type::INT64:
+        return double(m_element.get_int64().value());
+    case simdjson::dom::element_type::UINT64:
+        return double(m_element.get_uint64().value());
+    case simdjson::dom::element_type::DOUBLE:
+        return m_element.get_double().value();
+    default:
+        failExpected("a number");
+    }
+}
+
+int Value::integer() const
+{
+    const Kind k = kind();
+    if (k != Kind::Integer)
+        failExpected("an integer");
+    if (!m_element.is_int64())
+        fail("integer " + describe(m_element) + " is out of range");
+    const std::int64_t v = m_element.get_int64().value();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        fail("integer " + describe(m_element) + " is out of range");
+    return int(v);
+}
+
+int Value::truncatedInt() const
+{
+    const double v = std::trunc(number());
+    if (!(v >= double(std::numeric_limits<int>::min()) && v <= double(std::numeric_limits<int>::max())))
+        fail("number " + describe(m_element) + " is out of range");
+    return int(v);
+}
+
+bool Value::boolean() const
+{
+    if (!m_element.is_bool())
+        failExpected("true or false");
+    return m_element.get_bool().value();
+}
+
+Object Value::object() const
+{
+    if (!m_element.is_object())
+        failExpected("an object");
+    return Object(m_element.get_object().value(), m_path);
+}
+
+Array Value::array() const
+{
+    if (!m_element.is_array())
+        failExpected("an array");
+    return Array(m_element.get_array().value(), m_path);
+}
+
+QString Value::textForm() const
+{
+    using simdjson::dom::element_type;
+    switch (m_element.type()) {
+    case element_type::STRING:
+        return text();
+    case element_type::DOUBLE:
+        return QString::fromStdString(shortestText(m_element.get_double().value()));
+    case element_type::ARRAY:
+    case element_type::OBJECT:
+        return QString::fromStdString(simdjson::minify(m_element));
+    default:
+        return QString::fromStdString(describe(m_element));
+    }
+}
+
+std::optional<Value> Object::find(std::string_view key) const
+{
+    simdjson::dom::element element;
+    if (m_object.at_key(key).get(element) != simdjson::SUCCESS)
+        return std::nullopt;
+    return Value(element, m_path.withKey(key));
+}
+
+std::optional<Value> Object::present(std::string_view key) const
+{
+    auto value = find(key);
+    if (value && value->isNull())
+        return std::nullopt;
+    return value;
+}
+
+Value Object::require(std::string_view key) const
+{
+    auto value = find(key);
+    if (!value)
+        throw DataFormatError(m_path.withKey(key).render() + ": required key is missing");
+    return *value;
+}
+
+QString Object::requireText(std::string_view key) const
+{
+    return require(key).text();
+}
+
+Array Object::requireArray(std::string_view key) const
+{
+    return require(key).array();
+}
+
+std::optional<QString> Object::optionalText(std::string_view key) const
+{
+    if (auto value = present(key))
+        return value->text();
+    return std::nullopt;
+}
+
+std::optional<int> Object::optionalInteger(std::string_view key) const
+{
+    if (auto value = present(key))
+        return value->integer();
+    return std::nullopt;
+}
+
+std::optional<int> Object::optionalTruncatedInt(std::string_view key) const
+{
+    if (auto value = present(key))
+        return value->truncatedInt();
+    return std::nullopt;
+}
+
+std::optional<double> Object::optionalNumber(std::string_view key) const
+{
+    if (auto value = present(key))
+        return value->number();
+    return std::nullopt;
+}
+
+std::optional<bool> Object::optionalBoolean(std::string_view key) const
+{
+    if (auto value = present(key))
+        return value->boolean();
+    return std::nullopt;
+}
+
+std::optional<Object> Object::optionalObject(std::string_view key) const
+{
+    if (auto value = present(key))
+        return value->object();
+    return std::nullopt;
+}
+
+std::optional<Array> Object::optionalArray(std::string_view key) const
+{
+    if (auto value = present(key))
+        return value->array();
+    return std::nullopt;
+}
+
+bool Object::flag(std::string_view key) const
+{
+    const auto value = find(key);
+    return value && value->isTrue();
+}
+
+Document Document::parse(const QByteArray &text, std::string_view fileName)
+{
+    auto state = std::make_unique<State>();
+    state->fileName = std::string(fileName);
+    // Parse in place when the buffer carries the parser's padding, else let it copy.
+    const bool padded = text.capacity() - text.size() >= kParsePadding;
+    const auto error = state->parser
+                           .parse(reinterpret_cast<const std::uint8_t *>(text.constData()), std::size_t(text.size()),
+                                  !padded)
+                           .get(state->root);
+    if (error) {
+        if (text.trimmed().isEmpty())
+            throw DataFormatError(state->fileName + ": the file is empty, expected a JSON document");
+        throw DataFormatError(state->fileName + ": malformed JSON (" + simdjson::error_message(error) + ")");
+    }
+    return Document(std::move(state));
+}
+
+Value Document::root() const
+{
+    return Value(m_state->root, Path(m_state->fileName));
+}
+
+} // namespace sorvane::json

@@ -1,0 +1,173 @@
+#pragma once
+
+// Typed reading of data files over the simdjson DOM. Internal to the data
+// library: nothing above it includes this header. Every error names the file,
+// the element and the key, e.g. "horses.json[12].birthYear: expected an
+// integer, got 1999.5".
+
+#include <QByteArray>
+#include <QString>
+
+#include <simdjson.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sorvane::json {
+
+enum class Kind { Null, Bool, Integer, Real, Text, Array, Object };
+
+// Where a value sits in its file. Keys are views of literals or of the parsed
+// document, so a path is cheap to copy and never allocates.
+class Path
+{
+public:
+    explicit Path(std::string_view file) : m_file(file) {}
+    Path withKey(std::string_view key) const;
+    Path withIndex(std::size_t index) const;
+    std::string render() const;
+
+private:
+    struct Segment
+    {
+        std::string_view key;
+        std::size_t index = 0;
+        bool isIndex = false;
+    };
+    static constexpr int kMaxDepth = 8;
+    std::string_view m_file;
+    std::array<Segment, kMaxDepth> m_segments{};
+    std::uint8_t m_depth = 0;
+    bool m_truncated = false;
+};
+
+class Object;
+class Array;
+
+class Value
+{
+public:
+    Value(simdjson::dom::element element, const Path &path) : m_element(element), m_path(path) {}
+
+    Kind kind() const;
+    bool isNull() const { return kind() == Kind::Null; }
+    bool isNumber() const;
+    // True only for the JSON value true.
+    bool isTrue() const;
+
+    QString text() const;                 // a JSON string
+    std::string_view textView() const;    // a JSON string, without conversion
+    double number() const;                // any JSON number
+    int integer() const;                  // a JSON integer (no fraction) within int range
+    int truncatedInt() const;             // any JSON number, truncated toward zero
+    bool boolean() const;                 // true or false
+    Object object() const;
+    Array array() const;
+    // Any value in its text form: a string as it is, numbers and true/false as
+    // written, null as "null", arrays and objects as compact JSON.
+    QString textForm() const;
+
+    const Path &path() const { return m_path; }
+    [[noreturn]] void failExpected(std::string_view expected) const;
+    [[noreturn]] void fail(std::string_view message) const;
+
+private:
+    simdjson::dom::element m_element;
+    Path m_path;
+};
+
+class Object
+{
+public:
+    Object(simdjson::dom::object object, const Path &path) : m_object(object), m_path(path) {}
+
+    // The member, null included; none when the key is missing.
+    std::optional<Value> find(std::string_view key) const;
+    // The member when it is present and not null.
+    std::optional<Value> present(std::string_view key) const;
+    bool has(std::string_view key) const { return find(key).has_value(); }
+
+    Value require(std::string_view key) const;
+    QString requireText(std::string_view key) const;
+    Array requireArray(std::string_view key) const;
+
+    std::optional<QString> optionalText(std::string_view key) const;
+    std::optional<int> optionalInteger(std::string_view key) const;
+    std::optional<int> optionalTruncatedInt(std::string_view key) const;
+    std::optional<double> optionalNumber(std::string_view key) const;
+    std::optional<bool> optionalBoolean(std::string_view key) const;
+    std::optional<Object> optionalObject(std::string_view key) const;
+    std::optional<Array> optionalArray(std::string_view key) const;
+    // True only when the member is the JSON value true; never an error.
+    bool flag(std::string_view key) const;
+
+    std::size_t size() const { return m_object.size(); }
+    template <class F> void forEachMember(F &&visit) const
+    {
+        for (const auto field : m_object)
+            visit(field.key, Value(field.value, m_path.withKey(field.key)));
+    }
+
+    const Path &path() const { return m_path; }
+
+private:
+    simdjson::dom::object m_object;
+    Path m_path;
+};
+
+class Array
+{
+public:
+    Array(simdjson::dom::array array, const Path &path) : m_array(array), m_path(path) {}
+
+    std::size_t size() const { return m_array.size(); }
+    template <class F> void forEach(F &&visit) const
+    {
+        std::size_t index = 0;
+        for (const auto element : m_array) {
+            visit(Value(element, m_path.withIndex(index)), index);
+            ++index;
+        }
+    }
+    // Every element must be an object.
+    template <class F> void forEachObject(F &&visit) const
+    {
+        forEach([&](const Value &value, std::size_t index) { visit(value.object(), index); });
+    }
+
+    const Path &path() const { return m_path; }
+
+private:
+    simdjson::dom::array m_array;
+    Path m_path;
+};
+
+// A parsed data file. Owns the parser; values read from it stay valid while it lives.
+class Document
+{
+public:
+    static Document parse(const QByteArray &text, std::string_view fileName);
+
+    Value root() const;
+    Array rootArray() const { return root().array(); }
+    Object rootObject() const { return root().object(); }
+
+private:
+    struct State
+    {
+        std::string fileName;
+        simdjson::dom::parser parser;
+        simdjson::dom::element root;
+    };
+    explicit Document(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+    std::unique_ptr<State> m_state;
+};
+
+// Bytes a buffer must have readable beyond its size for the parser to read it in place.
+inline constexpr qsizetype kParsePadding = simdjson::SIMDJSON_PADDING;
+
+} // namespace sorvane::json

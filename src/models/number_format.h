@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace sorvane::fmt {
+
+// Fixed-point text with "." as decimal point, rounded from the exact binary
+// value with an exact half rounded away from zero (2.5 → "3", 0.125 → "0.13").
+QString fixed(double value, int decimals);
+
+// Nearest integer, an exact half away from zero.
+std::int64_t roundHalfAway(double value);
+
+// An integer with a thin space (U+2009) before every group of three digits
+// counted from the right: 1234567 → "1 234 567".
+QString grouped(std::int64_t value);
+
+} // namespace sorvane::fmt

@@ -1,0 +1,272 @@
+#include "data/asset_cipher.h"
+#include "data/asset_load_exception.h"
+#include "data/horse_repository.h"
+#include "support/gtest_qt_printers.h"
+#include "support/herd_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace sorvane {
+namespace {
+
+QStringList namesOf(const auto &records)
+{
+    QStringList names;
+    for (const auto *r : records)
+        names << r->name;
+    return names;
+}
+
+TEST(HorseRepository, PreloadFillsEveryStartupMember)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.loaded();
+    EXPECT_EQ(repo->horses().size(), 6u);
+    EXPECT_EQ(repo->crosses().size(), 3u);
+    EXPECT_EQ(repo->breedGroups().size(), 2u);
+    EXPECT_EQ(repo->appConfig().organisationShortName, u"HD");
+    EXPECT_TRUE(repo->appConfig().isDemo);
+    ASSERT_NE(repo->getCareer(QStringLiteral("sol_x")), nullptr);
+    EXPECT_EQ(repo->getCareer(QStringLiteral("sol_x"))->ps, 55);
+}
+
+TEST(HorseRepository, AnswersNoneAndDefaultsBeforeLoading)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.repository();
+    EXPECT_EQ(repo->genomicByName(u"Sol"), nullptr);
+    EXPECT_EQ(repo->genomicById(QStringLiteral("sol_x")), nullptr);
+    EXPECT_EQ(repo->progenitorByName(u"Sol"), nullptr);
+    EXPECT_TRUE(repo->getStallions().empty());
+    EXPECT_TRUE(repo->allBreedHorses().empty());
+    EXPECT_TRUE(repo->appConfig().hasGenomics);
+    EXPECT_FALSE(repo->appConfig().isDemo);
+}
+
+TEST(HorseRepository, LoadersReadOnceAndReturnTheStoredValue)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.repository();
+    const auto *first = &repo->loadAll();
+    herd.assets.remove(QStringLiteral("horses.json"));
+    EXPECT_EQ(&repo->loadAll(), first);
+    EXPECT_EQ(repo->loadAll().size(), 6u);
+    EXPECT_NO_THROW(repo->preload()) << "preload skips what is already loaded";
+}
+
+TEST(HorseRepository, GenomicByNameTriesNameThenIdThenSlug)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.loaded();
+    const struct
+    {
+        const char16_t *query;
+        const char *expectedId; // nullptr: none
+    } cases[] = {
+        {u"Sol", "sol_x"},              // the first of two names equal but for case
+        {u"SOL", "sol_x"},
+        {u"PAMPA ALTA", "pampa_alta"},  // lower-cased name
+        {u"Pampa Altá", "pampa_alta"},  // through the id index
+        {u"Rio Nandu", "rio_nandu"},    // through the id index
+        {u"  rio---ñandú ", "rio_nandu"},
+        {u"Cíelo", "other"},            // id differs from the slug: through the slug index
+        {u"Unknown", nullptr},
+        {u"", nullptr},
+    };
+    for (const auto &c : cases) {
+        const Horse *h = repo->genomicByName(QStringView(c.query));
+        EXPECT_EQ(h ? h->id : QStringLiteral("<none>"), QLatin1StringView(c.expectedId ? c.expectedId : "<none>"))
+            << QString::fromUtf16(c.query).toStdString();
+    }
+    EXPECT_EQ(repo->genomicById(QStringLiteral("sol_dup"))->name, u"SOL");
+    EXPECT_EQ(repo->genomicById(QStringLiteral("SOL_DUP")), nullptr) << "ids match exactly";
+}
+
+TEST(HorseRepository, ListsKeepFileOrderAndDuplicates)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.loaded();
+    EXPECT_EQ(namesOf(repo->getStallions()), (QStringList{"Sol", "SOL", "Río Ñandú"}));
+    EXPECT_EQ(namesOf(repo->getMares()), (QStringList{"Pampa Alta", "Luna"}));
+    // The first record of each id; "Tordillo again" shares b1.
+    EXPECT_EQ(namesOf(repo->allBreedHorses()), (QStringList{"Pampa Alta", "Tordillo", "Zorzal", "Aurora"}));
+    // Sol is in both groups: once, with the first group's card, then most offspring first.
+    const auto sires = repo->allSires();
+    EXPECT_EQ(namesOf(sires), (QStringList{"Gran Capitán", "Sol", "Pampa Alta"}));
+    EXPECT_EQ(sires[1]->nOffspring, 5);
+    EXPECT_EQ(namesOf(repo->allDams()), (QStringList{"Estancia Sur Brisa", "Luna", "Cerro Alta"}));
+}
+
+TEST(HorseRepository, ProgenitorByNameExactThenSlugThenUniqueShortSlug)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.loaded();
+    const struct
+    {
+        const char16_t *query;
+        const char16_t *expected; // nullptr: none
+    } cases[] = {
+        {u"luna", u"Luna"},
+        {u"Pampa Alta", u"Pampa Alta"},           // a sire card comes before any dam card
+        {u"Grán-Capitan", u"Gran Capitán"},       // slug pass
+        {u"Capitán", u"Gran Capitán"},            // unique short slug
+        {u"Sur Brisa", u"Estancia Sur Brisa"},    // the last two words of a three-word name
+        {u"Alta", nullptr},                       // short slug of two cards: ambiguous
+        {u"Brisa", nullptr},
+        {u"Nadie", nullptr},
+    };
+    for (const auto &c : cases) {
+        const ProgenitorCard *card = repo->progenitorByName(QStringView(c.query));
+        EXPECT_EQ(card ? card->name : QStringLiteral("<none>"),
+                  c.expected ? QString::fromUtf16(c.expected) : QStringLiteral("<none>"))
+            << QString::fromUtf16(c.query).toStdString();
+    }
+}
+
+TEST(HorseRepository, CareerForFallsBackInOrder)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.loaded();
+    const auto &breed = repo->allBreedHorses();
+    EXPECT_EQ(repo->careerFor(*breed[0]).ps, 0) << "careers.json by id beats the embedded career";
+    EXPECT_EQ(repo->careerFor(*breed[1]).ps, 33) << "by the slug of the name";
+    EXPECT_FALSE(repo->careerFor(*breed[2]).ps.has_value()) << "the embedded, empty career";
+    EXPECT_EQ(repo->careerFor(*breed[3], repo->genomicById(QStringLiteral("luna"))).nAwards, 2)
+        << "by the genotyped record's id";
+}
+
+TEST(HorseRepository, ImportanceScore)
+{
+    const auto score = [](const char *json) {
+        const CareerMap careers = readCareers(QByteArray("{\"h\":") + json + "}");
+        const CareerStats career = careers.value(QStringLiteral("h"));
+        return HorseRepository::importanceScore(&career);
+    };
+    EXPECT_FALSE(HorseRepository::importanceScore(nullptr).has_value());
+    EXPECT_EQ(score(R"({"ps":0})"), 0.0);
+    EXPECT_EQ(score(R"({"ps":71,"nAwards":3})"), 71.0);
+    EXPECT_EQ(score(R"({"nAwards":2,"maxClassCode":"CL","bppWins":1})"), 43.0);
+    EXPECT_EQ(score(R"({"maxClassCode":"LG"})"), 5.0);
+    EXPECT_EQ(score(R"({"bppWins":2})"), 6.0);
+    EXPECT_FALSE(score(R"({"nAwards":0,"maxClassCode":"tc","bppWins":0})").has_value());
+    EXPECT_FALSE(score("{}").has_value());
+}
+
+TEST(HorseRepository, SortsByEachModeWithAbsentValuesLast)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.loaded();
+    std::vector<const Horse *> all;
+    for (const Horse &h : repo->horses())
+        all.push_back(&h);
+    const auto original = all;
+    const struct
+    {
+        HorseSortMode mode;
+        QStringList order;
+    } cases[] = {
+        {HorseSortMode::name, {"Cielo", "Luna", "Pampa Alta", "Río Ñandú", "Sol", "SOL"}},
+        {HorseSortMode::year, {"Pampa Alta", "Luna", "SOL", "Sol", "Cielo", "Río Ñandú"}},
+        // Sol has PS 55, Luna scores 43 without PS, Pampa Alta has PS 0; the rest have nothing.
+        {HorseSortMode::importance, {"Sol", "Luna", "Pampa Alta", "Cielo", "Río Ñandú", "SOL"}},
+        {HorseSortMode::ps, {"Sol", "Pampa Alta", "Cielo", "Luna", "Río Ñandú", "SOL"}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(namesOf(repo->sortHorses(all, c.mode)), c.order) << int(c.mode);
+    EXPECT_EQ(all, original) << "the argument is left unchanged";
+
+    EXPECT_EQ(namesOf(repo->sortBreedHorses(repo->allBreedHorses(), HorseSortMode::ps)),
+              (QStringList{"Tordillo", "Pampa Alta", "Aurora", "Zorzal"}));
+    EXPECT_EQ(namesOf(repo->sortBreedHorses(repo->allBreedHorses(), HorseSortMode::year)),
+              (QStringList{"Aurora", "Pampa Alta", "Zorzal", "Tordillo"}));
+}
+
+TEST(HorseRepository, ComputeCrossMatchesNamesExactlyAndKeepsTheLaterRecord)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.loaded();
+    const Horse &sol = *repo->genomicById(QStringLiteral("sol_x"));
+    const Horse &solUpper = *repo->genomicById(QStringLiteral("sol_dup"));
+    const Horse &pampa = *repo->genomicById(QStringLiteral("pampa_alta"));
+    ASSERT_NE(repo->computeCross(sol, pampa), nullptr);
+    EXPECT_EQ(repo->computeCross(sol, pampa)->score, 65);
+    EXPECT_EQ(repo->computeCross(solUpper, pampa), nullptr);
+    EXPECT_EQ(repo->computeCross(pampa, sol), nullptr) << "stallion first";
+    EXPECT_EQ(HorseRepository::crossKeyOf(u"a", u"b"), QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+}
+
+TEST(HorseRepository, PreloadFailuresBecomeAssetLoadExceptions)
+{
+    const QString root = QStringLiteral("data/Sorvane/assets/");
+    const struct
+    {
+        const char *what;
+        QString file;
+        QByteArray content; // empty: remove the file
+        bool sealed;
+        QString path;
+        std::string underlying;
+    } cases[] = {
+        {"missing file", "horses.json", {}, true, root + "horses.json", "is not in the bundle"},
+        {"truncated container", "careers.json", QByteArray("SVC1abc"), false, root + "careers.json", "shorter than its 20-byte header"},
+        {"malformed JSON", "crosses.json", "[{", true, root + "*.json", "crosses.json: malformed JSON"},
+        {"wrong shape", "breed.json", "{}", true, root + "*.json", "breed.json: expected an array, got an object"},
+        {"wrong type", "app_config.json", R"({"isDemo":true,"organisationName":1})", true, root + "*.json",
+         "app_config.json.organisationName: expected text, got 1"},
+        {"bad UTF-8", "horses.json", "[\"\xff\"]", false, root + "horses.json", "not valid UTF-8"},
+    };
+    for (const auto &c : cases) {
+        test::HerdFixture herd;
+        auto repo = herd.repository();
+        if (c.content.isEmpty())
+            herd.assets.remove(c.file);
+        else if (c.sealed)
+            herd.assets.writeSealed(c.file, c.content);
+        else
+            herd.assets.writePlain(c.file, c.content);
+        try {
+            repo->preload();
+            ADD_FAILURE() << c.what << ": preload succeeded";
+        } catch (const AssetLoadException &e) {
+            EXPECT_EQ(e.assetPath(), c.path) << c.what;
+            EXPECT_NE(e.underlyingErrorText().toStdString().find(c.underlying), std::string::npos)
+                << c.what << ": " << e.underlyingErrorText().toStdString();
+        }
+    }
+}
+
+TEST(HorseRepository, AWrongKeyShowsAsAPaddingFailureOfTheFirstFile)
+{
+    test::HerdFixture herd;
+    herd.repository();
+    HorseRepository repo(herd.assets.store(), DataKey{QByteArray(32, '\x01').toBase64(), QStringLiteral("x")});
+    try {
+        repo.preload();
+        ADD_FAILURE() << "preload succeeded";
+    } catch (const AssetLoadException &e) {
+        EXPECT_TRUE(e.assetPath().endsWith(u".json"));
+        EXPECT_FALSE(e.assetPath().contains(u'*'));
+        EXPECT_NE(e.underlyingErrorText().indexOf(u"invalid or corrupted padding"), -1);
+    }
+}
+
+TEST(AssetLoadException, TextNamesTheFileTheRemedyAndTheCause)
+{
+    const AssetLoadException e(QStringLiteral("data/Sorvane/assets/horses.json"),
+                               std::make_exception_ptr(std::runtime_error("disk on fire")));
+    const QStringList lines = e.text().split(u'\n');
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines[0], u"Could not load \"data/Sorvane/assets/horses.json\".");
+    EXPECT_EQ(lines[1], u"");
+    EXPECT_EQ(lines[2], u"This build has no breeder data bundled, or was built without its");
+    EXPECT_NE(lines[3].indexOf(u"build_settings.env"), -1);
+    EXPECT_TRUE(lines[4].startsWith(u"    cmake --preset default -D SORVANE_FLAVOUR="));
+    EXPECT_EQ(lines[5], u"    cmake --build --preset default");
+    EXPECT_EQ(lines[6], u"then rebuild.");
+    EXPECT_EQ(lines[7], u"");
+    EXPECT_EQ(lines[8], u"Underlying error: disk on fire");
+    EXPECT_EQ(QString::fromUtf8(e.what()), e.text());
+}
+
+} // namespace
+} // namespace sorvane

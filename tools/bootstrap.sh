@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs what is missing on a Debian 12 machine, builds Sorvane and then
+#   run  - starts the program on the demo flavour
+#   test - runs every test suite
+set -euo pipefail
+
+mode="${1:-}"
+if [[ "$mode" != "run" && "$mode" != "test" ]]; then
+  echo "usage: bash tools/bootstrap.sh run|test" >&2
+  exit 2
+fi
+cd "$(dirname "$0")/.."
+
+packages=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+  libsimdjson-dev libssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-inter
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo_cmd=()
+  [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+cmake --preset default
+cmake --build --preset default
+
+if [[ "$mode" == "test" ]]; then
+  ctest --preset default
+  exit 0
+fi
+
+if [[ ! -x build/bin/sorvane ]]; then
+  echo "The data layer and the sorvane-data tool are built (build/bin), but the program window" >&2
+  echo "and the generated demo flavour do not exist yet, so there is nothing to start." >&2
+  exit 1
+fi
+exec build/bin/sorvane
