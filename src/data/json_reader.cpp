@@ -71,21 +71,11 @@ std::string describe(simdjson::dom::element element)
 
 } // namespace
 
-Path Path::withKey(std::string_view key) const
+Path Path::with(const Segment &segment) const
 {
     Path child = *this;
     if (m_depth < kMaxDepth)
-        child.m_segments[child.m_depth++] = Segment{key, 0, false};
-    else
-        child.m_truncated = true;
-    return child;
-}
-
-Path Path::withIndex(std::size_t index) const
-{
-    Path child = *this;
-    if (m_depth < kMaxDepth)
-        child.m_segments[child.m_depth++] = Segment{{}, index, true};
+        child.m_segments[child.m_depth++] = segment;
     else
         child.m_truncated = true;
     return child;
@@ -150,12 +140,12 @@ bool Value::isTrue() const
 
 void Value::failExpected(std::string_view expected) const
 {
-    throw DataFormatError(m_path.render() + ": expected " + std::string(expected) + ", got " + describe(m_element));
+    throw DataFormatError(path().render() + ": expected " + std::string(expected) + ", got " + describe(m_element));
 }
 
 void Value::fail(std::string_view message) const
 {
-    throw DataFormatError(m_path.render() + ": " + std::string(message));
+    throw DataFormatError(path().render() + ": " + std::string(message));
 }
 
 std::string_view Value::textView() const
@@ -217,14 +207,14 @@ Object Value::object() const
 {
     if (!m_element.is_object())
         failExpected("an object");
-    return Object(m_element.get_object().value(), m_path);
+    return Object(m_element.get_object().value(), path());
 }
 
 Array Value::array() const
 {
     if (!m_element.is_array())
         failExpected("an array");
-    return Array(m_element.get_array().value(), m_path);
+    return Array(m_element.get_array().value(), path());
 }
 
 QString Value::textForm() const
@@ -248,7 +238,7 @@ std::optional<Value> Object::find(std::string_view key) const
     simdjson::dom::element element;
     if (m_object.at_key(key).get(element) != simdjson::SUCCESS)
         return std::nullopt;
-    return Value(element, m_path.withKey(key));
+    return Value(element, m_path, Path::Segment{key, 0, false, false});
 }
 
 std::optional<Value> Object::present(std::string_view key) const
@@ -336,6 +326,7 @@ Document Document::parse(const QByteArray &text, std::string_view fileName)
 {
     auto state = std::make_unique<State>();
     state->fileName = std::string(fileName);
+    state->rootPath = Path(state->fileName);
     // Parse in place when the buffer carries the parser's padding, else let it copy.
     const bool padded = text.capacity() - text.size() >= kParsePadding;
     const auto error = state->parser
@@ -352,7 +343,7 @@ Document Document::parse(const QByteArray &text, std::string_view fileName)
 
 Value Document::root() const
 {
-    return Value(m_state->root, Path(m_state->fileName));
+    return Value::root(m_state->root, m_state->rootPath);
 }
 
 } // namespace sorvane::json

@@ -26,18 +26,21 @@ enum class Kind { Null, Bool, Integer, Real, Text, Array, Object };
 class Path
 {
 public:
-    explicit Path(std::string_view file) : m_file(file) {}
-    Path withKey(std::string_view key) const;
-    Path withIndex(std::size_t index) const;
-    std::string render() const;
-
-private:
     struct Segment
     {
         std::string_view key;
-        std::size_t index = 0;
+        std::uint32_t index = 0;
         bool isIndex = false;
+        bool isNone = false;
     };
+
+    explicit Path(std::string_view file) : m_file(file) {}
+    Path with(const Segment &segment) const;
+    Path withKey(std::string_view key) const { return with(Segment{key, 0, false, false}); }
+    Path withIndex(std::size_t index) const { return with(Segment{{}, std::uint32_t(index), true, false}); }
+    std::string render() const;
+
+private:
     static constexpr int kMaxDepth = 8;
     std::string_view m_file;
     std::array<Segment, kMaxDepth> m_segments{};
@@ -48,10 +51,19 @@ private:
 class Object;
 class Array;
 
+// One value of a document. A value names its place through its container's
+// path and must not outlive that container (an Object, Array or Document).
 class Value
 {
 public:
-    Value(simdjson::dom::element element, const Path &path) : m_element(element), m_path(path) {}
+    Value(simdjson::dom::element element, const Path &container, Path::Segment segment)
+        : m_element(element), m_container(&container), m_segment(segment)
+    {
+    }
+    static Value root(simdjson::dom::element element, const Path &file)
+    {
+        return Value(element, file, Path::Segment{{}, 0, false, true});
+    }
 
     Kind kind() const;
     bool isNull() const { return kind() == Kind::Null; }
@@ -71,13 +83,14 @@ public:
     // written, null as "null", arrays and objects as compact JSON.
     QString textForm() const;
 
-    const Path &path() const { return m_path; }
+    Path path() const { return m_segment.isNone ? *m_container : m_container->with(m_segment); }
     [[noreturn]] void failExpected(std::string_view expected) const;
     [[noreturn]] void fail(std::string_view message) const;
 
 private:
     simdjson::dom::element m_element;
-    Path m_path;
+    const Path *m_container;
+    Path::Segment m_segment;
 };
 
 class Object
@@ -109,7 +122,7 @@ public:
     template <class F> void forEachMember(F &&visit) const
     {
         for (const auto field : m_object)
-            visit(field.key, Value(field.value, m_path.withKey(field.key)));
+            visit(field.key, Value(field.value, m_path, Path::Segment{field.key, 0, false, false}));
     }
 
     const Path &path() const { return m_path; }
@@ -129,7 +142,7 @@ public:
     {
         std::size_t index = 0;
         for (const auto element : m_array) {
-            visit(Value(element, m_path.withIndex(index)), index);
+            visit(Value(element, m_path, Path::Segment{{}, std::uint32_t(index), true, false}), index);
             ++index;
         }
     }
@@ -160,6 +173,7 @@ private:
     struct State
     {
         std::string fileName;
+        Path rootPath{{}};
         simdjson::dom::parser parser;
         simdjson::dom::element root;
     };

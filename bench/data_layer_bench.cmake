@@ -1,0 +1,1 @@
+# Benchmarks of the pedigree graph, pedigree crosses, rankings and full preload.

@@ -1,0 +1,1 @@
+# Pedigree graph, pedigree crosses, structure, rankings, classifiers, exports.

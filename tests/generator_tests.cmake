@@ -1,0 +1,1 @@
+# Demo flavour generator tests (kinship, Mendelian inheritance, generated data set).

@@ -1,0 +1,1 @@
+# Demo flavour generator (added by its own change).
