@@ -1,0 +1,111 @@
+#include "app/sorvane_app.h"
+
+#include "app/demo_badge.h"
+#include "app/page_stack.h"
+#include "controls/bottom_sheet.h"
+#include "controls/transient_message.h"
+#include "data/horse_repository.h"
+#include "screens/main_shell.h"
+#include "screens/splash_screen.h"
+#include "theme/style_sheet.h"
+
+#include <QCoreApplication>
+#include <QResizeEvent>
+
+namespace sorvane {
+
+SorvaneApp::SorvaneApp(const HorseRepository &repository, const AssetStore &assets, QWidget *parent)
+    : QWidget(parent)
+    , m_context(std::make_unique<AppContext>(
+          AppContext{repository, assets, m_locale, m_textScale, m_cart, *static_cast<Navigator *>(this)}))
+{
+    setObjectName(QStringLiteral("sorvaneApp"));
+    m_pages = new PageStack(this);
+    QCoreApplication::setApplicationName(applicationTitle());
+
+    if (repository.appConfig().isDemo)
+        m_badge = new DemoBadge(this);
+
+    connect(&m_textScale, &TextScaleService::changed, this, &SorvaneApp::applyTextScale);
+    connect(m_pages, &PageStack::topChanged, this, &SorvaneApp::raiseBadge);
+
+    auto *splash = new SplashScreen(*m_context);
+    connect(splash, &SplashScreen::finished, this, &SorvaneApp::goToMain);
+    m_pages->push(splash);
+}
+
+SorvaneApp::~SorvaneApp() = default;
+
+QString SorvaneApp::applicationTitle() const
+{
+    return m_context->repository.appConfig().organisationShortName + QStringLiteral(" · Sorvane");
+}
+
+MainShell *SorvaneApp::shell() const
+{
+    return m_shell.data();
+}
+
+void SorvaneApp::goToMain()
+{
+    if (m_shell)
+        return;
+    m_shell = new MainShell(*m_context);
+    // The loading screen leaves the history: going back cannot return to it.
+    m_pages->replaceAll(m_shell);
+}
+
+void SorvaneApp::pushPage(QWidget *page)
+{
+    m_pages->push(page);
+}
+
+void SorvaneApp::closePage(QWidget *page)
+{
+    m_pages->close(page);
+}
+
+void SorvaneApp::showSheet(BottomSheet *sheet)
+{
+    sheet->setParent(this);
+    sheet->setGeometry(rect());
+    sheet->show();
+    sheet->raise();
+    sheet->setFocus();
+    raiseBadge();
+}
+
+void SorvaneApp::showMessage(const QString &text)
+{
+    auto *message = new TransientMessage(text, this);
+    message->show();
+    message->reposition();
+    raiseBadge();
+}
+
+void SorvaneApp::raiseBadge()
+{
+    if (m_badge)
+        m_badge->reposition();
+}
+
+void SorvaneApp::applyTextScale()
+{
+    theme::applyTheme(m_textScale.value());
+    if (m_badge)
+        m_badge->setTextScale(m_textScale.value());
+}
+
+void SorvaneApp::resizeEvent(QResizeEvent *)
+{
+    m_pages->setGeometry(rect());
+    for (QObject *child : children()) {
+        if (auto *sheet = qobject_cast<BottomSheet *>(child))
+            sheet->setGeometry(rect());
+        else if (auto *message = qobject_cast<TransientMessage *>(child))
+            message->reposition();
+    }
+    raiseBadge();
+}
+
+} // namespace sorvane

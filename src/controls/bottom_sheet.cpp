@@ -1,0 +1,190 @@
+#include "controls/bottom_sheet.h"
+
+#include "theme/colors.h"
+#include "theme/metrics.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace sorvane {
+
+namespace {
+
+constexpr int kMaxPanelWidth = 760;
+constexpr int kHandleHeight = 22;
+
+// The panel paints its own rounded top so that the scroll area inside it can stay plain.
+class SheetPanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const int r = metrics::sheetRadius;
+        QPainterPath path;
+        const QRectF box = rect();
+        path.moveTo(0, box.height());
+        path.lineTo(0, r);
+        path.quadTo(0, 0, r, 0);
+        path.lineTo(box.width() - r, 0);
+        path.quadTo(box.width(), 0, box.width(), r);
+        path.lineTo(box.width(), box.height());
+        path.closeSubpath();
+        p.fillPath(path, color::qt(color::surface));
+        p.setPen(QPen(color::qt(color::outline), 1));
+        p.drawPath(path);
+    }
+};
+
+class DragHandle : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(color::qt(color::darkGrey));
+        p.drawRoundedRect(QRectF(width() / 2.0 - 18, 9, 36, 4), 2, 2);
+    }
+};
+
+} // namespace
+
+BottomSheet::BottomSheet(QWidget *content, bool draggable, QWidget *parent)
+    : QWidget(parent)
+    , m_content(content)
+    , m_draggable(draggable)
+{
+    setObjectName(QStringLiteral("bottomSheet"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_StyledBackground, false);
+
+    m_panel = new SheetPanel(this);
+    m_panel->setObjectName(QStringLiteral("sheetPanel"));
+    auto *layout = new QVBoxLayout(m_panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_handle = new DragHandle(m_panel);
+    m_handle->setObjectName(QStringLiteral("sheetHandle"));
+    m_handle->setFixedHeight(kHandleHeight);
+    if (m_draggable) {
+        m_handle->setCursor(Qt::SizeVerCursor);
+        m_handle->installEventFilter(this);
+    }
+    layout->addWidget(m_handle);
+
+    m_scroll = new QScrollArea(m_panel);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_content->setParent(m_scroll);
+    m_scroll->setWidget(m_content);
+    layout->addWidget(m_scroll);
+    // The sheet follows its content's natural height while it is open.
+    m_content->installEventFilter(this);
+}
+
+int BottomSheet::maximumHeight() const
+{
+    // A fixed sheet may grow with its content up to the same limit a drag reaches.
+    return int(height() * m_maxFraction);
+}
+
+int BottomSheet::naturalHeight() const
+{
+    const int width = qMin(this->width(), kMaxPanelWidth);
+    const int contentHeight = m_content->hasHeightForWidth() ? m_content->heightForWidth(width)
+                                                             : m_content->sizeHint().height();
+    return qMin(kHandleHeight + contentHeight + 2, maximumHeight());
+}
+
+int BottomSheet::panelHeight() const
+{
+    return m_panel->height();
+}
+
+void BottomSheet::dragTo(int height)
+{
+    if (!m_draggable)
+        return;
+    m_dragHeight = qBound(naturalHeight(), height, maximumHeight());
+    layoutPanel();
+}
+
+void BottomSheet::layoutPanel()
+{
+    const int width = qMin(this->width(), kMaxPanelWidth);
+    const int height = m_dragHeight < 0 ? naturalHeight() : qBound(naturalHeight(), m_dragHeight, maximumHeight());
+    m_panel->setGeometry((this->width() - width) / 2, this->height() - height, width, height);
+}
+
+void BottomSheet::dismiss()
+{
+    if (m_dismissed)
+        return;
+    m_dismissed = true;
+    hide();
+    emit closed();
+    deleteLater();
+}
+
+void BottomSheet::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, 130));
+}
+
+void BottomSheet::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_panel->geometry().contains(event->position().toPoint()))
+        dismiss();
+}
+
+void BottomSheet::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        dismiss();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void BottomSheet::resizeEvent(QResizeEvent *)
+{
+    layoutPanel();
+}
+
+bool BottomSheet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_content && event->type() == QEvent::LayoutRequest)
+        layoutPanel();
+    if (watched == m_handle) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto *e = static_cast<QMouseEvent *>(event);
+            m_dragStartY = int(e->globalPosition().y());
+            m_dragStartHeight = m_panel->height();
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            auto *e = static_cast<QMouseEvent *>(event);
+            dragTo(m_dragStartHeight + (m_dragStartY - int(e->globalPosition().y())));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace sorvane

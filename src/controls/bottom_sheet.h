@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QScrollArea;
+class QVBoxLayout;
+
+namespace sorvane {
+
+// A modal sheet that rises from the bottom of the window over a dimmed
+// backdrop: a drag handle, then the content (scrollable when it is taller than
+// the sheet). It opens at the content's natural height; a draggable sheet can
+// be pulled up to a fraction of the window's height. A tap on the backdrop or
+// Escape closes it. It never blocks: owners listen to closed().
+class BottomSheet : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit BottomSheet(QWidget *content, bool draggable = false, QWidget *parent = nullptr);
+
+    QWidget *content() const { return m_content; }
+    bool isDraggable() const { return m_draggable; }
+    double maxFraction() const { return m_maxFraction; }
+    // The panel's current height in logical pixels.
+    int panelHeight() const;
+    // Sets the panel height as a drag would (clamped between the natural height
+    // and the allowed maximum).
+    void dragTo(int height);
+
+signals:
+    void closed();
+
+public slots:
+    void dismiss();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int naturalHeight() const;
+    int maximumHeight() const;
+    void layoutPanel();
+
+    QWidget *m_panel = nullptr;
+    QWidget *m_handle = nullptr;
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_content = nullptr;
+    bool m_draggable = false;
+    double m_maxFraction = 0.9;
+    int m_dragHeight = -1; // -1: natural height
+    int m_dragStartY = 0;
+    int m_dragStartHeight = 0;
+    bool m_dismissed = false;
+};
+
+} // namespace sorvane

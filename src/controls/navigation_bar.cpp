@@ -1,0 +1,94 @@
+#include "controls/navigation_bar.h"
+
+#include "theme/colors.h"
+#include "theme/typography.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace sorvane {
+
+namespace {
+constexpr int kIconSize = 24;
+constexpr double kLabelSize = 11.5;
+} // namespace
+
+NavigationBar::NavigationBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("navigationBar"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void NavigationBar::setDestinations(std::vector<Destination> destinations)
+{
+    m_destinations = std::move(destinations);
+    update();
+}
+
+void NavigationBar::setSelected(int index)
+{
+    m_selected = index;
+    update();
+}
+
+void NavigationBar::setTextScale(double scale)
+{
+    m_scale = scale;
+    updateGeometry();
+    update();
+}
+
+QSize NavigationBar::sizeHint() const
+{
+    const QFontMetrics fm(typography::font(kLabelSize, QFont::Bold, m_scale));
+    return QSize(600, 14 + 32 + 6 + fm.height() + 12);
+}
+
+QRect NavigationBar::entryRect(int index) const
+{
+    const int n = qMax(1, count());
+    const double w = double(width()) / n;
+    return QRect(qRound(index * w), 0, qRound(w), height());
+}
+
+void NavigationBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), color::qt(color::surface));
+    p.fillRect(QRect(0, 0, width(), 1), color::qt(color::outline));
+
+    for (int i = 0; i < count(); ++i) {
+        const QRect box = entryRect(i);
+        const bool on = i == m_selected;
+        const QRectF indicator(box.center().x() - 32, 12, 64, 32);
+        if (on) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(color::qt(color::seed));
+            p.drawRoundedRect(indicator, 16, 16);
+        }
+        const QColor ink = color::qt(on ? color::onSurface : color::muted);
+        paintIcon(p, QRectF(indicator.center().x() - kIconSize / 2.0, indicator.center().y() - kIconSize / 2.0,
+                            kIconSize, kIconSize),
+                  m_destinations[std::size_t(i)].icon, ink, on);
+        const QFont font = typography::font(kLabelSize, on ? QFont::Bold : QFont::Medium, m_scale);
+        p.setFont(font);
+        p.setPen(ink);
+        const QRect text(box.left() + 2, int(indicator.bottom()) + 6, box.width() - 4, QFontMetrics(font).height());
+        p.drawText(text, Qt::AlignCenter,
+                   QFontMetrics(font).elidedText(m_destinations[std::size_t(i)].label, Qt::ElideRight, text.width()));
+    }
+}
+
+void NavigationBar::mousePressEvent(QMouseEvent *event)
+{
+    for (int i = 0; i < count(); ++i) {
+        if (entryRect(i).contains(event->position().toPoint())) {
+            emit destinationChosen(i);
+            return;
+        }
+    }
+}
+
+} // namespace sorvane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "theme/icons.h"
+
+#include <QWidget>
+
+#include <vector>
+
+namespace sorvane {
+
+// The bottom bar of the main screens: one destination per entry, an outlined
+// icon with its label, filled and bold on a green indicator when selected.
+class NavigationBar : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Destination
+    {
+        QString label;
+        Icon icon;
+    };
+
+    explicit NavigationBar(QWidget *parent = nullptr);
+
+    void setDestinations(std::vector<Destination> destinations);
+    void setSelected(int index);
+    void setTextScale(double scale);
+    int selected() const { return m_selected; }
+    int count() const { return int(m_destinations.size()); }
+    QString labelAt(int index) const { return m_destinations.at(std::size_t(index)).label; }
+    // The rectangle of one entry, for tests that click it.
+    QRect entryRect(int index) const;
+    QSize sizeHint() const override;
+
+signals:
+    void destinationChosen(int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    std::vector<Destination> m_destinations;
+    int m_selected = 0;
+    double m_scale = 1.0;
+};
+
+} // namespace sorvane

@@ -1,0 +1,33 @@
+#include "controls/scroll_column.h"
+
+#include "theme/metrics.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace sorvane {
+
+ScrollColumn::ScrollColumn(int maxWidth, QWidget *parent)
+    : QScrollArea(parent)
+{
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto *outer = new QWidget;
+    outer->setProperty("page", true);
+    auto *row = new QHBoxLayout(outer);
+    row->setContentsMargins(metrics::pagePadding, metrics::pagePadding, metrics::pagePadding, metrics::pagePadding);
+    row->addStretch(0);
+    m_body = new QWidget(outer);
+    m_body->setMaximumWidth(maxWidth);
+    m_body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_column = new QVBoxLayout(m_body);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(10);
+    row->addWidget(m_body, 1);
+    row->addStretch(0);
+    setWidget(outer);
+}
+
+} // namespace sorvane

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QScrollArea>
+
+class QVBoxLayout;
+
+namespace sorvane {
+
+// A vertically scrolling column of content, centred and at most maxWidth wide
+// so that text lines stay readable on a wide window.
+class ScrollColumn : public QScrollArea
+{
+    Q_OBJECT
+public:
+    explicit ScrollColumn(int maxWidth = 920, QWidget *parent = nullptr);
+    QVBoxLayout *column() const { return m_column; }
+    QWidget *body() const { return m_body; }
+
+private:
+    QWidget *m_body = nullptr;
+    QVBoxLayout *m_column = nullptr;
+};
+
+} // namespace sorvane

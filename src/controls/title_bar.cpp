@@ -1,0 +1,88 @@
+#include "controls/title_bar.h"
+
+#include "app/app_context.h"
+#include "controls/analysis_cart_button.h"
+#include "controls/language_toggle.h"
+#include "controls/text_scale_toggle.h"
+#include "controls/ui_helpers.h"
+#include "theme/colors.h"
+#include "theme/icons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QToolButton>
+
+namespace sorvane {
+
+TitleBar::TitleBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("titleBar"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->setSpacing(8);
+
+    m_back = new QToolButton(this);
+    m_back->setObjectName(QStringLiteral("backButton"));
+    m_back->setIcon(makeIcon(Icon::back, color::qt(color::onSurface), 22));
+    m_back->setIconSize(QSize(22, 22));
+    m_back->setCursor(Qt::PointingHandCursor);
+    m_back->hide();
+    connect(m_back, &QToolButton::clicked, this, &TitleBar::backRequested);
+    row->addWidget(m_back);
+
+    m_titleRow = new QHBoxLayout;
+    m_titleRow->setSpacing(4);
+    m_title = ui::label(QString(), typography::Role::title, this);
+    m_title->setObjectName(QStringLiteral("titleLabel"));
+    m_titleRow->addWidget(m_title);
+    row->addLayout(m_titleRow);
+    row->addStretch(1);
+
+    m_actions = new QHBoxLayout;
+    m_actions->setSpacing(6);
+    row->addLayout(m_actions);
+}
+
+void TitleBar::setTitle(const QString &title)
+{
+    m_title->setText(title);
+}
+
+QString TitleBar::title() const
+{
+    return m_title->text();
+}
+
+void TitleBar::setBackVisible(bool visible)
+{
+    m_back->setVisible(visible);
+}
+
+void TitleBar::addTitleWidget(QWidget *widget)
+{
+    m_titleRow->addWidget(widget, 0, Qt::AlignVCenter);
+}
+
+void TitleBar::addAction(QWidget *widget)
+{
+    m_actions->addWidget(widget, 0, Qt::AlignVCenter);
+}
+
+void TitleBar::addStandardActions(AppContext &context, bool withCart)
+{
+    addAction(new LanguageToggle(context.locale, this));
+    addAction(new TextScaleToggle(context.textScale, this));
+    if (withCart)
+        addAction(new AnalysisCartButton(context, this));
+}
+
+void TitleBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), color::qt(color::background));
+    p.fillRect(QRect(0, height() - 1, width(), 1), color::qt(color::outline));
+}
+
+} // namespace sorvane

@@ -1,0 +1,101 @@
+#include "screens/main_shell.h"
+
+#include "app/app_context.h"
+#include "controls/navigation_bar.h"
+#include "data/horse_repository.h"
+#include "screens/glossary_screen.h"
+
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace sorvane {
+
+namespace {
+
+bool always(const AppContext &)
+{
+    return true;
+}
+
+} // namespace
+
+const std::vector<MainShell::Destination> &MainShell::destinationTable()
+{
+    static const std::vector<Destination> table = {
+        {QStringLiteral("animals"), u"CRIA PROPIA", u"OWN BREEDING", Icon::paw, always, {}},
+        {QStringLiteral("genomicCrosses"), u"CRUZAS GENOMICAS", u"GENOMIC CROSSES", Icon::swapArrows,
+         [](const AppContext &c) { return c.repository.appConfig().hasGenomics; }, {}},
+        {QStringLiteral("pedigree"), u"CRUZAS PEDIGRI", u"PEDIGREE CROSSES", Icon::tree, always, {}},
+        {QStringLiteral("rankings"), u"RANKINGS", u"RANKINGS", Icon::leaderboard, always, {}},
+        {QStringLiteral("structure"), u"ESTRUCTURA GENETICA", u"GENETIC STRUCTURE", Icon::scatter,
+         [](const AppContext &c) { return c.repository.appConfig().hasStructure; }, {}},
+        {QStringLiteral("glossary"), u"GLOSARIO", u"GLOSSARY", Icon::book, always,
+         [](AppContext &c) { return new GlossaryScreen(c); }},
+    };
+    return table;
+}
+
+QStringList MainShell::destinationKeys(const AppContext &context, bool onlyBuilt)
+{
+    QStringList keys;
+    for (const Destination &d : destinationTable()) {
+        if ((d.create || !onlyBuilt) && d.condition(context))
+            keys << d.key;
+    }
+    return keys;
+}
+
+MainShell::MainShell(AppContext &context, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+{
+    setObjectName(QStringLiteral("mainShell"));
+    setProperty("page", true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_stack = new QStackedWidget(this);
+    layout->addWidget(m_stack, 1);
+    m_bar = new NavigationBar(this);
+    layout->addWidget(m_bar);
+
+    m_keys = destinationKeys(context);
+    for (const Destination &d : destinationTable()) {
+        if (!m_keys.contains(d.key))
+            continue;
+        m_destinations.push_back(&d);
+        m_stack->addWidget(d.create(context));
+    }
+    connect(m_bar, &NavigationBar::destinationChosen, this, &MainShell::setSelectedIndex);
+    connect(&context.locale, &LocaleService::changed, this, &MainShell::refreshBar);
+    connect(&context.textScale, &TextScaleService::changed, this,
+            [this](double scale) { m_bar->setTextScale(scale); });
+    m_bar->setTextScale(context.scale());
+    refreshBar();
+    setSelectedIndex(0);
+}
+
+void MainShell::setSelectedIndex(int index)
+{
+    // A destination that disappears never leaves an invalid selection.
+    m_selected = qBound(0, index, qMax(0, destinationCount() - 1));
+    if (destinationCount() > 0)
+        m_stack->setCurrentIndex(m_selected);
+    m_bar->setSelected(m_selected);
+}
+
+QWidget *MainShell::screenAt(int index) const
+{
+    return m_stack->widget(index);
+}
+
+void MainShell::refreshBar()
+{
+    std::vector<NavigationBar::Destination> entries;
+    for (const Destination *d : m_destinations)
+        entries.push_back({m_context.t(d->labelEs, d->labelEn), d->icon});
+    m_bar->setDestinations(std::move(entries));
+    m_bar->setSelected(m_selected);
+}
+
+} // namespace sorvane

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "theme/icons.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QStackedWidget;
+
+namespace sorvane {
+
+struct AppContext;
+class NavigationBar;
+
+// The main screens with the bottom navigation bar. Every screen of the list is
+// created once and kept alive, so each keeps its state while another is shown.
+class MainShell : public QWidget
+{
+    Q_OBJECT
+public:
+    // One entry of the destination table.
+    struct Destination
+    {
+        QString key;
+        const char16_t *labelEs;
+        const char16_t *labelEn;
+        Icon icon;
+        std::function<bool(const AppContext &)> condition;
+        std::function<QWidget *(AppContext &)> create; // empty until the screen exists
+    };
+    static const std::vector<Destination> &destinationTable();
+    // The keys of the destinations offered under this context, in bar order;
+    // with onlyBuilt, only those whose screen exists in this build.
+    static QStringList destinationKeys(const AppContext &context, bool onlyBuilt = true);
+
+    explicit MainShell(AppContext &context, QWidget *parent = nullptr);
+
+    int selectedIndex() const { return m_selected; }
+    void setSelectedIndex(int index);
+    int destinationCount() const { return int(m_keys.size()); }
+    QString keyAt(int index) const { return m_keys.value(index); }
+    QWidget *screenAt(int index) const;
+    NavigationBar *navigationBar() const { return m_bar; }
+
+private:
+    void refreshBar();
+
+    AppContext &m_context;
+    QStringList m_keys;
+    std::vector<const Destination *> m_destinations;
+    QStackedWidget *m_stack = nullptr;
+    NavigationBar *m_bar = nullptr;
+    int m_selected = 0;
+};
+
+} // namespace sorvane

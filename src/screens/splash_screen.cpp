@@ -1,0 +1,148 @@
+#include "screens/splash_screen.h"
+
+#include "app/app_context.h"
+#include "controls/asset_image.h"
+#include "controls/ui_helpers.h"
+#include "data/horse_repository.h"
+#include "theme/colors.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace sorvane {
+
+namespace {
+
+QLabel *imageLabel(const QPixmap &pixmap, int height, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(pixmap.scaledToHeight(height, Qt::SmoothTransformation));
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+SplashScreen::SplashScreen(AppContext &context, int handOverMs, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+{
+    setObjectName(QStringLiteral("splashScreen"));
+    setProperty("page", true);
+    build();
+
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &SplashScreen::goToMain);
+    m_timer->start(handOverMs);
+}
+
+void SplashScreen::build()
+{
+    const AppConfig &config = m_context.repository.appConfig();
+    const double scale = m_context.scale();
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll);
+
+    auto *column = new QWidget;
+    column->setObjectName(QStringLiteral("splashColumn"));
+    column->setProperty("page", true);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(32, 32, 32, 32);
+    layout->setSpacing(14);
+    layout->addStretch(1);
+
+    // The breeder's logo; if it fails, the product logo; else no image.
+    QPixmap logo = loadAssetImage(m_context.assets, config.orgLogoAsset());
+    if (logo.isNull())
+        logo = loadAssetImage(m_context.assets, config.sorvaneLogoAsset());
+    if (!logo.isNull()) {
+        QLabel *image = imageLabel(logo, 220, column);
+        image->setObjectName(QStringLiteral("splashLogo"));
+        layout->addWidget(image);
+    }
+    if (!config.organisationName.isEmpty()) {
+        QLabel *name = ui::label(config.organisationName, typography::Role::display, column);
+        name->setObjectName(QStringLiteral("organisationName"));
+        name->setAlignment(Qt::AlignCenter);
+        name->setWordWrap(true);
+        ui::setTextColor(name, color::white);
+        layout->addWidget(name);
+    }
+    QLabel *subtitle = ui::label(m_context.t(u"Sistema de Apoyo Genético", u"Genetic Decision Support"),
+                                 typography::Role::headline, column);
+    subtitle->setObjectName(QStringLiteral("splashSubtitle"));
+    subtitle->setAlignment(Qt::AlignCenter);
+    subtitle->setStyleSheet(QStringLiteral("font-weight: 400;"));
+    ui::setMuted(subtitle);
+    layout->addWidget(subtitle);
+
+    auto *rule = ui::divider(column);
+    rule->setFixedWidth(qRound(260 * scale));
+    layout->addWidget(rule, 0, Qt::AlignHCenter);
+
+    const QPixmap mark = loadAssetImage(m_context.assets, config.sorvaneLogoAsset());
+    if (!mark.isNull()) {
+        QLabel *image = imageLabel(mark, 64, column);
+        image->setObjectName(QStringLiteral("productLogo"));
+        layout->addWidget(image);
+    } else {
+        QLabel *word = ui::label(QStringLiteral("sorvane"), typography::Role::headline, column);
+        word->setObjectName(QStringLiteral("productWord"));
+        word->setAlignment(Qt::AlignCenter);
+        QFont f = word->font();
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+        word->setFont(f);
+        word->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; font-weight: 700;")
+                                .arg(color::css(color::brandGreen))
+                                .arg(qRound(24 * scale)));
+        layout->addWidget(word);
+    }
+    QLabel *powered = ui::label(m_context.t(u"desarrollado por sorvane", u"powered by sorvane"),
+                                typography::Role::subtitle, column);
+    powered->setAlignment(Qt::AlignCenter);
+    powered->setStyleSheet(QStringLiteral("font-weight: 400;"));
+    ui::setMuted(powered);
+    layout->addWidget(powered);
+    QLabel *version = ui::label(versionText(), typography::Role::bodySmall, column);
+    version->setObjectName(QStringLiteral("versionText"));
+    version->setAlignment(Qt::AlignCenter);
+    ui::setTextColor(version, color::darkGrey);
+    layout->addWidget(version);
+    layout->addStretch(1);
+    scroll->setWidget(column);
+
+    auto *effect = new QGraphicsOpacityEffect(column);
+    effect->setOpacity(0);
+    column->setGraphicsEffect(effect);
+    m_fade = new QPropertyAnimation(effect, "opacity", this);
+    m_fade->setDuration(kFadeMs);
+    m_fade->setStartValue(0.0);
+    m_fade->setEndValue(1.0);
+    m_fade->setEasingCurve(QEasingCurve::InQuad);
+    m_fade->start();
+}
+
+void SplashScreen::goToMain()
+{
+    if (m_handedOver)
+        return;
+    m_handedOver = true;
+    m_timer->stop();
+    m_fade->stop();
+    emit finished();
+}
+
+void SplashScreen::mousePressEvent(QMouseEvent *)
+{
+    goToMain();
+}
+
+} // namespace sorvane

@@ -1,0 +1,60 @@
+#include "services/analysis_cart_service.h"
+
+#include <algorithm>
+
+namespace sorvane {
+
+bool AnalysisCartService::contains(const QString &name) const
+{
+    const QString key = name.toLower();
+    return std::any_of(m_entries.begin(), m_entries.end(),
+                       [&](const AnalysisCartEntry &e) { return e.name.toLower() == key; });
+}
+
+void AnalysisCartService::add(const AnalysisCartEntry &entry)
+{
+    if (contains(entry.name))
+        return;
+    m_entries.push_back(entry);
+    emit changed();
+}
+
+void AnalysisCartService::remove(const QString &name)
+{
+    const QString key = name.toLower();
+    const auto end = std::remove_if(m_entries.begin(), m_entries.end(),
+                                    [&](const AnalysisCartEntry &e) { return e.name.toLower() == key; });
+    if (end == m_entries.end())
+        return;
+    m_entries.erase(end, m_entries.end());
+    emit changed();
+}
+
+void AnalysisCartService::clear()
+{
+    if (m_entries.empty())
+        return;
+    m_entries.clear();
+    emit changed();
+}
+
+QString AnalysisCartService::buildShareText() const
+{
+    QString text = QStringLiteral("Animales para analizar:\n");
+    for (const AnalysisCartEntry &e : m_entries) {
+        text += QStringLiteral("- ") + e.name;
+        if (!e.note.isEmpty())
+            text += QStringLiteral("  (") + e.note + u')';
+        text += u'\n';
+    }
+    return text;
+}
+
+QUrl AnalysisCartService::shareUrl() const
+{
+    // Percent-encoded as a URI component: every reserved character is escaped.
+    const QByteArray body = QUrl::toPercentEncoding(buildShareText());
+    return QUrl::fromEncoded("mailto:?body=" + body, QUrl::StrictMode);
+}
+
+} // namespace sorvane

@@ -1,0 +1,9 @@
+# The texts of both languages: glossary entries and the language chooser.
+# Qt Core only, like the data library, so that tests and tools can use it.
+add_library(sorvane_l10n STATIC
+  l10n/glossary.cpp
+  l10n/glossary_en.cpp
+  l10n/glossary_es.cpp
+)
+target_include_directories(sorvane_l10n PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+target_link_libraries(sorvane_l10n PUBLIC sorvane_options Qt6::Core)

@@ -1,0 +1,60 @@
+# Everything visual: theme, services, shared controls, screens and the
+# application root. The executable is a thin entry over it.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Widgets)
+
+add_library(sorvane_ui STATIC
+  app/demo_badge.cpp
+  app/error_page.cpp
+  app/main_window.cpp
+  app/page_stack.cpp
+  app/sorvane_app.cpp
+  app/startup.cpp
+  controls/analysis_cart_button.cpp
+  controls/analysis_cart_sheet.cpp
+  controls/asset_image.cpp
+  controls/bottom_sheet.cpp
+  controls/chips.cpp
+  controls/info_buttons.cpp
+  controls/info_sheet.cpp
+  controls/language_toggle.cpp
+  controls/navigation_bar.cpp
+  controls/scroll_column.cpp
+  controls/text_scale_toggle.cpp
+  controls/title_bar.cpp
+  controls/transient_message.cpp
+  controls/ui_helpers.cpp
+  screens/genotyping_priority_screen.cpp
+  screens/glossary_screen.cpp
+  screens/glossary_sections.cpp
+  screens/glossary_tile.cpp
+  screens/main_shell.cpp
+  screens/splash_screen.cpp
+  services/analysis_cart_service.cpp
+  services/locale_service.cpp
+  services/text_scale_service.cpp
+  theme/colors.cpp
+  theme/icons.cpp
+  theme/style_sheet.cpp
+  theme/typography.cpp
+)
+target_include_directories(sorvane_ui PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+target_link_libraries(sorvane_ui PUBLIC sorvane_data sorvane_l10n Qt6::Widgets)
+
+add_executable(sorvane app/main.cpp)
+target_link_libraries(sorvane PRIVATE sorvane_ui)
+
+# The Inter typeface goes into the bundle; without it the default typeface is used.
+set(SORVANE_FONT_SOURCE "/usr/share/fonts/opentype/inter" CACHE PATH "Folder holding the Inter OpenType files")
+set(_sorvane_fonts Inter-Regular.otf Inter-Medium.otf Inter-SemiBold.otf Inter-Bold.otf Inter-ExtraBold.otf)
+set(_sorvane_font_outputs "")
+foreach(_font IN LISTS _sorvane_fonts)
+  if(EXISTS "${SORVANE_FONT_SOURCE}/${_font}")
+    set(_out "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/data/fonts/${_font}")
+    add_custom_command(OUTPUT "${_out}"
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${SORVANE_FONT_SOURCE}/${_font}" "${_out}"
+      DEPENDS "${SORVANE_FONT_SOURCE}/${_font}" VERBATIM)
+    list(APPEND _sorvane_font_outputs "${_out}")
+  endif()
+endforeach()
+add_custom_target(sorvane_fonts ALL DEPENDS ${_sorvane_font_outputs})
+add_dependencies(sorvane sorvane_fonts)

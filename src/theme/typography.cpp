@@ -1,0 +1,62 @@
+#include "theme/typography.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace sorvane::typography {
+
+namespace {
+
+QString &familyName()
+{
+    static QString name;
+    return name;
+}
+
+} // namespace
+
+const RoleStyle &style(Role role)
+{
+    static const RoleStyle styles[] = {
+        {"display", 46, QFont::ExtraBold}, {"headline", 22, QFont::Bold}, {"title", 18, QFont::Bold},
+        {"subtitle", 15, QFont::DemiBold}, {"body", 14, QFont::Normal},  {"bodySmall", 13, QFont::Normal},
+        {"label", 12, QFont::DemiBold},    {"caption", 11, QFont::Normal}, {"tiny", 10, QFont::Bold},
+    };
+    return styles[int(role)];
+}
+
+void registerBundledFonts(const QString &fontsFolder)
+{
+    const QDir dir(fontsFolder);
+    bool regular = false;
+    for (const QString &file : dir.entryList({QStringLiteral("Inter-*.otf"), QStringLiteral("Inter-*.ttf")})) {
+        const int id = QFontDatabase::addApplicationFont(dir.filePath(file));
+        if (id >= 0 && file.startsWith(u"Inter-Regular"))
+            regular = true;
+    }
+    familyName() = regular ? QStringLiteral("Inter") : QGuiApplication::font().family();
+}
+
+QString family()
+{
+    if (familyName().isEmpty())
+        familyName() = QGuiApplication::font().family();
+    return familyName();
+}
+
+QFont font(double pixelSize, int weight, double scale)
+{
+    QFont f(family());
+    f.setPixelSize(qMax(1, qRound(pixelSize * scale)));
+    f.setWeight(QFont::Weight(weight));
+    return f;
+}
+
+QFont font(Role role, double scale)
+{
+    const RoleStyle &s = style(role);
+    return font(s.size, s.weight, scale);
+}
+
+} // namespace sorvane::typography

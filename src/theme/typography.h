@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace sorvane::typography {
+
+// The text roles of the interface and their sizes in logical pixels at text
+// scale 1.0. Widgets take them through the style sheet (property "role"),
+// painted text through font(); both multiply by the current text scale.
+enum class Role { display, headline, title, subtitle, body, bodySmall, label, caption, tiny };
+
+struct RoleStyle
+{
+    const char *name; // the value of the "role" property
+    double size;
+    int weight; // QFont::Weight
+};
+
+const RoleStyle &style(Role role);
+
+// Registers the Inter files found in the folder; the interface uses Inter when
+// at least its regular face loaded, else the platform's default typeface.
+void registerBundledFonts(const QString &fontsFolder);
+QString family();
+
+QFont font(double pixelSize, int weight, double scale);
+QFont font(Role role, double scale);
+
+} // namespace sorvane::typography

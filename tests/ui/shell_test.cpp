@@ -1,0 +1,138 @@
+#include "app/demo_badge.h"
+#include "app/page_stack.h"
+#include "app/sorvane_app.h"
+#include "app/startup.h"
+#include "controls/navigation_bar.h"
+#include "data/asset_store.h"
+#include "screens/main_shell.h"
+#include "screens/splash_screen.h"
+#include "support/gtest_qt_printers.h"
+#include "support/ui_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace sorvane {
+namespace {
+
+TEST(MainShell, DestinationsFollowTheConfiguration)
+{
+    const struct
+    {
+        const char *config;
+        QStringList keys;
+    } cases[] = {
+        {R"({"hasGenomics":false})", {"animals", "pedigree", "rankings", "glossary"}},
+        {R"({})", {"animals", "genomicCrosses", "pedigree", "rankings", "glossary"}},
+        {R"({"hasGenomics":"no"})", {"animals", "genomicCrosses", "pedigree", "rankings", "glossary"}},
+    };
+    for (const auto &c : cases) {
+        test::UiFixture ui([&](test::HerdFixture &herd) { herd.files[QStringLiteral("app_config.json")] = c.config; });
+        EXPECT_EQ(MainShell::destinationKeys(ui.context, false), c.keys) << c.config;
+    }
+}
+
+TEST(MainShell, SelectionIsClampedAndLabelsFollowTheLanguage)
+{
+    test::UiFixture ui;
+    MainShell shell(ui.context);
+    ASSERT_GE(shell.destinationCount(), 1);
+    shell.setSelectedIndex(99);
+    EXPECT_EQ(shell.selectedIndex(), shell.destinationCount() - 1);
+    shell.setSelectedIndex(-4);
+    EXPECT_EQ(shell.selectedIndex(), 0);
+    const int glossary = int(MainShell::destinationKeys(ui.context).indexOf(QStringLiteral("glossary")));
+    shell.setSelectedIndex(glossary);
+    ui.locale.toggle();
+    EXPECT_EQ(shell.selectedIndex(), glossary) << "a language switch keeps the selected destination";
+    EXPECT_EQ(shell.navigationBar()->labelAt(glossary), u"GLOSSARY");
+    ui.locale.toggle();
+    EXPECT_EQ(shell.navigationBar()->labelAt(glossary), u"GLOSARIO");
+}
+
+TEST(SplashScreen, TapHandsOverOnceAndTheLateTimerDoesNothing)
+{
+    test::UiFixture ui;
+    SplashScreen splash(ui.context, 60);
+    int handOvers = 0;
+    QObject::connect(&splash, &SplashScreen::finished, [&] { ++handOvers; });
+    splash.resize(800, 600);
+    splash.show();
+    QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(400, 300));
+    EXPECT_EQ(handOvers, 1);
+    QTest::qWait(150);
+    EXPECT_EQ(handOvers, 1);
+}
+
+TEST(SplashScreen, TimerHandsOverWithoutATap)
+{
+    test::UiFixture ui;
+    SplashScreen splash(ui.context, 30);
+    int handOvers = 0;
+    QObject::connect(&splash, &SplashScreen::finished, [&] { ++handOvers; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handOvers == 1; }, 2000));
+}
+
+TEST(SplashScreen, ShowsNameSubtitleVersionAndFallsBackToTheWordMark)
+{
+    test::UiFixture ui([](test::HerdFixture &herd) {
+        herd.files[QStringLiteral("app_config.json")] =
+            R"({"organisationName":"Haras Demo","logos":{"sorvane":"missing.png","organisation":"missing-too.png"}})";
+    });
+    SplashScreen splash(ui.context);
+    EXPECT_EQ(splash.findChild<QLabel *>(QStringLiteral("organisationName"))->text(), u"Haras Demo");
+    EXPECT_EQ(splash.findChild<QLabel *>(QStringLiteral("versionText"))->text(), u"v1.4.0+4");
+    EXPECT_EQ(splash.findChild<QLabel *>(QStringLiteral("splashLogo")), nullptr) << "neither logo loads";
+    EXPECT_EQ(splash.findChild<QLabel *>(QStringLiteral("productWord"))->text(), u"sorvane");
+
+    test::UiFixture unnamed([](test::HerdFixture &herd) { herd.files[QStringLiteral("app_config.json")] = "{}"; });
+    SplashScreen plain(unnamed.context);
+    EXPECT_EQ(plain.findChild<QLabel *>(QStringLiteral("organisationName")), nullptr);
+}
+
+TEST(SorvaneApp, TitleDemoBadgeAndHandOver)
+{
+    test::UiFixture ui;
+    SorvaneApp app(*ui.repository, *ui.assets);
+    app.resize(1000, 700);
+    app.show();
+    EXPECT_EQ(app.applicationTitle(), u"HD · Sorvane");
+    ASSERT_NE(app.demoBadge(), nullptr);
+    EXPECT_TRUE(app.demoBadge()->testAttribute(Qt::WA_TransparentForMouseEvents)) << "clicks pass through the badge";
+    EXPECT_NE(qobject_cast<SplashScreen *>(app.pages().top()), nullptr);
+    app.goToMain();
+    test::processEvents();
+    EXPECT_EQ(app.pages().top(), app.shell());
+    EXPECT_EQ(app.pages().depth(), 1) << "the loading screen leaves the history";
+    app.goToMain();
+    EXPECT_EQ(app.pages().depth(), 1);
+    EXPECT_TRUE(app.demoBadge()->isVisible());
+
+    test::UiFixture plain([](test::HerdFixture &herd) {
+        herd.files[QStringLiteral("app_config.json")] = R"({"isDemo":"true"})";
+    });
+    SorvaneApp noBadge(*plain.repository, *plain.assets);
+    EXPECT_EQ(noBadge.demoBadge(), nullptr);
+    EXPECT_EQ(noBadge.applicationTitle(), u" · Sorvane");
+}
+
+TEST(Startup, ShowsTheLoadErrorInTheWindow)
+{
+    test::HerdFixture herd;
+    herd.files[QStringLiteral("crosses.json")] = "[{";
+    auto repository = herd.repository();
+    const auto assets = herd.assets.store();
+    std::unique_ptr<QWidget> content(startApplication(*repository, *assets));
+    auto *text = content->findChild<QLabel *>(QStringLiteral("errorText"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->text().startsWith(u"Could not load \"data/Sorvane/assets/*.json\"."));
+    EXPECT_TRUE(text->text().contains(u"Underlying error: crosses.json: malformed JSON"));
+}
+
+} // namespace
+} // namespace sorvane

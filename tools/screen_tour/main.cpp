@@ -1,0 +1,116 @@
+// sorvane-screen-tour: renders every screen, page and sheet of the program,
+// offscreen, in both languages and at text scales 1.0 and 1.3, into PNG files.
+//
+//   sorvane-screen-tour OUTPUT_FOLDER [--bundle FOLDER] [--only NAME]
+//
+// The bundle folder holds data/Sorvane/assets (default: the folder of this tool).
+
+#include "app/main_window.h"
+#include "app/sorvane_app.h"
+#include "app/startup.h"
+#include "data/asset_store.h"
+#include "data/horse_repository.h"
+#include "screens/splash_screen.h"
+#include "theme/style_sheet.h"
+#include "theme/typography.h"
+#include "tour_shots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+void settle()
+{
+    // Let fades finish and deferred deletions and layouts run.
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(15);
+    }
+}
+
+bool save(QWidget &window, const QString &path)
+{
+    return window.grab().save(path);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    QString bundle = QCoreApplication::applicationDirPath();
+    QString only;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--bundle")); at >= 0 && at + 1 < args.size()) {
+        bundle = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    if (const qsizetype at = args.indexOf(QStringLiteral("--only")); at >= 0 && at + 1 < args.size()) {
+        only = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    if (args.size() != 1) {
+        std::fputs("usage: sorvane-screen-tour OUTPUT_FOLDER [--bundle FOLDER] [--only NAME]\n", stderr);
+        return 2;
+    }
+    const QString output = args.first();
+    QDir().mkpath(output);
+    sorvane::typography::registerBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/data/fonts"));
+
+    const auto assets = std::make_shared<sorvane::FolderAssetStore>(bundle);
+    sorvane::HorseRepository repository(assets, sorvane::DataKey::fromBuild());
+    QTextStream out(stdout);
+    int written = 0;
+
+    for (const auto language : {sorvane::Language::es, sorvane::Language::en}) {
+        for (const double scale : {1.0, 1.3}) {
+            const QString suffix = QStringLiteral("_%1_%2")
+                                       .arg(language == sorvane::Language::en ? QStringLiteral("en") : QStringLiteral("es"))
+                                       .arg(scale == 1.0 ? QStringLiteral("10") : QStringLiteral("13"));
+            const auto shoot = [&](const QString &name, const std::function<void(sorvane::SorvaneApp &)> &prepare,
+                                   bool splash) {
+                if (!only.isEmpty() && !name.contains(only))
+                    return;
+                sorvane::theme::applyTheme(1.0);
+                sorvane::MainWindow window;
+                QWidget *content = sorvane::startApplication(repository, *assets);
+                window.setContent(content);
+                window.show();
+                auto *root = qobject_cast<sorvane::SorvaneApp *>(content);
+                if (root) {
+                    root->context().locale.setLanguage(language);
+                    root->context().textScale.setValue(scale);
+                    if (!splash)
+                        root->goToMain();
+                    QElapsedTimer clock;
+                    clock.start();
+                    // The loading screen fades in over 0.8 s.
+                    while (splash && clock.elapsed() < 1000)
+                        settle();
+                    settle();
+                    if (prepare)
+                        prepare(*root);
+                }
+                settle();
+                const QString path = QDir(output).filePath(name + suffix + QStringLiteral(".png"));
+                if (save(window, path)) {
+                    out << path << '\n';
+                    ++written;
+                }
+            };
+            shoot(QStringLiteral("splash"), {}, true);
+            for (const auto &shot : sorvane::tour::allShots())
+                shoot(shot.name, shot.prepare, false);
+        }
+    }
+    out << written << " pictures\n";
+    return written > 0 ? 0 : 1;
+}
