@@ -9,16 +9,23 @@ add_library(sorvane_ui STATIC
   app/page_stack.cpp
   app/sorvane_app.cpp
   app/startup.cpp
+  controls/animal_picker_field.cpp
+  controls/animal_search_page.cpp
   controls/analysis_cart_button.cpp
   controls/analysis_cart_sheet.cpp
   controls/asset_image.cpp
+  controls/badges.cpp
   controls/bottom_sheet.cpp
   controls/chips.cpp
+  controls/close_relative.cpp
+  controls/flow_layout.cpp
   controls/info_buttons.cpp
   controls/info_sheet.cpp
   controls/language_toggle.cpp
   controls/navigation_bar.cpp
   controls/scroll_column.cpp
+  controls/selectors.cpp
+  controls/sort_button.cpp
   controls/text_scale_toggle.cpp
   controls/title_bar.cpp
   controls/transient_message.cpp

@@ -5,6 +5,7 @@ add_library(sorvane_ui_test_support STATIC support/ui_fixture.cpp support/ui_tes
 target_link_libraries(sorvane_ui_test_support PUBLIC sorvane_test_support sorvane_ui Qt6::Test GTest::gtest)
 
 add_executable(sorvane_ui_tests
+  ui/controls_test.cpp
   ui/glossary_screen_test.cpp
   ui/services_test.cpp
   ui/shell_test.cpp

@@ -1,0 +1,105 @@
+#include "controls/animal_picker_field.h"
+
+#include "app/app_context.h"
+#include "app/navigator.h"
+#include "theme/colors.h"
+#include "theme/icons.h"
+#include "theme/typography.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace sorvane {
+
+AnimalPickerField::AnimalPickerField(AppContext &context, const QString &placeholder, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_placeholder(placeholder)
+    , m_border(color::outline)
+    , m_value(color::onSurface)
+{
+    setObjectName(QStringLiteral("animalPicker"));
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(&context.textScale, &TextScaleService::changed, this, [this] {
+        updateGeometry();
+        update();
+    });
+}
+
+void AnimalPickerField::setPlaceholder(const QString &placeholder)
+{
+    m_placeholder = placeholder;
+    update();
+}
+
+void AnimalPickerField::setItems(const QStringList &labels, TrailingOf trailingOf)
+{
+    m_labels = labels;
+    m_trailingOf = std::move(trailingOf);
+}
+
+void AnimalPickerField::setSelectedLabel(const std::optional<QString> &label)
+{
+    m_selectedLabel = label;
+    update();
+}
+
+void AnimalPickerField::setColors(quint32 borderArgb, quint32 valueArgb)
+{
+    m_border = borderArgb;
+    m_value = valueArgb;
+    update();
+}
+
+QString AnimalPickerField::shownText() const
+{
+    return m_selectedLabel.value_or(m_placeholder);
+}
+
+QSize AnimalPickerField::sizeHint() const
+{
+    const QFontMetrics fm(typography::font(typography::Role::body, m_context.scale()));
+    return QSize(240, fm.height() + 24);
+}
+
+void AnimalPickerField::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(color::qt(m_border), 1));
+    p.setBrush(color::qt(color::surface));
+    p.drawRoundedRect(box, 12, 12);
+    const int icon = 20;
+    paintIcon(p, QRectF(width() - icon - 12, (height() - icon) / 2.0, icon, icon), Icon::search,
+              color::qt(color::muted));
+    const QFont font = typography::font(typography::Role::body, m_context.scale());
+    p.setFont(font);
+    p.setPen(color::qt(m_selectedLabel ? m_value : color::muted));
+    const QRect text(14, 0, width() - icon - 36, height());
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetrics(font).elidedText(shownText(), Qt::ElideRight, text.width()));
+}
+
+void AnimalPickerField::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        open();
+}
+
+void AnimalPickerField::open()
+{
+    auto *page = new AnimalSearchPage(m_context, m_placeholder, m_labels, m_trailingOf);
+    QPointer<AnimalPickerField> self(this);
+    connect(page, &AnimalSearchPage::picked, page, [self, page, this](int index) {
+        m_context.navigator.closePage(page);
+        if (self)
+            emit selected(index);
+    });
+    connect(page, &AnimalSearchPage::cancelled, page, [page, this] { m_context.navigator.closePage(page); });
+    m_context.navigator.pushPage(page);
+}
+
+} // namespace sorvane

@@ -1,0 +1,140 @@
+#include "controls/selectors.h"
+
+#include "services/text_scale_service.h"
+#include "theme/colors.h"
+#include "theme/icons.h"
+#include "theme/typography.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace sorvane {
+
+ToggleChip::ToggleChip(const QString &text, const TextScaleService &scale, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_scale(scale)
+{
+    setText(text);
+    setCheckable(true);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize ToggleChip::sizeHint() const
+{
+    const QFontMetrics fm(typography::font(12.5, QFont::DemiBold, m_scale.value()));
+    return QSize(fm.horizontalAdvance(text()) + 28 + (isChecked() ? fm.height() : 0), fm.height() + 14);
+}
+
+void ToggleChip::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool on = isChecked();
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(color::qt(on ? color::primary : color::outline), 1));
+    p.setBrush(on ? color::withOpacity(color::primary, 0.16) : color::qt(color::surface));
+    p.drawRoundedRect(box, 8, 8);
+    const QFont font = typography::font(12.5, QFont::DemiBold, m_scale.value());
+    const QFontMetrics fm(font);
+    double x = 14;
+    if (on) {
+        const double size = fm.height() - 2;
+        paintIcon(p, QRectF(x - 2, (height() - size) / 2, size, size), Icon::check, color::qt(color::primary));
+        x += fm.height();
+    }
+    p.setFont(font);
+    p.setPen(color::qt(on ? color::onSurface : color::muted));
+    p.drawText(QRectF(x, 0, width() - x - 12, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+}
+
+SegmentedSelector::SegmentedSelector(const TextScaleService &scale, QWidget *parent)
+    : QWidget(parent)
+    , m_scale(scale)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void SegmentedSelector::setSegments(const QStringList &labels)
+{
+    m_labels = labels;
+    m_selected = qBound(0, m_selected, qMax(0, int(labels.size()) - 1));
+    updateGeometry();
+    update();
+}
+
+void SegmentedSelector::setSelected(int index)
+{
+    if (index < 0 || index >= count() || index == m_selected)
+        return;
+    m_selected = index;
+    update();
+    emit selectionChanged(index);
+}
+
+QFont SegmentedSelector::segmentFont(bool selected) const
+{
+    return typography::font(13, selected ? QFont::Bold : QFont::Medium, m_scale.value());
+}
+
+QSize SegmentedSelector::sizeHint() const
+{
+    const QFontMetrics fm(segmentFont(true));
+    int width = 0;
+    for (const QString &label : m_labels)
+        width += fm.horizontalAdvance(label) + 32;
+    return QSize(width, fm.height() + 16);
+}
+
+QRect SegmentedSelector::segmentRect(int index) const
+{
+    // Each segment gets its share of the width in proportion to its text.
+    const QFontMetrics fm(segmentFont(true));
+    double total = 0;
+    for (const QString &label : m_labels)
+        total += fm.horizontalAdvance(label) + 32;
+    double x = 0;
+    for (int i = 0; i < count(); ++i) {
+        const double w = (fm.horizontalAdvance(m_labels[i]) + 32) / qMax(1.0, total) * width();
+        if (i == index)
+            return QRect(qRound(x), 0, qRound(w), height());
+        x += w;
+    }
+    return {};
+}
+
+void SegmentedSelector::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setPen(QPen(color::qt(color::outline), 1));
+    p.setBrush(color::qt(color::surface));
+    p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+    for (int i = 0; i < count(); ++i) {
+        const QRect segment = segmentRect(i);
+        const bool on = i == m_selected;
+        if (on) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(color::qt(color::seed));
+            const QRectF pill = QRectF(segment).adjusted(3, 3, -3, -3);
+            p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+        }
+        p.setFont(segmentFont(on));
+        p.setPen(color::qt(on ? color::onSurface : color::muted));
+        p.drawText(segment, Qt::AlignCenter, m_labels[i]);
+    }
+}
+
+void SegmentedSelector::mousePressEvent(QMouseEvent *event)
+{
+    for (int i = 0; i < count(); ++i) {
+        if (segmentRect(i).contains(event->position().toPoint())) {
+            setSelected(i);
+            return;
+        }
+    }
+}
+
+} // namespace sorvane

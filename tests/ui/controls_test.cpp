@@ -1,0 +1,223 @@
+#include "controls/animal_picker_field.h"
+#include "controls/animal_search_page.h"
+#include "controls/badges.h"
+#include "controls/chips.h"
+#include "controls/close_relative.h"
+#include "controls/sort_button.h"
+#include "data/data_file_readers.h"
+#include "l10n/search_text.h"
+#include "models/cross_result.h"
+#include "support/gtest_qt_printers.h"
+#include "support/ui_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace sorvane {
+namespace {
+
+QStringList shownLabels(const AnimalListModel &model)
+{
+    QStringList labels;
+    for (int row = 0; row < model.rowCount(); ++row)
+        labels << model.data(model.index(row), Qt::DisplayRole).toString();
+    return labels;
+}
+
+TEST(AnimalSearch, FoldsOnlyTheSpanishAccentsAndKeepsSpaces)
+{
+    EXPECT_EQ(normalizeForSearch(u"RÍO ÑANDÚ Ü"), u"rio nandu u");
+    EXPECT_EQ(normalizeForSearch(u"Çà é "), u"çà e ");
+
+    const QStringList names = {"RÍO ÑANDÚ", "Pampa Alta", "Françoise", "Zorzal", "Città"};
+    AnimalListModel model(names, {});
+    const struct
+    {
+        const char16_t *query;
+        QStringList shown;
+    } cases[] = {
+        {u"Ñandu", {"RÍO ÑANDÚ"}},
+        {u"nandu ", {}},
+        {u" ", {"RÍO ÑANDÚ", "Pampa Alta"}},
+        {u"ç", {"Françoise"}},
+        {u"franc", {}},
+        {u"à", {"Città"}},
+        {u"citta", {}},
+        {u"", names},
+        {u"PAMPA", {"Pampa Alta"}},
+    };
+    for (const auto &c : cases) {
+        model.setQuery(QString::fromUtf16(c.query));
+        EXPECT_EQ(shownLabels(model), c.shown) << QString::fromUtf16(c.query).toStdString();
+    }
+}
+
+TEST(AnimalPicker, OpensASearchPageAndReportsThePickOrNothingOnBack)
+{
+    test::UiFixture ui;
+    AnimalPickerField field(ui.context, QStringLiteral("Stallion"));
+    field.setItems({"Sol", "Río Ñandú", "Cielo"},
+                   [&](int i) { return GenotypedBadge::forName(*ui.repository, i == 0 ? "SOL" : "x", 1, 2); });
+    int chosen = -1;
+    QObject::connect(&field, &AnimalPickerField::selected, [&](int index) { chosen = index; });
+    EXPECT_EQ(field.shownText(), u"Stallion");
+
+    field.open();
+    ASSERT_EQ(ui.navigator.pages.size(), 1u);
+    auto *page = qobject_cast<AnimalSearchPage *>(ui.navigator.pages[0].data());
+    page->show();
+    EXPECT_TRUE(page->searchField()->hasFocus() || !page->isActiveWindow());
+    QTest::keyClicks(page->searchField(), QStringLiteral("o"));
+    ASSERT_EQ(page->model()->rowCount(), 3);
+    EXPECT_EQ(page->model()->data(page->model()->index(0), AnimalListModel::kBadgeRole).toStringList().value(0), u"G");
+    EXPECT_TRUE(page->model()->data(page->model()->index(1), AnimalListModel::kBadgeRole).isNull());
+    page->searchField()->insert(QStringLiteral(" ñ"));
+    ASSERT_EQ(page->model()->rowCount(), 1);
+    emit page->picked(page->model()->itemIndexAt(0));
+    EXPECT_EQ(chosen, 1);
+
+    chosen = -1;
+    field.open();
+    auto *second = qobject_cast<AnimalSearchPage *>(ui.navigator.pages[1].data());
+    emit second->cancelled();
+    EXPECT_EQ(chosen, -1);
+    EXPECT_EQ(field.shownText(), u"Stallion") << "the field keeps no choice of its own";
+
+    field.setItems({}, {});
+    field.open();
+    auto *empty = qobject_cast<AnimalSearchPage *>(ui.navigator.pages[2].data());
+    empty->show();
+    EXPECT_TRUE(empty->findChild<QLabel *>(QStringLiteral("noAnimalsFound"))->isVisible());
+}
+
+TEST(GenotypedBadge, MarksChipAndPcrAnimalsFoundLikeGenomicByName)
+{
+    test::UiFixture ui;
+    const auto find = [&](const char *name) { return GenotypedBadge::forName(*ui.repository, name, 1, 2); };
+    EXPECT_EQ(find("PAMPA ALTÁ")->text, u"G");
+    EXPECT_EQ(find("luna")->text, u"PCR");
+    EXPECT_FALSE(find("SOL").has_value() && find("SOL")->text != u"G");
+    EXPECT_FALSE(find("Cielo").has_value()) << "genotyped record without MSTN";
+    EXPECT_FALSE(find("Nobody").has_value());
+}
+
+TEST(TcsBadges, ShowTopTenAndMatchCountWithTheFewMatchesWarning)
+{
+    test::UiFixture ui;
+    const struct
+    {
+        TcsBadges::Content content;
+        bool visible;
+        bool top10;
+        QString matches;
+        bool warning;
+    } cases[] = {
+        {{std::nullopt, 12, true, true}, false, false, {}, false},
+        {{70.0, std::nullopt, false, false}, true, false, {}, false},
+        {{70.0, 1, true, false}, true, false, "1 TC matches", true},
+        {{80.0, 25, false, true}, true, true, "25 TC matches", false},
+    };
+    ui.locale.setLanguage(Language::en);
+    for (const auto &c : cases) {
+        QWidget parent;
+        TcsBadges badges(ui.context, c.content, &parent);
+        EXPECT_EQ(!badges.isHidden(), c.visible);
+        EXPECT_EQ(badges.findChild<Chip *>(QStringLiteral("tcsTop10")) != nullptr, c.top10);
+        auto *matches = badges.findChild<Chip *>(QStringLiteral("tcsMatches"));
+        EXPECT_EQ(matches ? matches->text() : QString(), c.matches);
+        if (matches) {
+            EXPECT_EQ(matches->toolTip().startsWith(u"This TCS rests on just 1 Triple Crown match(es)"), c.warning);
+        }
+    }
+}
+
+TEST(ConfidenceChip, TextFollowsTheGenotypeSource)
+{
+    test::UiFixture ui;
+    const auto text = [&](const char *id) {
+        return ConfidenceChip(ui.context, ui.repository->genomicById(QString::fromLatin1(id))).text();
+    };
+    EXPECT_EQ(text("pampa_alta"), u"Genotipado");
+    EXPECT_EQ(text("luna"), u"Solo PCR (MSTN)");
+    EXPECT_EQ(text("other"), u"Solo pedigrí");
+    EXPECT_EQ(ConfidenceChip(ui.context, nullptr).text(), u"Solo pedigrí");
+}
+
+TEST(SortButton, ChecksTheCurrentModeAndReportsEveryChoice)
+{
+    test::UiFixture ui;
+    SortButton button(ui.context, HorseSortMode::year);
+    std::vector<HorseSortMode> chosen;
+    QObject::connect(&button, &SortButton::modeChosen, [&](HorseSortMode m) { chosen.push_back(m); });
+    const QList<QAction *> actions = button.menu()->actions();
+    ASSERT_EQ(actions.size(), 4);
+    EXPECT_EQ(actions[1]->text(), u"Año (más reciente)");
+    EXPECT_TRUE(actions[1]->isChecked());
+    EXPECT_FALSE(actions[0]->isChecked());
+    actions[1]->trigger();
+    button.menu()->actions()[3]->trigger();
+    EXPECT_EQ(chosen, (std::vector<HorseSortMode>{HorseSortMode::year, HorseSortMode::ps}));
+    ui.locale.setLanguage(Language::en);
+    EXPECT_EQ(button.menu()->actions()[3]->text(), u"Performance Score");
+    EXPECT_EQ(button.toolTip(), u"Sort");
+}
+
+CrossRelationship relationship(const char *json)
+{
+    return *readCrosses(QByteArray(R"([{"stallion":"S","mare":"M","score":1,)") + json + "}]").at(0).relationship;
+}
+
+TEST(CloseRelative, BannerLinesTitleAndShortText)
+{
+    test::UiFixture ui;
+    ui.locale.setLanguage(Language::en);
+    const CrossRelationship fullSibs = relationship(
+        R"("scoreComponents":{"uncappedScore":61.5},"relationship":{"code":"full_sibs","pedigreeNotation":"1x1","phi":0.25,"gate":"cap"})");
+    CloseRelativeBanner capped(ui.context, &fullSibs);
+    EXPECT_EQ(capped.title(), u"CLOSE RELATIVES");
+    EXPECT_EQ(capped.lines(), (QStringList{"Full siblings in the pedigree (1x1).", "Expected F (genomic) 25.0 %.",
+                                           "Score capped at 30 (uncapped: 62). Avoid this mating."}));
+    EXPECT_EQ(closeRelativeColor(fullSibs), 0xFFEF5350u);
+    EXPECT_EQ(closeRelativeShort(Language::en, &fullSibs), u"Full siblings (1x1)");
+
+    const CrossRelationship watch = relationship(R"("relationship":{"code":"full_sibs","pedigreeNotation":"1x1","phi":0.25,"gate":"watch"})");
+    CloseRelativeBanner amber(ui.context, &watch);
+    EXPECT_EQ(amber.title(), u"RELATEDNESS TO WATCH");
+    EXPECT_EQ(amber.lines().size(), 2);
+    EXPECT_EQ(closeRelativeColor(watch), 0xFFFFB74Du);
+
+    const CrossRelationship genomic = relationship(R"("relationship":{"equivalent":"half-sibling","phi":0.13,"gate":"watch"})");
+    EXPECT_EQ(closeRelativeLines(Language::en, genomic),
+              QStringList{"Genomic relatedness equivalent to a half-sibling mating · expected F 13.0 %."});
+    EXPECT_EQ(closeRelativeLines(Language::es, genomic),
+              QStringList{"Parentesco genómico equivalente a un half-sibling · F esperado 13.0 %."});
+    EXPECT_EQ(closeRelativeShort(Language::es, &genomic), u"≈ half-sibling");
+
+    const CrossRelationship noPhi = relationship(R"("relationship":{"gate":"watch"})");
+    EXPECT_EQ(closeRelativeLines(Language::en, noPhi), QStringList{"Expected F (genomic) —."});
+    EXPECT_EQ(closeRelativeShort(Language::en, &noPhi), u"Related");
+
+    const CrossRelationship ungated = relationship(R"("relationship":{"code":"full_sibs","phi":0.25})");
+    CloseRelativeBanner none(ui.context, &ungated);
+    EXPECT_TRUE(none.isHidden());
+    EXPECT_FALSE(closeRelativeShort(Language::en, &ungated).has_value());
+    EXPECT_EQ(closeRelativeChip(ui.context, &ungated), nullptr);
+    EXPECT_FALSE(closeRelativeShort(Language::en, nullptr).has_value());
+}
+
+TEST(CloseRelative, CodeLabelsInBothLanguagesAndUnknownCodesUnchanged)
+{
+    EXPECT_EQ(closeRelativeCodeLabel(Language::es, QStringLiteral("sire_father_of_dam")), u"Padre × hija");
+    EXPECT_EQ(closeRelativeCodeLabel(Language::en, QStringLiteral("half_avuncular")), u"Half uncle/aunt × nephew/niece");
+    EXPECT_EQ(closeRelativeCodeLabel(Language::es, QStringLiteral("double_cousins")), u"double_cousins");
+    EXPECT_EQ(closeRelativeCodeLabel(Language::en, QStringLiteral("Full_Sibs")), u"Full_Sibs");
+    EXPECT_EQ(closeRelativeCodeLabel(Language::en, std::nullopt), u"");
+}
+
+} // namespace
+} // namespace sorvane
