@@ -7,19 +7,39 @@ add_library(sorvane_data STATIC
   data/data_file_readers.cpp
   data/data_key.cpp
   data/horse_repository_loading.cpp
+  data/horse_repository_optional.cpp
   data/horse_repository_queries.cpp
   data/horse_sort.cpp
   data/json_reader.cpp
+  data/json_stream.cpp
   data/mating_repository.cpp
   data/name_slug.cpp
+  data/relative_lookup.cpp
+  data/optional_data_readers.cpp
+  data/optional_loads.cpp
+  data/pair_offspring.cpp
+  data/ranking_repository.cpp
+  data/ranking_values.cpp
+  data/sibling_finder.cpp
+  data/structure_export.cpp
   data/utf8.cpp
   models/app_config.cpp
   models/breed.cpp
   models/career_stats.cpp
   models/cross_result.cpp
+  models/genotyping_priority.cpp
   models/horse.cpp
+  models/inbreeding_scale.cpp
   models/number_format.cpp
+  models/pedigree_ancestry.cpp
+  models/pedigree_cross_table.cpp
+  models/pedigree_cross_table_reader.cpp
+  models/pedigree_graph.cpp
+  models/pedigree_graph_reader.cpp
   models/probability_map.cpp
+  models/ranking.cpp
+  models/ps_tier.cpp
+  models/structure.cpp
 )
 target_include_directories(sorvane_data
   PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}"

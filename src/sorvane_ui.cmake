@@ -19,23 +19,39 @@ add_library(sorvane_ui STATIC
   controls/chips.cpp
   controls/close_relative.cpp
   controls/flow_layout.cpp
+  controls/inbreeding_bar.cpp
   controls/info_buttons.cpp
   controls/info_sheet.cpp
   controls/language_toggle.cpp
   controls/navigation_bar.cpp
   controls/scroll_column.cpp
   controls/selectors.cpp
+  controls/sibling_stats_card.cpp
   controls/sort_button.cpp
   controls/text_scale_toggle.cpp
   controls/title_bar.cpp
   controls/transient_message.cpp
   controls/ui_helpers.cpp
+  screens/animal_profile_screen.cpp
+  screens/animal_profile/genomic_rows.cpp
+  screens/animals_screen.cpp
+  screens/animal_profile/profile_parts.cpp
+  screens/animals/breed_horse_card_data.cpp
+  screens/animals/breed_horse_card_delegate.cpp
+  screens/animals/breed_horse_card_layout.cpp
+  screens/animals/breed_horse_list_model.cpp
   screens/genotyping_priority_screen.cpp
   screens/glossary_screen.cpp
   screens/glossary_sections.cpp
   screens/glossary_tile.cpp
   screens/main_shell.cpp
   screens/splash_screen.cpp
+  screens/profile/career_section.cpp
+  screens/profile/elided_label.cpp
+  screens/profile/progeny_section.cpp
+  screens/profile/relative_chip.cpp
+  screens/profile/siblings_section.cpp
+  screens/profile/stat_figure.cpp
   services/analysis_cart_service.cpp
   services/locale_service.cpp
   services/text_scale_service.cpp

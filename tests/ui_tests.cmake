@@ -6,7 +6,9 @@ target_link_libraries(sorvane_ui_test_support PUBLIC sorvane_test_support sorvan
 
 add_executable(sorvane_ui_tests
   ui/controls_test.cpp
+  ui/genotyping_priority_screen_test.cpp
   ui/glossary_screen_test.cpp
+  ui/herd_display_test.cpp
   ui/services_test.cpp
   ui/shell_test.cpp
 )

@@ -137,4 +137,71 @@ void SegmentedSelector::mousePressEvent(QMouseEvent *event)
     }
 }
 
+TabStrip::TabStrip(const TextScaleService &scale, QWidget *parent)
+    : QWidget(parent)
+    , m_scale(scale)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TabStrip::setTabs(const QStringList &labels)
+{
+    m_labels = labels;
+    m_current = qBound(0, m_current, qMax(0, int(labels.size()) - 1));
+    updateGeometry();
+    update();
+}
+
+void TabStrip::setCurrent(int index)
+{
+    if (index < 0 || index >= m_labels.size() || index == m_current)
+        return;
+    m_current = index;
+    update();
+    emit currentChanged(index);
+}
+
+QFont TabStrip::tabFont(bool current) const
+{
+    return typography::font(14, current ? QFont::Bold : QFont::Medium, m_scale.value());
+}
+
+QSize TabStrip::sizeHint() const
+{
+    return QSize(300, QFontMetrics(tabFont(true)).height() + 20);
+}
+
+QRect TabStrip::tabRect(int index) const
+{
+    const int n = qMax(1, int(m_labels.size()));
+    const int w = width() / n;
+    return QRect(index * w, 0, w, height());
+}
+
+void TabStrip::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(QRect(0, height() - 1, width(), 1), color::qt(color::outline));
+    for (int i = 0; i < m_labels.size(); ++i) {
+        const QRect r = tabRect(i);
+        const bool on = i == m_current;
+        p.setFont(tabFont(on));
+        p.setPen(color::qt(on ? color::onSurface : color::muted));
+        p.drawText(r.adjusted(4, 0, -4, -3), Qt::AlignCenter, m_labels[i]);
+        if (on)
+            p.fillRect(QRect(r.left() + 12, height() - 3, r.width() - 24, 3), color::qt(color::secondary));
+    }
+}
+
+void TabStrip::mousePressEvent(QMouseEvent *event)
+{
+    for (int i = 0; i < m_labels.size(); ++i) {
+        if (tabRect(i).contains(event->position().toPoint())) {
+            setCurrent(i);
+            return;
+        }
+    }
+}
+
 } // namespace sorvane

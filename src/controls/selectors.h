@@ -53,4 +53,33 @@ private:
     int m_selected = 0;
 };
 
+// Tabs: labels side by side, the selected one bold over a gold underline.
+class TabStrip : public QWidget
+{
+    Q_OBJECT
+public:
+    TabStrip(const TextScaleService &scale, QWidget *parent = nullptr);
+
+    void setTabs(const QStringList &labels);
+    QStringList tabs() const { return m_labels; }
+    void setCurrent(int index);
+    int current() const { return m_current; }
+    QRect tabRect(int index) const;
+    QSize sizeHint() const override;
+
+signals:
+    void currentChanged(int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QFont tabFont(bool current) const;
+
+    const TextScaleService &m_scale;
+    QStringList m_labels;
+    int m_current = 0;
+};
+
 } // namespace sorvane

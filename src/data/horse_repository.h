@@ -3,12 +3,14 @@
 #include "data/data_file_readers.h"
 #include "data/data_key.h"
 #include "data/horse_sort.h"
+#include "data/optional_data_readers.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringView>
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -28,14 +30,25 @@ public:
     HorseRepository &operator=(const HorseRepository &) = delete;
 
     // --- Loading. Each loader reads its file once; later calls return the stored value.
-    // Starts every start-up load at once and waits for all of them; throws
-    // AssetLoadException for the first failure.
+    // Starts all eight start-up loads at once and waits for all of them;
+    // throws AssetLoadException for the first failure of a required file. The
+    // optional files (pedigree graph, pedigree crosses, structure) never fail
+    // it: a problem is logged and leaves their empty model.
     void preload();
     const std::vector<Horse> &loadAll();
     const std::vector<CrossResult> &loadCrosses();
     const CareerMap &loadCareers();
     const std::vector<BreedGroup> &loadBreed();
     const AppConfig &loadAppConfig();
+    // The optional files: never throw; a problem is logged with the file's
+    // bracketed tag and gives the empty model. The two large files are
+    // deciphered and parsed on a worker thread.
+    const PedigreeGraph &loadPedigreeGraph();
+    const PedigreeCrossTable &loadPedigreeCrosses();
+    const Structure &loadStructure();
+    // Read on the first call only (thread-safe); null when the file is
+    // missing, undecipherable, malformed or not an object.
+    const GenotypingPriority *loadGenotypingPriority() const;
 
     // --- Lookups: none (a null pointer) for anything unknown, never an error.
     const Horse *genomicById(const QString &id) const;
@@ -54,6 +67,7 @@ public:
     std::vector<const Horse *> getStallions() const;
     std::vector<const Horse *> getMares() const;
     const std::vector<BreedGroup> &breedGroups() const { return m_breedGroups; }
+    bool breedLoaded() const { return m_breedLoaded; }
     // Every group's horses, the first record of each id.
     const std::vector<const BreedHorse *> &allBreedHorses() const { return m_breedHorseCache; }
     // Every group's sire (dam) cards, the first of each name, most offspring first.
@@ -72,8 +86,29 @@ public:
     // The stored cross of the pair, names matched exactly; stallion first.
     const CrossResult *computeCross(const Horse &stallion, const Horse &mare) const;
 
+    // --- Pedigree graph: the loaded graph, or the shared empty one.
+    const PedigreeGraph &pedigreeGraph() const;
+    bool hasPedigreeGraph() const;
+
+    // --- Pedigree crosses. Names are compared by their name keys (trimmed, lower-cased).
+    const PedigreeCrossTable &pedigreeTable() const;
+    bool hasPedigreeCrosses() const;
+    std::optional<PedigreeCross> pedigreeCross(const QString &stallionName, const QString &mareName) const;
+    bool hasPedigreeCrossFor(const QString &stallionName, const QString &mareName) const;
+    // Male (female) breed records in breed order; with a table that has pairs,
+    // only those with a pair (with the given mate, when one is given).
+    std::vector<const BreedHorse *> pedigreeStallionsFor(const std::optional<QString> &mareName = {}) const;
+    std::vector<const BreedHorse *> pedigreeMaresFor(const std::optional<QString> &stallionName = {}) const;
+
+    // --- Genetic structure: the loaded structure, or the empty one.
+    const Structure &structure() const;
+    // The configuration enables the structure screen and the loaded structure has points.
+    bool hasStructure() const;
+
 private:
     QByteArray load(const char *fileName) const;
+    void installPedigreeGraph(PedigreeGraph graph);
+    void installPedigreeCrosses(PedigreeCrossTable table);
     void installHorses(std::vector<Horse> horses);
     void installCrosses(std::vector<CrossResult> crosses);
     void installCareers(CareerMap careers);
@@ -102,6 +137,13 @@ private:
     bool m_crossesLoaded = false;
     std::vector<CrossResult> m_crosses;
     QHash<QString, const CrossResult *> m_crossIndex;
+
+    std::optional<PedigreeGraph> m_pedigreeGraph;
+    std::optional<PedigreeCrossTable> m_pedigreeTable;
+    std::optional<Structure> m_structure;
+
+    mutable std::once_flag m_priorityAttempt;
+    mutable std::optional<GenotypingPriority> m_priority;
 };
 
 } // namespace sorvane

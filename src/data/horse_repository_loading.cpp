@@ -5,7 +5,9 @@
 #include "data/asset_load_exception.h"
 #include "data/asset_loader.h"
 #include "data/asset_store.h"
+#include "data/json_reader.h"
 #include "data/name_slug.h"
+#include "data/optional_loads.h"
 
 #include <QSet>
 
@@ -27,7 +29,12 @@ QByteArray HorseRepository::load(const char *fileName) const
 {
     const QString path = assetPath(QString::fromLatin1(fileName));
     try {
-        return loadJsonAsset(*m_store, path, m_key);
+        QByteArray text = loadJsonAsset(*m_store, path, m_key);
+        // With room for the parser's padding the text is parsed where it is
+        // instead of copied; a large buffer grows in place, so this is cheap
+        // and saves the size of the file at the peak of start-up.
+        text.reserve(text.size() + json::kParsePadding);
+        return text;
     } catch (...) {
         throw AssetLoadException(path, std::current_exception());
     }
@@ -90,6 +97,27 @@ void HorseRepository::preload()
     if (!m_appConfig)
         start([this] { return readAppConfig(load(kAppConfigFile)); },
               [this](auto r) { installAppConfig(std::move(r)); });
+    // The optional loads catch their own failures, so they never fail start-up.
+    // Each already runs on its own worker thread, where the two large files
+    // are deciphered and parsed.
+    if (!m_pedigreeTable)
+        start([this] { return loadPedigreeCrossesFrom(*m_store, m_key, false); },
+              [this](auto r) {
+                  installPedigreeCrosses(std::move(r.model));
+                  writeDataLog(r.logLine);
+              });
+    if (!m_structure)
+        start([this] { return loadStructureFrom(*m_store, m_key); },
+              [this](auto r) {
+                  m_structure = std::move(r.model);
+                  writeDataLog(r.logLine);
+              });
+    if (!m_pedigreeGraph)
+        start([this] { return loadPedigreeGraphFrom(*m_store, m_key, false); },
+              [this](auto r) {
+                  installPedigreeGraph(std::move(r.model));
+                  writeDataLog(r.logLine);
+              });
 
     for (auto &l : loads)
         l->wait();

@@ -77,7 +77,7 @@ private:
 
 } // namespace
 
-GlossaryScreen::GlossaryScreen(AppContext &context, QWidget *parent)
+GlossaryScreen::GlossaryScreen(AppContext &context, bool asPage, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
 {
@@ -87,6 +87,10 @@ GlossaryScreen::GlossaryScreen(AppContext &context, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_titleBar = new TitleBar(this);
+    if (asPage) {
+        m_titleBar->setBackVisible(true);
+        connect(m_titleBar, &TitleBar::backRequested, this, [this] { m_context.navigator.closePage(this); });
+    }
     m_titleBar->addStandardActions(context, false);
     layout->addWidget(m_titleBar);
 

@@ -18,7 +18,8 @@ class GlossaryScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit GlossaryScreen(AppContext &context, QWidget *parent = nullptr);
+    // asPage: opened on top of another screen, with a back button.
+    explicit GlossaryScreen(AppContext &context, bool asPage = false, QWidget *parent = nullptr);
 
     QString searchQuery() const { return m_query; }
     // Whether the tile of an entry is expanded now.

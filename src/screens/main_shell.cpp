@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "controls/navigation_bar.h"
 #include "data/horse_repository.h"
+#include "screens/animals_screen.h"
 #include "screens/glossary_screen.h"
 
 #include <QStackedWidget>
@@ -22,7 +23,8 @@ bool always(const AppContext &)
 const std::vector<MainShell::Destination> &MainShell::destinationTable()
 {
     static const std::vector<Destination> table = {
-        {QStringLiteral("animals"), u"CRIA PROPIA", u"OWN BREEDING", Icon::paw, always, {}},
+        {QStringLiteral("animals"), u"CRIA PROPIA", u"OWN BREEDING", Icon::paw, always,
+         [](AppContext &c) { return new AnimalsScreen(c); }},
         {QStringLiteral("genomicCrosses"), u"CRUZAS GENOMICAS", u"GENOMIC CROSSES", Icon::swapArrows,
          [](const AppContext &c) { return c.repository.appConfig().hasGenomics; }, {}},
         {QStringLiteral("pedigree"), u"CRUZAS PEDIGRI", u"PEDIGREE CROSSES", Icon::tree, always, {}},

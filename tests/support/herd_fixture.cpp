@@ -40,6 +40,37 @@ HerdFixture::HerdFixture()
       {"stallion":"Sol","mare":"Luna","score":40},
       {"stallion":"Sol","mare":"Pampa Alta","score":65}
     ])";
+    // The optional files.
+    files[QStringLiteral("pedigree_graph.json")] = R"({
+      "format":"pedigree_graph/1","n":5,
+      "id":["a","b","c","d","e"],
+      "name":["Sire A","Dam B","Pampa Alta","Tordillo","Foal"],
+      "born":[1990,1992,2012,2000,null],
+      "sire":[null,null,0,0,3],
+      "dam":[null,null,1,null,2],
+      "flags":[0,0,2,1,0],
+      "sex":"MFFM?",
+      "founder":{"3":"Tordillo Original"},
+      "roster":{"idx":[2,3],"f":[0.03,null],"eg":[2.5,1.0],"max_gen":[2,1],"xid":["m1","s1"]},
+      "source":{"backbone_build":"bb-2024"}
+    })";
+    files[QStringLiteral("pedigree_crosses.json")] = R"({
+      "format":"pedigree_crosses/v2","layout":"matrix",
+      "mares":[{"id":"m1","name":"Pampa Alta"},{"id":"m2","name":"Aurora"}],
+      "stallions":[{"id":"s1","name":"Tordillo"},{"id":"s2","name":" ZORZAL "}],
+      "f":[[0.0625,null],[null,null]]
+    })";
+    files[QStringLiteral("structure.json")] = R"({
+      "method":"PCA","cohort":{"value":"Polo 2024","n":2},"axes":["PC1","PC2"],"varianceExplained":[12.5,8.25],
+      "facets":{"sex":["M","F"]},
+      "points":[{"id":"pampa_alta","name":"Pampa Alta","sex":"F","pc":[0.1,-0.2]},
+                {"id":"b1","name":"Tordillo","sex":"M","pc":[-0.3,0.4]}]
+    })";
+    files[QStringLiteral("genotyping_priority.json")] = R"({
+      "breeder":"Haras Demo","recentYears":5,"refYear":2024,
+      "rows":[{"rank":1,"name":"Zorzal","sex":"M","born":2001,"priority_score":1.5},
+              {"rank":2,"name":"Aurora","sex":"F","born":2015,"priority_score":2.0}]
+    })";
 }
 
 std::unique_ptr<HorseRepository> HerdFixture::repository()

@@ -5,6 +5,10 @@
 #include "controls/bottom_sheet.h"
 #include "controls/info_buttons.h"
 #include "screens/genotyping_priority_screen.h"
+#include "data/horse_repository.h"
+#include "data/relative_lookup.h"
+#include "screens/animal_profile_screen.h"
+#include "screens/animals_screen.h"
 #include "screens/main_shell.h"
 
 #include <QLineEdit>
@@ -34,12 +38,66 @@ Shot destination(const QString &key)
 
 } // namespace
 
+// The profile of the first animal that satisfies the condition.
+template <class Pred>
+Shot profileOf(const QString &name, Pred pred)
+{
+    return {name, [pred](SorvaneApp &app) {
+                const HorseRepository &repo = app.context().repository;
+                for (const BreedHorse *breed : repo.allBreedHorses()) {
+                    RelativeRecords records = findRelative(repo, breed->name);
+                    records.breed = breed;
+                    records.genomic = repo.genomicById(breed->id);
+                    if (pred(repo, records)) {
+                        app.pushPage(new AnimalProfileScreen(app.context(), records, breed->isMale()));
+                        return;
+                    }
+                }
+            }};
+}
+
 std::vector<Shot> allShots()
 {
     std::vector<Shot> shots;
     for (const QString &key : {QStringLiteral("animals"), QStringLiteral("genomicCrosses"), QStringLiteral("pedigree"),
                                QStringLiteral("rankings"), QStringLiteral("structure"), QStringLiteral("glossary")})
         shots.push_back(destination(key));
+    shots.push_back({QStringLiteral("animals_genomic_tab"), [](SorvaneApp &app) {
+                         selectDestination(app, QStringLiteral("animals"));
+                         if (auto *screen = app.findChild<AnimalsScreen *>())
+                             screen->setTab(1);
+                     }});
+    shots.push_back({QStringLiteral("animals_search_ps"), [](SorvaneApp &app) {
+                         selectDestination(app, QStringLiteral("animals"));
+                         if (auto *screen = app.findChild<AnimalsScreen *>()) {
+                             screen->setQuery(QStringLiteral("al"));
+                             screen->setMode(HorseSortMode::ps);
+                         }
+                     }});
+    shots.push_back({QStringLiteral("animals_sort_year"), [](SorvaneApp &app) {
+                         selectDestination(app, QStringLiteral("animals"));
+                         if (auto *screen = app.findChild<AnimalsScreen *>())
+                             screen->setMode(HorseSortMode::year);
+                     }});
+    shots.push_back(profileOf(QStringLiteral("profile_genotyped_stallion"), [](const HorseRepository &, const RelativeRecords &r) {
+        return r.genomic && r.genomic->isStallion() && r.genomic->hasArrayGenomics() && r.progenitor;
+    }));
+    shots.push_back(profileOf(QStringLiteral("profile_pcr_mare"), [](const HorseRepository &, const RelativeRecords &r) {
+        return r.genomic && r.genomic->isMare() && r.genomic->isPcrMstnOnly();
+    }));
+    shots.push_back(profileOf(QStringLiteral("profile_without_pedigree"), [](const HorseRepository &, const RelativeRecords &r) {
+        return r.breed && !r.breed->sire && !r.breed->dam;
+    }));
+    shots.push_back({QStringLiteral("profile_progenitor_card_only"), [](SorvaneApp &app) {
+                         const HorseRepository &repo = app.context().repository;
+                         for (const ProgenitorCard *card : repo.allSires()) {
+                             const RelativeRecords found = findRelative(repo, card->name);
+                             if (!found.breed && !found.genomic) {
+                                 app.pushPage(new AnimalProfileScreen(app.context(), {nullptr, nullptr, card}, true));
+                                 return;
+                             }
+                         }
+                     }});
     shots.push_back({QStringLiteral("glossary_search_froh"), [](SorvaneApp &app) {
                          selectDestination(app, QStringLiteral("glossary"));
                          if (auto *search = app.findChild<QLineEdit *>(QStringLiteral("glossarySearch")))

@@ -5,6 +5,7 @@
 #include "data/asset_store.h"
 #include "data/data_error.h"
 #include "data/data_file_readers.h"
+#include "data/optional_data_readers.h"
 #include "models/number_format.h"
 
 #include <QDir>
@@ -27,6 +28,8 @@ struct FileCheck
     bool required;
     // Builds the records and describes them; throws on any error.
     std::function<QString(const QByteArray &)> summarize;
+    // For an optional file: what the program does instead when it fails.
+    const char *fallback = nullptr;
 };
 
 QString summarizeHorses(const QByteArray &text)
@@ -80,6 +83,48 @@ QString summarizeCrosses(const QByteArray &text)
     return count(crosses.size(), "crosses") + QStringLiteral(" (%1)").arg(count(related, "with a relationship note"));
 }
 
+QString summarizePedigreeGraph(const QByteArray &text)
+{
+    const PedigreeGraph graph = PedigreeGraph::fromJson(text);
+    QString line = count(std::size_t(graph.n()), "nodes") + QStringLiteral(", ")
+                   + count(graph.roster().size(), "roster rows");
+    std::size_t withXid = 0;
+    for (const PedigreeRosterEntry &e : graph.roster())
+        withXid += e.xid.has_value();
+    line += QStringLiteral(" (%1)").arg(count(withXid, "with a pedigree crosses id"));
+    if (graph.backboneBuild())
+        line += QStringLiteral("; build %1").arg(*graph.backboneBuild());
+    return line;
+}
+
+QString summarizePedigreeCrosses(const QByteArray &text)
+{
+    const PedigreeCrossTable table = PedigreeCrossTable::fromJson(text);
+    return count(std::size_t(table.pairCount()), "pairs")
+           + QStringLiteral(" (%1 x %2, %3)")
+                 .arg(count(std::size_t(table.mareCount()), "mares"),
+                      count(std::size_t(table.stallionCount()), "stallions"),
+                      table.isDense() ? QStringLiteral("matrix") : QStringLiteral("pairs"));
+}
+
+QString summarizeStructure(const QByteArray &text, const std::optional<AppConfig> &config)
+{
+    const Structure structure = readStructure(text);
+    QString line = count(structure.points.size(), "points") + QStringLiteral(", ")
+                   + count(std::size_t(structure.nPCs()), "axes") + QStringLiteral(", cohort \"%1\"").arg(structure.cohortValue);
+    if (structure.isEmpty())
+        line += QStringLiteral("; no points, so no structure screen");
+    else if (config && !config->hasStructure)
+        line += QStringLiteral("; structure screen off (app_config.json hasStructure is not true)");
+    return line;
+}
+
+QString summarizePriority(const QByteArray &text)
+{
+    const GenotypingPriority priority = readGenotypingPriority(text);
+    return count(priority.rows.size(), "rows") + QStringLiteral("; exports as %1").arg(priority.exportFileName());
+}
+
 QString onOff(bool flag)
 {
     return flag ? QStringLiteral("on") : QStringLiteral("off");
@@ -118,13 +163,24 @@ int runCheck(const QString &assetsFolder, const std::optional<DataKey> &key, con
     // Without a key, enciphered files fail with the reason no key was found.
     const DataKey usedKey = key.value_or(DataKey{QByteArray(), keyError});
 
+    std::optional<AppConfig> config; // for the structure line
     const std::vector<FileCheck> checks = {
         {kHorsesFile, true, summarizeHorses},
         {kBreedFile, true, summarizeBreed},
         {kCareersFile, true, summarizeCareers},
         {kAppConfigFile, true,
-         [&](const QByteArray &text) { return describeAppConfig(readAppConfig(text), assetsFolder); }},
+         [&](const QByteArray &text) {
+             config = readAppConfig(text);
+             return describeAppConfig(*config, assetsFolder);
+         }},
         {kCrossesFile, true, summarizeCrosses},
+        // Optional: start-up logs a failure and goes on with an empty model.
+        {kPedigreeGraphFile, false, summarizePedigreeGraph, "start-up goes on without a pedigree graph"},
+        {kPedigreeCrossesFile, false, summarizePedigreeCrosses, "start-up goes on without pedigree crosses"},
+        {kStructureFile, false, [&](const QByteArray &text) { return summarizeStructure(text, config); },
+         "start-up goes on without a structure screen"},
+        // Read on first use, not at start-up.
+        {kGenotypingPriorityFile, false, summarizePriority, "the priority screen says the list is not included"},
     };
 
     bool startupFails = false;
@@ -139,8 +195,13 @@ int runCheck(const QString &assetsFolder, const std::optional<DataKey> &key, con
             const QString summary = check.summarize(text);
             out << "ok      " << summary << "; " << sizeNote(raw, text) << '\n';
         } catch (const std::exception &e) {
-            out << (check.required ? "FAILED  " : "absent  ") << errorText(e) << '\n';
-            startupFails = startupFails || check.required;
+            if (check.required) {
+                out << "FAILED  " << errorText(e) << '\n';
+                startupFails = true;
+            } else {
+                const bool inBundle = QFileInfo::exists(assetsFolder + u'/' + name);
+                out << (inBundle ? "unusable " : "absent  ") << errorText(e) << " (" << check.fallback << ")\n";
+            }
         }
     }
     out << (startupFails ? "start-up would fail\n" : "start-up would succeed\n");

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "models/ranking.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <vector>
+
+namespace sorvane {
+
+class HorseRepository;
+struct BreedHorse;
+struct ProgenitorCard;
+
+// Ranks the breed reference population — horses by their own careers, sires
+// and dams by their offspring — for the rankings screen, which calls build on
+// every redraw. Results are fresh values; the only state kept is what the
+// loaded breed data fixes once and for all (the candidate lists with their
+// sort names, and the name index).
+class RankingRepository
+{
+public:
+    // herd must outlive this object; its breed data is read after preload.
+    explicit RankingRepository(const HorseRepository &herd);
+
+    RankingResult build(const RankingQuery &query) const;
+
+    // The measures of a domain in menu order.
+    static std::vector<RankingMetric> metricsFor(RankingDomain domain);
+
+    // The one breed horse with this name (trimmed, any letter case); null for
+    // an empty name, an unknown one or one that several horses carry.
+    const BreedHorse *horseByName(QStringView name) const;
+
+private:
+    struct HorseCandidate
+    {
+        const BreedHorse *horse;
+        QString sortName; // lower-cased
+    };
+    struct ProgenyCandidate
+    {
+        const ProgenitorCard *card;
+        QString sortName;
+        bool isSire;
+    };
+    struct Candidates
+    {
+        std::vector<HorseCandidate> horses;
+        std::vector<ProgenyCandidate> sires;
+        std::vector<ProgenyCandidate> dams;
+        QHash<QString, const BreedHorse *> byName; // unique trimmed, lower-cased names
+    };
+
+    const Candidates &candidates() const;
+    RankingResult rankHorses(const RankingQuery &query) const;
+    RankingResult rankProgenitors(const RankingQuery &query) const;
+
+    const HorseRepository &m_herd;
+    // Filled on first use once the breed data is loaded; the breed data never
+    // changes afterwards, so results are the same as recomputing every time.
+    mutable std::optional<Candidates> m_candidates;
+};
+
+} // namespace sorvane

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFuture>
+#include <QStandardPaths>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace sorvane {
+
+// An export that could not be written; its text is shown to the user.
+class ExportError : public std::runtime_error
+{
+public:
+    explicit ExportError(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+// The outcome of a delivery run in the background: the full path of the
+// written file, or the error's text.
+struct DeliveryOutcome
+{
+    std::optional<QString> path;
+    QString error;
+
+    bool ok() const { return path.has_value(); }
+};
+
+// The folder of a standard location, or an empty text when the platform knows none.
+using FolderLookup = std::function<QString(QStandardPaths::StandardLocation)>;
+
+// Writes the two exports (the structure image, the genotyping priority CSV)
+// into the user's downloads folder, else the documents folder.
+class StructureExport
+{
+public:
+    // QStandardPaths' writable locations.
+    static FolderLookup platformFolders();
+
+    // Writes the bytes unchanged under fileName (a plain name, no folders) and
+    // returns the full path with the platform's separators. An existing file
+    // is replaced atomically once every byte is written and flushed, so a
+    // failed write leaves the old file, or none, never a partial one. Throws
+    // ExportError when no folder is known or the write fails.
+    static QString deliver(const QByteArray &bytes, const QString &fileName,
+                           const FolderLookup &folders = platformFolders());
+
+    // The same on a pool thread, so the interface stays responsive while a
+    // large file is written; the future never holds an exception.
+    static QFuture<DeliveryOutcome> deliverInBackground(QByteArray bytes, QString fileName,
+                                                        FolderLookup folders = platformFolders());
+};
+
+} // namespace sorvane

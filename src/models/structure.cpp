@@ -1,0 +1,116 @@
+#include "models/structure.h"
+
+#include "data/json_reader.h"
+
+namespace sorvane {
+
+namespace {
+
+// "text" keys: any value in its text form; missing or null gives "".
+QString textOf(const json::Object &o, std::string_view key)
+{
+    const auto value = o.present(key);
+    return value ? value->textForm() : QString();
+}
+
+std::vector<double> numbersOf(const json::Object &o, std::string_view key)
+{
+    std::vector<double> numbers;
+    if (const auto array = o.optionalArray(key)) {
+        numbers.reserve(array->size());
+        array->forEach([&](const json::Value &v, std::size_t) { numbers.push_back(v.number()); });
+    }
+    return numbers;
+}
+
+QStringList textsOf(const json::Array &array)
+{
+    QStringList texts;
+    texts.reserve(qsizetype(array.size()));
+    array.forEach([&](const json::Value &v, std::size_t) { texts.append(v.text()); });
+    return texts;
+}
+
+} // namespace
+
+std::optional<double> StructurePoint::coordinate(int axis) const
+{
+    if (axis < 0 || std::size_t(axis) >= pc.size())
+        return std::nullopt;
+    return pc[std::size_t(axis)];
+}
+
+std::optional<QString> StructurePoint::facetValue(QStringView facet) const
+{
+    if (facet == u"sex")
+        return sex;
+    if (facet == u"level")
+        return level;
+    if (facet == u"coat")
+        return coat;
+    return std::nullopt;
+}
+
+StructurePoint StructurePoint::fromJson(const json::Object &o)
+{
+    StructurePoint p;
+    p.id = textOf(o, "id");
+    p.name = textOf(o, "name");
+    p.sex = o.optionalText("sex");
+    p.level = o.optionalText("level");
+    p.coat = o.optionalText("coat");
+    p.born = o.optionalTruncatedInt("born");
+    p.pc = numbersOf(o, "pc");
+    return p;
+}
+
+std::optional<double> Structure::varianceFor(int axis) const
+{
+    if (axis < 0 || std::size_t(axis) >= varianceExplained.size())
+        return std::nullopt;
+    return varianceExplained[std::size_t(axis)];
+}
+
+QStringList Structure::facetLevels(QStringView facet) const
+{
+    for (const auto &[key, levels] : facets) {
+        if (key == facet)
+            return levels;
+    }
+    return {};
+}
+
+Structure Structure::fromJson(const json::Object &o)
+{
+    Structure s;
+    s.method = textOf(o, "method");
+    if (const auto source = o.optionalObject("source")) {
+        s.txt = source->optionalText("txt");
+        s.sha256 = source->optionalText("sha256");
+        s.generatedAt = source->optionalText("generatedAt");
+        s.scriptVersion = source->optionalText("scriptVersion");
+    }
+    if (const auto cohort = o.optionalObject("cohort")) {
+        s.cohortValue = textOf(*cohort, "value");
+        s.cohortN = cohort->optionalTruncatedInt("n").value_or(0);
+    }
+    if (const auto axes = o.optionalArray("axes"))
+        s.axes = textsOf(*axes);
+    s.varianceExplained = numbersOf(o, "varianceExplained");
+    s.flatSpectrum = o.flag("flatSpectrum");
+    s.spectrumSpreadPp = o.optionalNumber("spectrumSpreadPp");
+    if (const auto facets = o.optionalObject("facets")) {
+        facets->forEachMember([&](std::string_view key, const json::Value &levels) {
+            s.facets.emplace_back(QString::fromUtf8(key.data(), qsizetype(key.size())),
+                                  levels.isNull() ? QStringList() : textsOf(levels.array()));
+        });
+    }
+    if (const auto points = o.optionalArray("points")) {
+        s.points.reserve(points->size());
+        points->forEachObject([&](const json::Object &p, std::size_t) { s.points.push_back(StructurePoint::fromJson(p)); });
+    }
+    s.unresolved = o.optionalTruncatedInt("unresolved").value_or(0);
+    return s;
+}
+
+} // namespace sorvane

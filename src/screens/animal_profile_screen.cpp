@@ -1,0 +1,243 @@
+#include "screens/animal_profile_screen.h"
+
+#include "app/app_context.h"
+#include "app/navigator.h"
+#include "controls/chips.h"
+#include "controls/inbreeding_bar.h"
+#include "controls/scroll_column.h"
+#include "controls/title_bar.h"
+#include "controls/ui_helpers.h"
+#include "data/horse_repository.h"
+#include "data/name_slug.h"
+#include "screens/animal_profile/profile_parts.h"
+#include "screens/profile/career_section.h"
+#include "screens/profile/progeny_section.h"
+#include "screens/profile/siblings_section.h"
+#include "theme/colors.h"
+#include "theme/icons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace sorvane {
+
+namespace {
+
+constexpr quint32 kGenomicText = 0xFF66BB6A;
+constexpr quint32 kGenomicFill = 0xFF0D2B15;
+
+// A card holding one section; padded unless the section brings its own margins.
+QFrame *cardAround(QWidget *content, QWidget *parent, bool padded = false)
+{
+    QFrame *card = ui::card(parent);
+    auto *layout = new QVBoxLayout(card);
+    layout->setContentsMargins(padded ? QMargins(16, 14, 16, 14) : QMargins());
+    layout->addWidget(content);
+    return card;
+}
+
+} // namespace
+
+AnimalProfileScreen::AnimalProfileScreen(AppContext &context, const RelativeRecords &records, bool maleHint,
+                                         QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_records(records)
+    , m_maleHint(maleHint)
+{
+    setObjectName(QStringLiteral("animalProfileScreen"));
+    setProperty("page", true);
+    const BreedHorse *breed = records.breed;
+    const Horse *genomic = records.genomic;
+    m_name = breed ? breed->name : records.progenitor ? records.progenitor->name : genomic ? genomic->name : QStringLiteral("—");
+    m_male = breed ? breed->isMale() : maleHint;
+    m_sire = breed && breed->sire ? breed->sire : genomic ? genomic->sire : std::nullopt;
+    m_dam = breed && breed->dam ? breed->dam : genomic ? genomic->dam : std::nullopt;
+    m_career = findCareer();
+    m_progenyCard = records.progenitor ? records.progenitor
+                    : breed            ? context.repository.progenitorByName(breed->name)
+                                       : nullptr;
+    build();
+    // Everything shown follows the language and the text size; the page is rebuilt in place.
+    connect(&context.locale, &LocaleService::changed, this, &AnimalProfileScreen::build);
+    connect(&context.textScale, &TextScaleService::changed, this, &AnimalProfileScreen::build);
+}
+
+const CareerStats *AnimalProfileScreen::findCareer() const
+{
+    const HorseRepository &repository = m_context.repository;
+    const std::optional<QString> key = m_records.breed     ? std::optional<QString>(m_records.breed->id)
+                                       : m_records.genomic ? std::optional<QString>(m_records.genomic->id)
+                                                           : std::nullopt;
+    if (key) {
+        if (const CareerStats *career = repository.getCareer(*key))
+            return career;
+    }
+    const QString nameSlug = slug(m_name);
+    if (nameSlug != key) {
+        if (const CareerStats *career = repository.getCareer(nameSlug))
+            return career;
+    }
+    return m_records.breed ? &m_records.breed->career : nullptr;
+}
+
+void AnimalProfileScreen::build()
+{
+    // Rebuilt from scratch: the sections' own expanded flags reset with a language or size change.
+    if (QLayout *old = layout()) {
+        ui::clearLayout(old);
+        delete old;
+    }
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    m_titleBar = new TitleBar(this);
+    m_titleBar->setObjectName(QStringLiteral("profileTitleBar"));
+    m_titleBar->setTitle(m_name);
+    m_titleBar->setBackVisible(true);
+    connect(m_titleBar, &TitleBar::backRequested, this, [this] { m_context.navigator.closePage(this); });
+    page->addWidget(m_titleBar);
+    auto *scroll = new ScrollColumn(860, this);
+    page->addWidget(scroll, 1);
+    QWidget *body = scroll->body();
+    QVBoxLayout *column = scroll->column();
+    column->setSpacing(8);
+
+    const AppConfig &config = m_context.repository.appConfig();
+    const bool genomics = config.hasGenomics;
+    const BreedHorse *breed = m_records.breed;
+    const Horse *genomic = m_records.genomic;
+
+    // 1. Identity.
+    QFrame *identity = ui::card(body);
+    identity->setObjectName(QStringLiteral("identityCard"));
+    auto *idRow = new QHBoxLayout(identity);
+    idRow->setContentsMargins(16, 14, 16, 14);
+    idRow->setSpacing(14);
+    auto *markColumn = new QVBoxLayout;
+    markColumn->addWidget(sexMark(m_male, 52, m_context.scale(), identity));
+    markColumn->addStretch(1);
+    idRow->addLayout(markColumn);
+    auto *idTexts = new QVBoxLayout;
+    idTexts->setSpacing(4);
+    QLabel *name = ui::label(m_name, typography::Role::title, identity);
+    name->setWordWrap(true);
+    idTexts->addWidget(name);
+    QStringList facts{m_male ? m_context.t(u"Padrillo", u"Stallion") : m_context.t(u"Yegua", u"Mare")};
+    if (breed && breed->birthYear)
+        facts << m_context.t(u"", u"Born ") + QString::number(*breed->birthYear);
+    if (breed && breed->color)
+        facts << *breed->color;
+    QLabel *factLine = ui::mutedLabel(facts.join(QStringLiteral("  ·  ")), typography::Role::bodySmall, identity);
+    factLine->setObjectName(QStringLiteral("identityFacts"));
+    factLine->setWordWrap(true);
+    idTexts->addWidget(factLine);
+    if (genomic && genomic->mstn && genomics) {
+        auto *badge = genomic->isPcrMstnOnly()
+                          ? new Chip(QStringLiteral("Speed gene (PCR)"), color::caution, m_context.scale(), identity)
+                          : new Chip(m_context.t(u"Genómica", u"Genomic"), kGenomicText, m_context.scale(), identity);
+        if (!genomic->isPcrMstnOnly())
+            badge->setSolidColors(kGenomicText, kGenomicFill);
+        badge->setObjectName(QStringLiteral("genomicBadge"));
+        idTexts->addWidget(badge, 0, Qt::AlignLeft);
+    }
+    idRow->addLayout(idTexts, 1);
+    column->addWidget(identity);
+
+    // 2. Pedigree.
+    column->addWidget(profileSectionLabel(m_context, m_context.t(u"PEDIGRÍ", u"PEDIGREE"), {}, body));
+    auto *pedigree = new PedigreeSection(m_context, m_sire, m_dam, body);
+    connect(pedigree, &PedigreeSection::parentChosen, this, &AnimalProfileScreen::openRecords);
+    column->addWidget(cardAround(pedigree, body));
+
+    // 3. Competition.
+    column->addWidget(profileSectionLabel(m_context, m_context.t(u"COMPETENCIA", u"COMPETITION"), {}, body));
+    if (m_career) {
+        column->addWidget(cardAround(new CareerSection(m_context, *m_career, body), body, true));
+    } else {
+        auto *none = new QWidget(body);
+        none->setObjectName(QStringLiteral("noCompetition"));
+        auto *row = new QHBoxLayout(none);
+        row->setContentsMargins(16, 14, 16, 14);
+        auto *icon = new QLabel(none);
+        icon->setPixmap(makeIcon(Icon::info, color::qt(color::muted), 18).pixmap(18, 18));
+        row->addWidget(icon);
+        row->addWidget(ui::mutedLabel(m_context.t(u"Sin registros de competición.", u"No competition records available."),
+                                      typography::Role::body, none),
+                       1);
+        column->addWidget(cardAround(none, body));
+    }
+
+    // 4. Siblings and progeny.
+    if (m_sire || m_dam) {
+        column->addWidget(profileSectionLabel(m_context, m_context.t(u"HERMANOS", u"SIBLINGS"), {}, body));
+        auto *siblings = new SiblingsSection(m_context, m_name, m_sire, m_dam, body);
+        connect(siblings, &SiblingsSection::relativeChosen, this, &AnimalProfileScreen::openRelative);
+        column->addWidget(cardAround(siblings, body, true));
+    }
+    if (m_progenyCard) {
+        column->addWidget(profileSectionLabel(m_context, m_context.t(u"DESCENDENCIA", u"PROGENY"), {}, body));
+        auto *progeny = new ProgenySection(m_context, *m_progenyCard, body);
+        connect(progeny, &ProgenySection::relativeChosen, this, &AnimalProfileScreen::openRelative);
+        column->addWidget(cardAround(progeny, body, true));
+    }
+
+    const auto inbreedingBlock = [&](const QString &title, const QString &entry, InbreedingKind kind,
+                                     std::optional<double> value, const QString &objectName) {
+        column->addWidget(profileSectionLabel(m_context, title, {entry, QStringLiteral("inb_compare")}, body));
+        auto *bar = new InbreedingBar(m_context, kind, value, body);
+        QFrame *card = cardAround(bar, body);
+        card->setObjectName(objectName);
+        card->layout()->setContentsMargins(16, 14, 16, 14);
+        column->addWidget(card);
+    };
+    const QString inbreeding = m_context.t(u"CONSANGUINIDAD", u"INBREEDING") + QStringLiteral(" — ");
+    const QString pedigreeTitle = inbreeding + m_context.t(u"PEDIGRÍ", u"PEDIGREE") + QStringLiteral(" (F)");
+    const bool showsGenomicProfile = genomic && genomics && !genomic->isPcrMstnOnly();
+
+    // 5. Pedigree inbreeding alone, when genomic inbreeding cannot be shown.
+    const bool genomicInbreedingShown = genomic && genomic->hasArrayGenomics() && genomics;
+    if (breed && breed->inbreedingPed && !genomicInbreedingShown) {
+        inbreedingBlock(pedigreeTitle, QStringLiteral("inb_p"), InbreedingKind::pedigree, breed->inbreedingPed,
+                        QStringLiteral("pedigreeInbreedingAlone"));
+        column->addWidget(new ReferenceToggle(m_context, body));
+    }
+
+    // 6. Speed gene of a PCR-only animal.
+    if (genomic && genomic->isPcrMstnOnly() && genomics) {
+        column->addWidget(profileSectionLabel(m_context, m_context.t(u"SPEED GENE (TEST PCR)", u"SPEED GENE (PCR TEST)"),
+                                              {}, body));
+        QFrame *card = cardAround(new GenomicSection(m_context, *genomic, body), body);
+        card->setObjectName(QStringLiteral("speedGeneCard"));
+        column->addWidget(card);
+    }
+
+    // 7. Genomic profile with both inbreeding bars.
+    if (showsGenomicProfile) {
+        column->addWidget(profileSectionLabel(m_context, m_context.t(u"PERFIL GENÓMICO", u"GENOMIC PROFILE"), {}, body));
+        QFrame *card = cardAround(new GenomicSection(m_context, *genomic, body), body);
+        card->setObjectName(QStringLiteral("genomicProfileCard"));
+        column->addWidget(card);
+        inbreedingBlock(inbreeding + m_context.t(u"GENÓMICA", u"GENOMIC") + QStringLiteral(" (FROH)"),
+                        QStringLiteral("inb_g"), InbreedingKind::genomic, genomic->inbreeding,
+                        QStringLiteral("genomicInbreedingCard"));
+        inbreedingBlock(pedigreeTitle, QStringLiteral("inb_p"), InbreedingKind::pedigree, genomic->inbreedingPed,
+                        QStringLiteral("pedigreeInbreedingCard"));
+        column->addWidget(new ReferenceToggle(m_context, body));
+    }
+    column->addStretch(1);
+}
+
+void AnimalProfileScreen::openRecords(const RelativeRecords &records, bool maleHint)
+{
+    if (records.any())
+        m_context.navigator.pushPage(new AnimalProfileScreen(m_context, records, maleHint));
+}
+
+void AnimalProfileScreen::openRelative(const QString &name, bool maleHint)
+{
+    openRecords(findRelative(m_context.repository, name), maleHint);
+}
+
+} // namespace sorvane

@@ -1,0 +1,61 @@
+#include "screens/animals/breed_horse_list_model.h"
+
+#include "app/app_context.h"
+#include "data/horse_repository.h"
+
+namespace sorvane {
+
+BreedHorseListModel::BreedHorseListModel(AppContext &context, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_context(context)
+{
+}
+
+int BreedHorseListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant BreedHorseListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return m_rows[std::size_t(index.row())]->name;
+    return {};
+}
+
+void BreedHorseListModel::setRows(std::vector<const BreedHorse *> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+const Horse *BreedHorseListModel::genotypedAt(int row) const
+{
+    const BreedHorse *horse = horseAt(row);
+    return cardGenotypedRecord(m_context.repository.genomicById(horse->id),
+                               m_context.repository.appConfig().hasGenomics);
+}
+
+const BreedHorseCardData &BreedHorseListModel::cardAt(int row) const
+{
+    const BreedHorse *horse = horseAt(row);
+    auto it = m_cards.find(horse);
+    if (it == m_cards.end()) {
+        const Horse *genotyped = genotypedAt(row);
+        const CareerStats &career = m_context.repository.careerFor(*horse, genotyped);
+        it = m_cards.insert(horse, buildBreedHorseCard(*horse, genotyped, career, m_context.language()));
+    }
+    return *it;
+}
+
+void BreedHorseListModel::invalidateCards()
+{
+    m_cards.clear();
+    if (!m_rows.empty())
+        emit dataChanged(index(0), index(rowCount() - 1));
+}
+
+} // namespace sorvane

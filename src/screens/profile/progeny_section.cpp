@@ -1,0 +1,152 @@
+#include "screens/profile/progeny_section.h"
+
+#include "app/app_context.h"
+#include "controls/flow_layout.h"
+#include "controls/ui_helpers.h"
+#include "data/horse_repository.h"
+#include "data/relative_lookup.h"
+#include "models/number_format.h"
+#include "models/palette.h"
+#include "screens/profile/elided_label.h"
+#include "screens/profile/relative_chip.h"
+#include "screens/profile/stat_figure.h"
+#include "theme/colors.h"
+#include "theme/icons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace sorvane {
+
+namespace {
+
+constexpr quint32 kTcBlue = 0xFF1565C0;
+constexpr quint32 kTcGround = 0xFFBBDEFB; // light blue, so the blue name reads on it
+constexpr quint32 kPlainGround = 0xFF2A2A2A;
+
+} // namespace
+
+QString ProgenySection::tcRateText(const ProgenitorCard &card)
+{
+    if (card.nOffspring < 1)
+        return QStringLiteral("0%");
+    return fmt::fixed(100.0 * card.tcOffspring / card.nOffspring, 0) + u'%';
+}
+
+ProgenySection::ProgenySection(AppContext &context, const ProgenitorCard &card, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_card(card)
+{
+    setObjectName(QStringLiteral("progenySection"));
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(10);
+    connect(&context.locale, &LocaleService::changed, this, &ProgenySection::refresh);
+    connect(&context.textScale, &TextScaleService::changed, this, &ProgenySection::refresh);
+    refresh();
+}
+
+void ProgenySection::setExpanded(bool expanded)
+{
+    if (expanded == m_expanded)
+        return;
+    m_expanded = expanded;
+    refresh();
+}
+
+void ProgenySection::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    capChipWidths(*this, event->size().width());
+}
+
+void ProgenySection::refresh()
+{
+    ui::clearLayout(m_layout);
+    m_layout->addWidget(figures());
+    if (m_card.offspring.empty())
+        return;
+
+    m_layout->addWidget(ui::divider(this));
+    QLabel *caption = ui::label(m_context.t(u"Descendencia notable", u"Notable offspring"), typography::Role::label,
+                                this);
+    ui::setTextColor(caption, palette::secondary);
+    m_layout->addWidget(caption);
+
+    auto *box = new QWidget(this);
+    box->setObjectName(QStringLiteral("notableOffspring"));
+    auto *flow = new FlowLayout(box, 6);
+    const int count = int(m_card.offspring.size());
+    const int shown = m_expanded ? count : std::min(count, kCollapsedOffspring);
+    for (int i = 0; i < shown; ++i)
+        flow->addWidget(chip(m_card.offspring[std::size_t(i)]));
+    m_layout->addWidget(box);
+
+    if (count > kCollapsedOffspring) {
+        const QString more = QString::number(count - kCollapsedOffspring);
+        QPushButton *link = ui::button(m_expanded ? m_context.t(u"Ver menos", u"Show less")
+                                                  : QStringLiteral("+ ") + more + m_context.t(u" más", u" more"),
+                                       "text", this);
+        link->setObjectName(QStringLiteral("progenyMore"));
+        ui::setRole(link, typography::Role::label);
+        const int size = qRound(16 * m_context.scale());
+        link->setIcon(makeIcon(m_expanded ? Icon::chevronUp : Icon::chevronDown, color::qt(color::primary), size));
+        link->setIconSize(QSize(size, size));
+        connect(link, &QPushButton::clicked, this, [this] { setExpanded(!m_expanded); });
+        m_layout->addWidget(link, 0, Qt::AlignLeft);
+    }
+}
+
+QWidget *ProgenySection::figures()
+{
+    auto *row = new QWidget(this);
+    row->setObjectName(QStringLiteral("progenyFigures"));
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(statFigure(m_context,
+                                 {QString::number(m_card.nOffspring), color::white,
+                                  m_context.t(u"Descendencia", u"Offspring"), {}, QStringLiteral("offspringCount")},
+                                 row),
+                      1);
+    layout->addWidget(statFigure(m_context,
+                                 {tcRateText(m_card), m_card.tcOffspring >= 1 ? kTcBlue : palette::secondary,
+                                  m_context.t(u"Tasa TC", u"TC rate"), {}, QStringLiteral("tcRate")},
+                                 row),
+                      1);
+    layout->addWidget(statFigure(m_context,
+                                 {QString::number(m_card.totalOffspringMatches), color::white,
+                                  m_context.t(u"Partidos totales", u"Total matches"), {},
+                                  QStringLiteral("offspringMatches")},
+                                 row),
+                      1);
+    return row;
+}
+
+QWidget *ProgenySection::chip(const OffspringSummary &offspring)
+{
+    const bool tc = offspring.tcEver;
+    auto *chip = new RelativeChip(offspring.name, color::qt(tc ? kTcGround : kPlainGround),
+                                  tc ? color::qt(kTcBlue) : color::qt(kPlainGround));
+    if (isVisible())
+        chip->setMaximumWidth(width());
+    auto *name = new ElidedLabel(offspring.name, chip);
+    ui::setRole(name, typography::Role::bodySmall);
+    name->setObjectName(QStringLiteral("offspringName"));
+    name->setStyleSheet(tc ? QStringLiteral("color: %1; font-weight: 600;").arg(color::css(kTcBlue))
+                           : QStringLiteral("color: %1;").arg(color::css(palette::secondary)));
+    chip->content()->addWidget(name);
+    const QString relative = offspring.name;
+    connect(chip, &QAbstractButton::clicked, this, [this, relative] {
+        // A name the data knows nowhere has no profile to open.
+        if (findRelative(m_context.repository, relative).any())
+            emit relativeChosen(relative, false);
+    });
+    return chip;
+}
+
+} // namespace sorvane

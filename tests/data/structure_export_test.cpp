@@ -1,0 +1,151 @@
+#include "data/structure_export.h"
+#include "support/error_capture.h"
+#include "support/gtest_qt_printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace sorvane {
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// A lookup that knows only the given folders.
+FolderLookup folders(const QString &downloads, const QString &documents)
+{
+    return [=](QStandardPaths::StandardLocation location) {
+        return location == QStandardPaths::DownloadLocation ? downloads
+               : location == QStandardPaths::DocumentsLocation ? documents
+                                                               : QString();
+    };
+}
+
+// A folder in which no file can be created, also for root: read-only
+// permissions, and the immutable attribute where the file system allows it.
+class RefusingFolder
+{
+public:
+    explicit RefusingFolder(const QString &path)
+        : m_path(path)
+    {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (canCreateFiles())
+            setImmutable(true);
+    }
+    ~RefusingFolder()
+    {
+        setImmutable(false);
+        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    bool canCreateFiles() const
+    {
+        QFile probe(m_path + QStringLiteral("/probe"));
+        const bool created = probe.open(QIODevice::WriteOnly);
+        if (created)
+            probe.remove();
+        return created;
+    }
+
+private:
+    void setImmutable(bool on)
+    {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    }
+    QString m_path;
+};
+
+TEST(StructureExport, WritesIntoDownloadsElseDocuments)
+{
+    QTemporaryDir home;
+    const QString downloads = home.filePath(QStringLiteral("Downloads"));
+    const QString documents = home.filePath(QStringLiteral("Documents"));
+
+    const QString first = StructureExport::deliver("png bytes", QStringLiteral("Estructura_x.png"), folders(downloads, documents));
+    EXPECT_EQ(first, QDir::toNativeSeparators(downloads + QStringLiteral("/Estructura_x.png")));
+    EXPECT_EQ(contentOf(first), "png bytes");
+
+    const QString fallback = StructureExport::deliver("csv", QStringLiteral("A_genotipar_.csv"), folders({}, documents));
+    EXPECT_EQ(fallback, QDir::toNativeSeparators(documents + QStringLiteral("/A_genotipar_.csv")))
+        << "with no downloads folder the returned path names the documents folder";
+    EXPECT_EQ(contentOf(fallback), "csv");
+
+    EXPECT_EQ(test::errorOf([&] { StructureExport::deliver("x", QStringLiteral("a.csv"), folders({}, {})); }),
+              "No downloads or documents folder is known.");
+}
+
+TEST(StructureExport, ASecondDeliveryReplacesTheFirst)
+{
+    QTemporaryDir home;
+    const auto lookup = folders(home.path(), {});
+    const QString first = StructureExport::deliver(QByteArray(4096, 'a'), QStringLiteral("same.png"), lookup);
+    const QString second = StructureExport::deliver("short", QStringLiteral("same.png"), lookup);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(contentOf(second), "short");
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{QStringLiteral("same.png")});
+}
+
+TEST(StructureExport, AFolderThatRefusesWritesReportsAndLeavesNoPartialFile)
+{
+    QTemporaryDir home;
+    const QString path = StructureExport::deliver("old content", QStringLiteral("list.csv"), folders(home.path(), {}));
+    {
+        RefusingFolder refusing(home.path());
+        if (refusing.canCreateFiles())
+            GTEST_SKIP() << "this file system lets the process write anywhere";
+        const std::string error = test::errorOf(
+            [&] { StructureExport::deliver(QByteArray(1 << 20, 'n'), QStringLiteral("list.csv"), folders(home.path(), {})); });
+        EXPECT_TRUE(error.starts_with("Cannot write " + path.toStdString() + ": ")) << error;
+    }
+    EXPECT_EQ(contentOf(path), "old content") << "the old file is untouched";
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("list.csv")})
+        << "no temporary or partial file is left";
+}
+
+TEST(StructureExport, OnlyPlainFileNames)
+{
+    QTemporaryDir home;
+    for (const QString name : {QStringLiteral("../escape.csv"), QStringLiteral("a/b.csv"), QStringLiteral("a\\b.csv"),
+                               QStringLiteral(""), QStringLiteral("..")}) {
+        EXPECT_TRUE(test::errorOf([&] { StructureExport::deliver("x", name, folders(home.path(), {})); })
+                        .ends_with("is not a plain file name."))
+            << name.toStdString();
+    }
+    EXPECT_TRUE(QDir(home.path()).isEmpty());
+}
+
+TEST(StructureExport, InTheBackgroundTheOutcomeCarriesPathOrError)
+{
+    QTemporaryDir home;
+    auto ok = StructureExport::deliverInBackground("bytes", QStringLiteral("bg.png"), folders(home.path(), {}));
+    ok.waitForFinished();
+    ASSERT_TRUE(ok.result().ok());
+    EXPECT_EQ(contentOf(*ok.result().path), "bytes");
+
+    auto failed = StructureExport::deliverInBackground("bytes", QStringLiteral("bg.png"), folders({}, {}));
+    failed.waitForFinished();
+    EXPECT_FALSE(failed.result().ok());
+    EXPECT_EQ(failed.result().error, u"No downloads or documents folder is known.");
+}
+
+} // namespace
+} // namespace sorvane

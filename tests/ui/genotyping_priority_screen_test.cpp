@@ -1,0 +1,111 @@
+#include "controls/chips.h"
+#include "screens/genotyping_priority_screen.h"
+#include "support/gtest_qt_printers.h"
+#include "support/ui_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace sorvane {
+namespace {
+
+FolderLookup folderOnly(const QString &downloads)
+{
+    return [downloads](QStandardPaths::StandardLocation location) {
+        return location == QStandardPaths::DownloadLocation ? downloads : QString();
+    };
+}
+
+TEST(GenotypingPriorityScreen, ShowsHeaderCardsAndChipsInTheCurrentLanguage)
+{
+    test::UiFixture ui([](test::HerdFixture &herd) {
+        herd.files[QStringLiteral("genotyping_priority.json")] = R"({"breeder":"Haras Demo","refYear":2024,
+          "rows":[{"rank":1,"name":"Zorzal","sex":"M","born":2001,"n_progeny_pheno":4,"rank_a":2,
+                   "n_recent_foals":3,"rank_c":1,"priority_score":1.5,"n_progeny_tc":2},
+                  7, "text",
+                  {"rank":2,"name":"Aurora","priority_score":2.0,"n_progeny_tc":"3"}]})";
+    });
+    ui.locale.setLanguage(Language::en);
+    GenotypingPriorityScreen screen(ui.context);
+    auto *header = screen.findChild<QLabel *>(QStringLiteral("priorityHeader"));
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->text(), u"2 horses without DNA chip. (a) = offspring with career (PS); (c) = foals in the last "
+                              u" years (to 2024). Order = average of both positions.")
+        << "rows that are not objects do not count; a missing recentYears leaves an empty place";
+    const auto cards = screen.findChildren<QFrame *>(QStringLiteral("priorityCard"));
+    ASSERT_EQ(cards.size(), 2);
+    QStringList chips;
+    for (const Chip *chip : cards[0]->findChildren<Chip *>())
+        chips << chip->text();
+    EXPECT_EQ(chips, (QStringList{"(a) Offspring w/ PS 4 · #2", "(c) Recent foals 3 · #1", "TC 2"}));
+    EXPECT_EQ(cards[1]->findChildren<Chip *>().size(), 2) << "a TC count given as text shows no chip";
+    EXPECT_NE(screen.findChild<QPushButton *>(QStringLiteral("exportCsvButton")), nullptr);
+}
+
+TEST(GenotypingPriorityScreen, WithoutRowsSaysTheListIsNotIncludedAndOffersNoExport)
+{
+    const char *files[] = {R"({"rows":{"rank":1}})", R"({"rows":[]})", "[1,2]", "{oops"};
+    for (const char *content : files) {
+        test::UiFixture ui([&](test::HerdFixture &herd) {
+            herd.files[QStringLiteral("genotyping_priority.json")] = content;
+        });
+        GenotypingPriorityScreen screen(ui.context);
+        auto *none = screen.findChild<QLabel *>(QStringLiteral("priorityNotIncluded"));
+        ASSERT_NE(none, nullptr) << content;
+        EXPECT_EQ(none->text(), u"La lista de prioridad de genotipado no esta incluida en esta version de la app.");
+        EXPECT_EQ(screen.findChild<QPushButton *>(QStringLiteral("exportCsvButton")), nullptr) << content;
+    }
+}
+
+TEST(GenotypingPriorityScreen, ExportWritesTheCsvAndReportsWhereWhileTheButtonIsDisabled)
+{
+    test::UiFixture ui;
+    QTemporaryDir downloads;
+    GenotypingPriorityScreen screen(ui.context, folderOnly(downloads.path()));
+    auto *button = screen.findChild<QPushButton *>(QStringLiteral("exportCsvButton"));
+    QSignalSpy finished(&screen, &GenotypingPriorityScreen::exportFinished);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(screen.isExporting());
+    EXPECT_FALSE(button->isEnabled());
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_TRUE(finished.at(0).at(0).toBool());
+    EXPECT_TRUE(button->isEnabled());
+    const QString path = QDir(downloads.path()).filePath(QStringLiteral("A_genotipar_Haras_Demo.csv"));
+    ASSERT_EQ(ui.navigator.messages.size(), 1);
+    EXPECT_EQ(ui.navigator.messages[0], QStringLiteral("Guardado: ") + QDir::toNativeSeparators(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("\xEF\xBB\xBFrank;name;sex;born;horse_uid;"));
+}
+
+TEST(GenotypingPriorityScreen, AFolderThatRefusesWritesReportsTheFailure)
+{
+    test::UiFixture ui;
+    ui.locale.setLanguage(Language::en);
+    // A "folder" that is a plain file refuses every write, whatever the user's rights.
+    QTemporaryDir parent;
+    const QString notAFolder = parent.filePath(QStringLiteral("downloads"));
+    QFile blocker(notAFolder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    GenotypingPriorityScreen screen(ui.context, folderOnly(notAFolder));
+    QSignalSpy finished(&screen, &GenotypingPriorityScreen::exportFinished);
+    screen.exportCsv();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_FALSE(finished.at(0).at(0).toBool());
+    EXPECT_FALSE(screen.isExporting());
+    ASSERT_EQ(ui.navigator.messages.size(), 1);
+    EXPECT_TRUE(ui.navigator.messages[0].startsWith(u"Export failed: ")) << ui.navigator.messages[0].toStdString();
+    EXPECT_EQ(QDir(parent.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"downloads"})
+        << "no partial file is left";
+}
+
+} // namespace
+} // namespace sorvane
