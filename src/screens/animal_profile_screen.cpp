@@ -18,6 +18,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace sorvane {
@@ -84,7 +85,22 @@ const CareerStats *AnimalProfileScreen::findCareer() const
 
 void AnimalProfileScreen::build()
 {
-    // Rebuilt from scratch: the sections' own expanded flags reset with a language or size change.
+    // Rebuilt in the new language or text size, keeping what the user opened and where they were.
+    struct Kept
+    {
+        bool siblings = false, progeny = false, reference = false;
+        int scroll = 0;
+    } kept;
+    if (m_scroll) {
+        const QWidget *old = m_scroll;
+        if (auto *s = old->findChild<SiblingsSection *>())
+            kept.siblings = s->isExpanded();
+        if (auto *p = old->findChild<ProgenySection *>())
+            kept.progeny = p->isExpanded();
+        if (auto *r = old->findChild<ReferenceToggle *>())
+            kept.reference = r->isOpen();
+        kept.scroll = m_scroll->verticalScrollBar()->value();
+    }
     if (QLayout *old = layout()) {
         ui::clearLayout(old);
         delete old;
@@ -99,6 +115,7 @@ void AnimalProfileScreen::build()
     connect(m_titleBar, &TitleBar::backRequested, this, [this] { m_context.navigator.closePage(this); });
     page->addWidget(m_titleBar);
     auto *scroll = new ScrollColumn(860, this);
+    m_scroll = scroll;
     page->addWidget(scroll, 1);
     QWidget *body = scroll->body();
     QVBoxLayout *column = scroll->column();
@@ -227,6 +244,18 @@ void AnimalProfileScreen::build()
         column->addWidget(new ReferenceToggle(m_context, body));
     }
     column->addStretch(1);
+
+    if (auto *s = body->findChild<SiblingsSection *>(); s && kept.siblings)
+        s->setExpanded(true);
+    if (auto *p = body->findChild<ProgenySection *>(); p && kept.progeny)
+        p->setExpanded(true);
+    if (auto *r = body->findChild<ReferenceToggle *>(); r && kept.reference)
+        r->toggle();
+    if (kept.scroll > 0) {
+        body->adjustSize();
+        scroll->widget()->adjustSize();
+        scroll->verticalScrollBar()->setValue(kept.scroll);
+    }
 }
 
 void AnimalProfileScreen::openRecords(const RelativeRecords &records, bool maleHint)

@@ -2,6 +2,7 @@
 
 #include "data/relative_lookup.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -11,6 +12,7 @@ namespace sorvane {
 struct AppContext;
 struct CareerStats;
 struct ProgenitorCard;
+class ScrollColumn;
 class TitleBar;
 
 // Everything known about one animal on one scrolling page: identity, parents,
@@ -48,6 +50,7 @@ private:
     const CareerStats *m_career = nullptr;
     const ProgenitorCard *m_progenyCard = nullptr;
     TitleBar *m_titleBar = nullptr;
+    QPointer<ScrollColumn> m_scroll;
 };
 
 } // namespace sorvane

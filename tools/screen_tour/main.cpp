@@ -7,7 +7,9 @@
 
 #include "app/main_window.h"
 #include "app/sorvane_app.h"
+#include "app/page_stack.h"
 #include "app/startup.h"
+#include "controls/scroll_column.h"
 #include "data/asset_store.h"
 #include "data/horse_repository.h"
 #include "screens/splash_screen.h"
@@ -104,6 +106,19 @@ int main(int argc, char *argv[])
                 if (save(window, path)) {
                     out << path << '\n';
                     ++written;
+                }
+                // A page taller than the window is also rendered whole.
+                if (root && root->pages().top()) {
+                    for (auto *scroll : root->pages().top()->findChildren<sorvane::ScrollColumn *>()) {
+                        if (scroll->isVisible() && scroll->widget()->height() > scroll->viewport()->height() + 40) {
+                            const QString full = QDir(output).filePath(name + suffix + QStringLiteral("_full.png"));
+                            if (scroll->widget()->grab().save(full)) {
+                                out << full << '\n';
+                                ++written;
+                            }
+                            break;
+                        }
+                    }
                 }
             };
             shoot(QStringLiteral("splash"), {}, true);
