@@ -19,7 +19,7 @@ namespace sorvane {
 namespace {
 
 constexpr double kScaleEnd = 25;
-constexpr quint32 kPendingGrey = 0xFF555555;
+constexpr quint32 kPendingGrey = color::pendingGrey;
 
 struct PedigreeBand
 {

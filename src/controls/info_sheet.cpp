@@ -74,7 +74,7 @@ void StarRating::paintEvent(QPaintEvent *)
     for (int i = 0; i < 5; ++i) {
         const bool on = i < m_filled;
         paintIcon(p, QRectF(i * (size + 2), 1, size, size), Icon::star,
-                  color::qt(on ? color::caution : color::starOff), on);
+                  color::qt(on ? color::caution : color::pendingGrey), on);
     }
 }
 

@@ -190,7 +190,7 @@ void TabStrip::paintEvent(QPaintEvent *)
         p.setPen(color::qt(on ? color::onSurface : color::muted));
         p.drawText(r.adjusted(4, 0, -4, -3), Qt::AlignCenter, m_labels[i]);
         if (on)
-            p.fillRect(QRect(r.left() + 12, height() - 3, r.width() - 24, 3), color::qt(color::secondary));
+            p.fillRect(QRect(r.left() + 12, height() - 3, r.width() - 24, 3), color::qt(color::accentGold));
     }
 }
 

@@ -28,12 +28,12 @@ constexpr quint32 kTextColor = color::white;
 constexpr quint32 kSecondaryColor = palette::secondary;
 constexpr quint32 kAccentColor = palette::good;
 
-constexpr quint32 kMaleColor = 0xFF64B5F6;
-constexpr quint32 kFemaleColor = 0xFFF48FB1;
-constexpr quint32 kTcBlue = 0xFF1565C0;
+constexpr quint32 kMaleColor = color::skyBlue;
+constexpr quint32 kFemaleColor = color::femaleSign;
+constexpr quint32 kTcBlue = color::tcBlue;
 constexpr quint32 kTcsGold = color::tcsTopText; // 0xFFE8C158
 constexpr quint32 kGenomicBadge = palette::good;
-constexpr quint32 kPedigreeBadge = 0xFF64B5F6;
+constexpr quint32 kPedigreeBadge = color::skyBlue;
 
 const QString kDash = QStringLiteral("—");
 

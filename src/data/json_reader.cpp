@@ -8,9 +8,7 @@
 
 namespace sorvane::json {
 
-namespace {
-
-std::string shortestText(double value)
+std::string shortestRealText(double value)
 {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -20,6 +18,8 @@ std::string shortestText(double value)
         text += ".0";
     return text;
 }
+
+namespace {
 
 bool isIdentifierKey(std::string_view key)
 {
@@ -46,7 +46,7 @@ std::string describe(simdjson::dom::element element)
     case element_type::UINT64:
         return std::to_string(element.get_uint64().value());
     case element_type::DOUBLE:
-        return shortestText(element.get_double().value());
+        return shortestRealText(element.get_double().value());
     case element_type::STRING: {
         std::string_view s = element.get_string().value();
         std::string shown = "text \"";
@@ -224,7 +224,7 @@ QString Value::textForm() const
     case element_type::STRING:
         return text();
     case element_type::DOUBLE:
-        return QString::fromStdString(shortestText(m_element.get_double().value()));
+        return QString::fromStdString(shortestRealText(m_element.get_double().value()));
     case element_type::ARRAY:
     case element_type::OBJECT:
         return QString::fromStdString(simdjson::minify(m_element));

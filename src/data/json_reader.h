@@ -181,6 +181,9 @@ private:
     std::unique_ptr<State> m_state;
 };
 
+// A real in its shortest exact form that still reads as a real: 2.0 is "2.0", 0.1 is "0.1".
+std::string shortestRealText(double value);
+
 // Bytes a buffer must have readable beyond its size for the parser to read it in place.
 inline constexpr qsizetype kParsePadding = simdjson::SIMDJSON_PADDING;
 

@@ -1,6 +1,7 @@
 #include "data/json_stream.h"
 
 #include "data/data_error.h"
+#include "data/json_reader.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,17 +11,6 @@
 namespace sorvane::json::stream {
 
 namespace {
-
-std::string shortestReal(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    std::string text(buffer, result.ptr);
-    // A real stays recognisable as one: 2.0 is "2.0", not "2".
-    if (std::isfinite(value) && text.find_first_of(".eE") == std::string::npos)
-        text += ".0";
-    return text;
-}
 
 std::string trimmedToken(std::string_view raw)
 {
@@ -45,7 +35,7 @@ std::pair<double, std::string> readNumber(od::value &value, std::string_view fil
     case od::number_type::unsigned_integer:
         return {double(number.get_uint64()), std::to_string(number.get_uint64())};
     default:
-        return {number.get_double(), shortestReal(number.get_double())};
+        return {number.get_double(), shortestRealText(number.get_double())};
     }
 }
 

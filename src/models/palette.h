@@ -38,4 +38,38 @@ inline constexpr quint32 tierMid = 0xFFFFB74D;
 inline constexpr quint32 tierHigh = 0xFF66BB6A;
 inline constexpr quint32 tierElite = 0xFF64B5F6;
 
+// The theme: dark surfaces on a deep green seed.
+inline constexpr quint32 seed = 0xFF1F5C3A;        // navigation indicator, filled buttons
+inline constexpr quint32 primary = 0xFF7FC79A;
+inline constexpr quint32 accentGold = 0xFFD4B26A;  // gold accents, selected-tab underline
+inline constexpr quint32 surface = 0xFF18221E;     // cards, bars, fields
+inline constexpr quint32 surfaceHigh = 0xFF1E2A25; // raised surfaces, plain chips
+inline constexpr quint32 onSurface = 0xFFF2EFE6;   // text on surfaces
+inline constexpr quint32 outline = 0xFF2A3832;     // outlines and dividers
+inline constexpr quint32 background = 0xFF0E1412;  // page background
+inline constexpr quint32 muted = secondary;        // secondary text, no data
+inline constexpr quint32 lightGrey = 0xFFE0E0E0;
+inline constexpr quint32 darkGrey = 0xFF5C6661;
+inline constexpr quint32 pendingGrey = 0xFF555555; // pending data, unlit stars
+inline constexpr quint32 white = 0xFFFFFFFF;
+inline constexpr quint32 black = 0xFF000000;
+inline constexpr quint32 brandGreen = 0xFF1B5E20; // the product's word mark, class badges
+inline constexpr quint32 demoBadge = 0xFF8A1C1C;
+
+// Animals and their records.
+inline constexpr quint32 maleGround = 0xFF1A2A3A;
+inline constexpr quint32 femaleGround = 0xFF3A1A28;
+inline constexpr quint32 maleSign = 0xFF90CAF9;
+inline constexpr quint32 femaleSign = 0xFFF48FB1;
+inline constexpr quint32 skyBlue = 0xFF64B5F6;    // male counts, debut, TC player
+inline constexpr quint32 cyanBlue = 0xFF29B6F6;   // stayer, criterion (a)
+inline constexpr quint32 tcBlue = 0xFF1565C0;     // Triple Crown
+inline constexpr quint32 tcNameBlue = 0xFF90CAF9; // names of Triple Crown horses
+inline constexpr quint32 genomicFill = 0xFF0D2B15;
+inline constexpr quint32 plainChipGround = 0xFF2A2A2A;
+inline constexpr quint32 tcsTopText = 0xFFE8C158; // Triple Crown Score gold
+inline constexpr quint32 tcsTopFill = 0xFF4A3A12;
+inline constexpr quint32 tcsFewText = 0xFFE39A9A;
+inline constexpr quint32 tcsFewFill = 0xFF4A2A2A;
+
 } // namespace sorvane::palette

@@ -25,8 +25,8 @@ namespace sorvane {
 
 namespace {
 
-constexpr quint32 kGenomicText = 0xFF66BB6A;
-constexpr quint32 kGenomicFill = 0xFF0D2B15;
+constexpr quint32 kGenomicText = color::good;
+constexpr quint32 kGenomicFill = color::genomicFill;
 
 // A card holding one section; padded unless the section brings its own margins.
 QFrame *cardAround(QWidget *content, QWidget *parent, bool padded = false)

@@ -146,7 +146,7 @@ QWidget *GenotypingPriorityScreen::rowCard(const GenotypingPriorityRow &row)
     };
     addChip(QStringLiteral("(a) ") + m_context.t(u"Hijos con PS", u"Offspring w/ PS") + u' '
                 + row.text(PriorityColumn::nProgenyPheno) + QStringLiteral(" · #") + row.text(PriorityColumn::rankA),
-            color::lightBlue);
+            color::cyanBlue);
     addChip(QStringLiteral("(c) ") + m_context.t(u"Potrillos recientes", u"Recent foals") + u' '
                 + row.text(PriorityColumn::nRecentFoals) + QStringLiteral(" · #") + row.text(PriorityColumn::rankC),
             color::caution);

@@ -168,7 +168,7 @@ void GlossaryScreen::refresh()
         QLabel *heading = ui::label(m_context.t(section.titleEs, section.titleEn).toUpper(), typography::Role::label,
                                     m_results->parentWidget());
         heading->setObjectName(QStringLiteral("section_") + section.key);
-        ui::setTextColor(heading, color::secondary);
+        ui::setTextColor(heading, color::accentGold);
         m_results->addSpacing(8);
         m_results->addWidget(heading);
         for (const PhenotypeInfo *entry : entries) {

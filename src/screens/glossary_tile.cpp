@@ -43,7 +43,7 @@ GlossaryTile::GlossaryTile(AppContext &context, const PhenotypeInfo &entry, bool
     body->setSpacing(4);
     const auto section = [&](const QString &heading, const QString &text) {
         QLabel *h = ui::label(heading, typography::Role::tiny, m_body);
-        ui::setTextColor(h, color::secondary);
+        ui::setTextColor(h, color::accentGold);
         body->addWidget(h);
         QLabel *p = ui::paragraph(text, typography::Role::bodySmall, m_body);
         body->addWidget(p);

@@ -106,10 +106,12 @@ void simulateCareers(DataSet &data)
         Career &c = data.careers[std::size_t(i)];
         const auto &[sum, count] = seasonsByYear[herd.at(a).born];
         const double factor = std::sqrt(c.careerSeasons / (sum / count));
+        // The level index is the PS on its own 0–100 scale, adjusted for how long
+        // the horse played compared with horses born around the same time.
         if (c.ps)
-            c.pli = *c.ps / 100.0 * factor;
+            c.pli = std::min(100.0, *c.ps * factor);
         if (c.estimated && c.psObserved)
-            c.pliObs = *c.psObserved / 100.0 * factor;
+            c.pliObs = std::min(100.0, *c.psObserved * factor);
     }
 }
 

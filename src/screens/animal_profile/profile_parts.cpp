@@ -20,8 +20,8 @@ namespace sorvane {
 
 namespace {
 
-constexpr quint32 kMaleGround = 0xFF1A2A3A;
-constexpr quint32 kFemaleGround = 0xFF3A1A28;
+constexpr quint32 kMaleGround = color::maleGround;
+constexpr quint32 kFemaleGround = color::femaleGround;
 
 // A row that reacts to a press when it has somewhere to go.
 class PressableRow : public QWidget
@@ -75,7 +75,7 @@ QWidget *sexMark(bool male, int size, double textScale, QWidget *parent)
     mark->setFixedSize(side, side);
     mark->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; font-size: %4px; font-weight: 700;")
                             .arg(color::css(male ? kMaleGround : kFemaleGround),
-                                 color::css(male ? 0xFF90CAF9 : 0xFFF48FB1))
+                                 color::css(male ? color::maleSign : color::femaleSign))
                             .arg(side / 4)
                             .arg(qRound(side * 0.55)));
     return mark;

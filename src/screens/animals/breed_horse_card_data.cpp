@@ -11,10 +11,10 @@ namespace sorvane {
 
 namespace {
 
-constexpr quint32 kGenomicText = 0xFF66BB6A;
-constexpr quint32 kGenomicFill = 0xFF0D2B15;
-constexpr quint32 kTcsGold = 0xFFE8C158;
-constexpr quint32 kDebutBlue = 0xFF64B5F6;
+constexpr quint32 kGenomicText = color::good;
+constexpr quint32 kGenomicFill = color::genomicFill;
+constexpr quint32 kTcsGold = color::tcsTopText;
+constexpr quint32 kDebutBlue = color::skyBlue;
 constexpr quint32 kHcpLilac = 0xFFCE93D8;
 
 QString percent(double fraction)

@@ -16,10 +16,10 @@ namespace sorvane {
 
 namespace {
 
-constexpr quint32 kMaleGround = 0xFF1A2A3A;
-constexpr quint32 kFemaleGround = 0xFF3A1A28;
-constexpr quint32 kMaleSign = 0xFF90CAF9;
-constexpr quint32 kFemaleSign = 0xFFF48FB1;
+constexpr quint32 kMaleGround = color::maleGround;
+constexpr quint32 kFemaleGround = color::femaleGround;
+constexpr quint32 kMaleSign = color::maleSign;
+constexpr quint32 kFemaleSign = color::femaleSign;
 
 void paintChip(QPainter &p, const QRect &r, const QString &text, quint32 tone, quint32 fill, const QFont &font)
 {

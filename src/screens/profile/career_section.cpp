@@ -23,10 +23,10 @@ namespace sorvane {
 
 namespace {
 
-constexpr quint32 kClassGround = 0xFF1B5E20;
-constexpr quint32 kEliteGreen = 0xFF1B5E20;
+constexpr quint32 kClassGround = color::brandGreen;
+constexpr quint32 kEliteGreen = color::brandGreen;
 constexpr quint32 kTcsGold = color::tcsTopText; // 0xFFE8C158
-constexpr quint32 kTcPlayerText = 0xFF64B5F6;
+constexpr quint32 kTcPlayerText = color::skyBlue;
 constexpr quint32 kTcPlayerGround = 0x401565C0; // 0xFF1565C0 at 25 %
 constexpr quint32 kWhite = color::white;
 

@@ -23,9 +23,9 @@ namespace sorvane {
 
 namespace {
 
-constexpr quint32 kTcBlue = 0xFF1565C0;
+constexpr quint32 kTcBlue = color::tcBlue;
 constexpr quint32 kTcGround = 0xFFBBDEFB; // light blue, so the blue name reads on it
-constexpr quint32 kPlainGround = 0xFF2A2A2A;
+constexpr quint32 kPlainGround = color::plainChipGround;
 
 } // namespace
 

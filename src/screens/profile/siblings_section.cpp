@@ -22,9 +22,9 @@ namespace sorvane {
 
 namespace {
 
-constexpr quint32 kTcName = 0xFF90CAF9;
-constexpr quint32 kTcBlue = 0xFF1565C0;
-constexpr quint32 kPlainGround = 0xFF2A2A2A;
+constexpr quint32 kTcName = color::tcNameBlue;
+constexpr quint32 kTcBlue = color::tcBlue;
+constexpr quint32 kPlainGround = color::plainChipGround;
 constexpr quint32 kFullBorder = palette::good; // at 40 %
 constexpr quint32 kNeutralBorder = color::outline; // 0xFF2A3832
 
