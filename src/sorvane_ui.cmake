@@ -55,6 +55,7 @@ add_library(sorvane_ui STATIC
   services/analysis_cart_service.cpp
   services/locale_service.cpp
   services/text_scale_service.cpp
+  services/toolkit_translation.cpp
   theme/colors.cpp
   theme/icons.cpp
   theme/style_sheet.cpp

@@ -11,3 +11,11 @@ target_compile_definitions(sorvane_generator_tests PRIVATE
   SORVANE_DATA_TOOL="$<TARGET_FILE:sorvane-data>")
 add_dependencies(sorvane_generator_tests sorvane-demo-gen sorvane-data)
 gtest_discover_tests(sorvane_generator_tests DISCOVERY_TIMEOUT 60)
+
+# The bundled demo flavour, as the default build generated it, passes the data check.
+if(SORVANE_IS_DEMO_FLAVOUR)
+  add_test(NAME DemoFlavour.PassesTheDataCheck
+    COMMAND sorvane-data check "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/data/Sorvane/assets"
+            --key-file "${SORVANE_FLAVOUR_SETTINGS}")
+  set_tests_properties(DemoFlavour.PassesTheDataCheck PROPERTIES PASS_REGULAR_EXPRESSION "start-up would succeed")
+endif()

@@ -16,7 +16,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libsimdjson-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-inter
+  fonts-inter qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -27,6 +27,8 @@ SorvaneApp::SorvaneApp(const HorseRepository &repository, const AssetStore &asse
         m_badge = new DemoBadge(this);
 
     connect(&m_textScale, &TextScaleService::changed, this, &SorvaneApp::applyTextScale);
+    m_toolkitTranslation.apply(m_locale.language());
+    connect(&m_locale, &LocaleService::changed, &m_toolkitTranslation, &ToolkitTranslation::apply);
     connect(m_pages, &PageStack::topChanged, this, &SorvaneApp::raiseBadge);
 
     auto *splash = new SplashScreen(*m_context);

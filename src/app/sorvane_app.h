@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/navigator.h"
+#include "services/toolkit_translation.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -49,6 +50,7 @@ private:
     LocaleService m_locale;
     TextScaleService m_textScale;
     AnalysisCartService m_cart;
+    ToolkitTranslation m_toolkitTranslation;
     std::unique_ptr<AppContext> m_context;
     PageStack *m_pages = nullptr;
     QPointer<MainShell> m_shell;

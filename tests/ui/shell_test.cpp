@@ -6,6 +6,8 @@
 #include "data/asset_store.h"
 #include "screens/main_shell.h"
 #include "screens/splash_screen.h"
+#include <QLibraryInfo>
+#include <QTranslator>
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
 
@@ -119,6 +121,18 @@ TEST(SorvaneApp, TitleDemoBadgeAndHandOver)
     SorvaneApp noBadge(*plain.repository, *plain.assets);
     EXPECT_EQ(noBadge.demoBadge(), nullptr);
     EXPECT_EQ(noBadge.applicationTitle(), u" · Sorvane");
+}
+
+TEST(SorvaneApp, ToolkitTextsFollowTheLanguage)
+{
+    QTranslator available;
+    if (!available.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        GTEST_SKIP() << "the toolkit's translations are not installed";
+    test::UiFixture ui;
+    SorvaneApp app(*ui.repository, *ui.assets);
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), u"&Copiar");
+    app.context().locale.setLanguage(Language::en);
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), u"&Copy");
 }
 
 TEST(Startup, ShowsTheLoadErrorInTheWindow)
