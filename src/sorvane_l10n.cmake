@@ -1,6 +1,7 @@
 # The texts of both languages: glossary entries and the language chooser.
 # Qt Core only, like the data library, so that tests and tools can use it.
 add_library(sorvane_l10n STATIC
+  l10n/app_localizations.cpp
   l10n/glossary.cpp
   l10n/glossary_en.cpp
   l10n/glossary_es.cpp

@@ -144,7 +144,7 @@ AnimalSearchPage::AnimalSearchPage(AppContext &context, const QString &placehold
     searchRow->setContentsMargins(16, 12, 16, 8);
     m_search = new QLineEdit(searchBox);
     m_search->setObjectName(QStringLiteral("animalSearchField"));
-    m_search->setPlaceholderText(context.t(u"Buscar por nombre…", u"Search by name…"));
+    m_search->setPlaceholderText(context.locale.texts().searchByName());
     m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 18), QLineEdit::LeadingPosition);
     searchRow->addWidget(m_search);
     layout->addWidget(searchBox);

@@ -48,7 +48,7 @@ void SortButton::setMode(HorseSortMode mode)
 
 void SortButton::rebuildMenu()
 {
-    setToolTip(m_context.t(u"Ordenar", u"Sort"));
+    setToolTip(m_context.locale.texts().sortTooltip());
     m_menu->clear();
     auto *group = new QActionGroup(m_menu);
     for (const HorseSortMode mode :

@@ -113,8 +113,8 @@ void AnimalsScreen::retranslate()
 {
     m_titleBar->setTitle(m_context.t(u"CRIA PROPIA", u"OWN BREEDING"));
     if (auto *glossary = findChild<QToolButton *>(QStringLiteral("openGlossaryButton")))
-        glossary->setToolTip(m_context.t(u"Glosario", u"Glossary"));
-    m_search->setPlaceholderText(m_context.t(u"Buscar por nombre…", u"Search by name…"));
+        glossary->setToolTip(m_context.locale.texts().glossaryTooltip());
+    m_search->setPlaceholderText(m_context.locale.texts().searchByName());
     // The counts ignore the search.
     QStringList tabs{m_context.t(u"Todos", u"All") + QStringLiteral(" (")
                      + QString::number(m_context.repository.allBreedHorses().size()) + u')'};

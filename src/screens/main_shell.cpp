@@ -23,15 +23,15 @@ bool always(const AppContext &)
 const std::vector<MainShell::Destination> &MainShell::destinationTable()
 {
     static const std::vector<Destination> table = {
-        {QStringLiteral("animals"), u"CRIA PROPIA", u"OWN BREEDING", Icon::paw, always,
+        {QStringLiteral("animals"), &AppLocalizations::navOwnBreeding, Icon::paw, always,
          [](AppContext &c) { return new AnimalsScreen(c); }},
-        {QStringLiteral("genomicCrosses"), u"CRUZAS GENOMICAS", u"GENOMIC CROSSES", Icon::swapArrows,
+        {QStringLiteral("genomicCrosses"), &AppLocalizations::navGenomicCrosses, Icon::swapArrows,
          [](const AppContext &c) { return c.repository.appConfig().hasGenomics; }, {}},
-        {QStringLiteral("pedigree"), u"CRUZAS PEDIGRI", u"PEDIGREE CROSSES", Icon::tree, always, {}},
-        {QStringLiteral("rankings"), u"RANKINGS", u"RANKINGS", Icon::leaderboard, always, {}},
-        {QStringLiteral("structure"), u"ESTRUCTURA GENETICA", u"GENETIC STRUCTURE", Icon::scatter,
+        {QStringLiteral("pedigree"), &AppLocalizations::navPedigreeCrosses, Icon::tree, always, {}},
+        {QStringLiteral("rankings"), &AppLocalizations::navRankings, Icon::leaderboard, always, {}},
+        {QStringLiteral("structure"), &AppLocalizations::navGeneticStructure, Icon::scatter,
          [](const AppContext &c) { return c.repository.appConfig().hasStructure; }, {}},
-        {QStringLiteral("glossary"), u"GLOSARIO", u"GLOSSARY", Icon::book, always,
+        {QStringLiteral("glossary"), &AppLocalizations::navGlossary, Icon::book, always,
          [](AppContext &c) { return new GlossaryScreen(c); }},
     };
     return table;
@@ -95,7 +95,7 @@ void MainShell::refreshBar()
 {
     std::vector<NavigationBar::Destination> entries;
     for (const Destination *d : m_destinations)
-        entries.push_back({m_context.t(d->labelEs, d->labelEn), d->icon});
+        entries.push_back({(m_context.locale.texts().*(d->label))(), d->icon});
     m_bar->setDestinations(std::move(entries));
     m_bar->setSelected(m_selected);
 }

@@ -11,6 +11,7 @@ class QStackedWidget;
 
 namespace sorvane {
 
+class AppLocalizations;
 struct AppContext;
 class NavigationBar;
 
@@ -24,8 +25,7 @@ public:
     struct Destination
     {
         QString key;
-        const char16_t *labelEs;
-        const char16_t *labelEn;
+        QString (AppLocalizations::*label)() const;
         Icon icon;
         std::function<bool(const AppContext &)> condition;
         std::function<QWidget *(AppContext &)> create; // empty until the screen exists

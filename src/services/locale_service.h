@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/app_localizations.h"
 #include "l10n/language.h"
 
 #include <QObject>
@@ -22,6 +23,8 @@ public:
     // Spanish becomes English and anything else Spanish; returns the new language.
     Language toggle();
 
+    // The shared texts of the current language.
+    const AppLocalizations &texts() const { return appLocalizations(m_language); }
     // The English text in English, the Spanish one otherwise (Spanish first).
     QString t(QStringView es, QStringView en) const { return pick(m_language, es, en); }
 

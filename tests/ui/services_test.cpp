@@ -1,5 +1,6 @@
 #include "controls/language_toggle.h"
 #include "controls/text_scale_toggle.h"
+#include "l10n/app_localizations.h"
 #include "services/analysis_cart_service.h"
 #include "services/locale_service.h"
 #include "services/text_scale_service.h"
@@ -80,6 +81,34 @@ TEST(AnalysisCart, ShareTextAndMailLink)
     EXPECT_TRUE(link.startsWith("mailto:?body=Animales%20para%20analizar%3A%0A-%20Pampa%20Alta%20%20")) << link.toStdString();
     EXPECT_TRUE(link.contains("R%C3%ADo%20%26%20Sol%0A")) << "reserved characters are escaped: " << link.toStdString();
     EXPECT_EQ(QUrlQuery(url).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), cart.buildShareText());
+}
+
+} // namespace
+} // namespace sorvane
+
+namespace sorvane {
+namespace {
+
+TEST(AppLocalizations, LookupByCodeAndTheErrorForOthers)
+{
+    EXPECT_TRUE(lookupAppLocalizations(QStringLiteral("en")).isEnglish());
+    EXPECT_EQ(lookupAppLocalizations(QStringLiteral("es")).navOwnBreeding(), u"CRIA PROPIA");
+    for (const char *code : {"fr", "EN", ""}) {
+        try {
+            lookupAppLocalizations(QString::fromLatin1(code));
+            ADD_FAILURE() << code;
+        } catch (const UnsupportedLocaleError &e) {
+            EXPECT_EQ(std::string(e.what()).rfind(std::string("AppLocalizations.delegate failed to load unsupported locale \"")
+                                                      + code + "\".",
+                                                  0),
+                      0u)
+                << e.what();
+        }
+    }
+    LocaleService locale;
+    EXPECT_EQ(locale.texts().localeName(), u"es");
+    locale.toggle();
+    EXPECT_EQ(locale.texts().navGlossary(), u"GLOSSARY");
 }
 
 } // namespace
