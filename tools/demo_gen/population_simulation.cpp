@@ -222,7 +222,10 @@ void PopulationSimulation::importStallions(int year)
     x.fashion += 0.6f;
     x.name = m_names.importName();
     x.given = x.name;
-    const bool toLine = !m_herd.lineStud.empty() && m_random.chance(0.35);
+    // Some imports go to the breeder's own lines; every third one from the
+    // late 1980s does, so that every herd has a few sires without pedigree.
+    const bool drawn = m_random.chance(0.35);
+    const bool toLine = !m_herd.lineStud.empty() && (drawn || (year >= 1985 && (year - 1905) / 7 % 3 == 0));
     std::vector<int> open;
     for (int s = 0; s < int(m_herd.studs.size()); ++s) {
         const Stud &stud = m_herd.studs[std::size_t(s)];
@@ -230,6 +233,10 @@ void PopulationSimulation::importStallions(int year)
             open.push_back(s);
     }
     x.owner = open.empty() ? -1 : m_random.pick(open);
+    // A breeder's line registers the sire it imports: it joins the line's
+    // records, with no recorded pedigree behind it.
+    if (toLine && x.owner >= 0)
+        x.birthStud = x.owner;
 }
 
 bool PopulationSimulation::eligible(int animal, int year) const

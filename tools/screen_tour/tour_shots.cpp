@@ -85,9 +85,25 @@ std::vector<Shot> allShots()
     shots.push_back(profileOf(QStringLiteral("profile_pcr_mare"), [](const HorseRepository &, const RelativeRecords &r) {
         return r.genomic && r.genomic->isMare() && r.genomic->isPcrMstnOnly();
     }));
-    shots.push_back(profileOf(QStringLiteral("profile_without_pedigree"), [](const HorseRepository &, const RelativeRecords &r) {
-        return r.breed && !r.breed->sire && !r.breed->dam;
-    }));
+    shots.push_back({QStringLiteral("profile_without_pedigree"), [](SorvaneApp &app) {
+                         // A breed record without parents, else a genotyped animal without them.
+                         const HorseRepository &repo = app.context().repository;
+                         for (const BreedHorse *breed : repo.allBreedHorses()) {
+                             if (!breed->sire && !breed->dam) {
+                                 app.pushPage(new AnimalProfileScreen(
+                                     app.context(), {breed, repo.genomicById(breed->id), nullptr}, breed->isMale()));
+                                 return;
+                             }
+                         }
+                         for (const Horse &horse : repo.horses()) {
+                             if (!horse.sire && !horse.dam) {
+                                 RelativeRecords records = findRelative(repo, horse.name);
+                                 records.genomic = &horse;
+                                 app.pushPage(new AnimalProfileScreen(app.context(), records, horse.isStallion()));
+                                 return;
+                             }
+                         }
+                     }});
     shots.push_back({QStringLiteral("profile_progenitor_card_only"), [](SorvaneApp &app) {
                          const HorseRepository &repo = app.context().repository;
                          for (const ProgenitorCard *card : repo.allSires()) {
