@@ -47,7 +47,8 @@ add_library(sorvane_ui STATIC
   screens/main_shell.cpp
   screens/splash_screen.cpp
   screens/profile/career_section.cpp
-  screens/profile/elided_label.cpp
+  controls/elided_label.cpp
+  controls/tap_area.cpp
   screens/profile/progeny_section.cpp
   screens/profile/relative_chip.cpp
   screens/profile/siblings_section.cpp

@@ -1,8 +1,10 @@
 #include "controls/sibling_stats_card.h"
 
 #include "app/app_context.h"
+#include "controls/elided_label.h"
 #include "controls/flow_layout.h"
 #include "controls/info_buttons.h"
+#include "controls/tap_area.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
 #include "data/pair_offspring.h"
@@ -12,10 +14,8 @@
 #include "theme/icons.h"
 #include "theme/metrics.h"
 
-#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace sorvane {
@@ -36,49 +36,6 @@ constexpr quint32 kGenomicBadge = palette::good;
 constexpr quint32 kPedigreeBadge = color::skyBlue;
 
 const QString kDash = QStringLiteral("—");
-
-// The header is one big tap target holding labels; labels pass clicks up.
-class TapArea : public QAbstractButton
-{
-public:
-    explicit TapArea(QWidget *parent)
-        : QAbstractButton(parent)
-    {
-        setCursor(Qt::PointingHandCursor);
-        setAttribute(Qt::WA_Hover);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (!underMouse())
-            return;
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(color::withOpacity(color::white, 0.04));
-        p.drawRoundedRect(rect(), 8, 8);
-    }
-};
-
-// A one-line label that ends in an ellipsis when the space runs out; text()
-// keeps the whole name.
-class ElidedLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-    QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setFont(font());
-        p.setPen(palette().color(foregroundRole()));
-        p.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignVCenter,
-                   fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()));
-    }
-};
 
 QLabel *coloredLabel(const QString &text, typography::Role role, quint32 argb, QWidget *parent)
 {
@@ -239,7 +196,7 @@ QWidget *SiblingStatsCard::header(const PairOffspring &offspring, QWidget *paren
     arrow->setObjectName(m_expanded ? QStringLiteral("arrowUp") : QStringLiteral("arrowDown"));
     layout->addWidget(arrow, 0, Qt::AlignVCenter);
 
-    connect(tap, &QAbstractButton::clicked, this, [this] { setExpanded(!m_expanded); });
+    connect(tap, &TapArea::clicked, this, [this] { setExpanded(!m_expanded); });
     return tap;
 }
 

@@ -4,6 +4,7 @@
 #include "controls/asset_image.h"
 #include "controls/chips.h"
 #include "controls/info_buttons.h"
+#include "controls/tap_area.h"
 #include "controls/ui_helpers.h"
 #include "data/asset_store.h"
 #include "data/horse_repository.h"
@@ -13,7 +14,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace sorvane {
@@ -22,29 +22,6 @@ namespace {
 
 constexpr quint32 kMaleGround = color::maleGround;
 constexpr quint32 kFemaleGround = color::femaleGround;
-
-// A row that reacts to a press when it has somewhere to go.
-class PressableRow : public QWidget
-{
-public:
-    explicit PressableRow(std::function<void()> onPress, QWidget *parent)
-        : QWidget(parent)
-        , m_onPress(std::move(onPress))
-    {
-        if (m_onPress)
-            setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        if (m_onPress && event->button() == Qt::LeftButton)
-            m_onPress();
-    }
-
-private:
-    std::function<void()> m_onPress;
-};
 
 } // namespace
 
@@ -98,10 +75,10 @@ PedigreeSection::PedigreeSection(AppContext &context, const std::optional<QStrin
     }
     const auto addRow = [&](const QString &name, bool male) {
         const RelativeRecords found = findRelative(context.repository, name);
-        std::function<void()> open;
-        if (found.any())
-            open = [this, found, male] { emit parentChosen(found, male); };
-        auto *row = new PressableRow(open, this);
+        // A row reacts only when the parent was found somewhere.
+        QWidget *row = found.any() ? new TapArea(this) : new QWidget(this);
+        if (auto *tap = qobject_cast<TapArea *>(row))
+            connect(tap, &TapArea::clicked, this, [this, found, male] { emit parentChosen(found, male); });
         row->setObjectName(male ? QStringLiteral("sireRow") : QStringLiteral("damRow"));
         auto *h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
@@ -175,7 +152,8 @@ ReferenceToggle::ReferenceToggle(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setSpacing(8);
-    auto *header = new PressableRow([this] { toggle(); }, this);
+    auto *header = new TapArea(this);
+    connect(header, &TapArea::clicked, this, &ReferenceToggle::toggle);
     header->setObjectName(QStringLiteral("referenceHeader"));
     auto *h = new QHBoxLayout(header);
     h->setContentsMargins(4, 4, 4, 4);

@@ -7,7 +7,7 @@
 #include "data/relative_lookup.h"
 #include "models/number_format.h"
 #include "models/palette.h"
-#include "screens/profile/elided_label.h"
+#include "controls/elided_label.h"
 #include "screens/profile/relative_chip.h"
 #include "screens/profile/stat_figure.h"
 #include "theme/colors.h"

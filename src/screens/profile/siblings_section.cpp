@@ -8,7 +8,7 @@
 #include "data/sibling_finder.h"
 #include "models/breed.h"
 #include "models/palette.h"
-#include "screens/profile/elided_label.h"
+#include "controls/elided_label.h"
 #include "screens/profile/relative_chip.h"
 #include "theme/colors.h"
 

@@ -1,4 +1,4 @@
-#include "screens/profile/elided_label.h"
+#include "controls/elided_label.h"
 
 #include <QPainter>
 
