@@ -24,9 +24,9 @@
 namespace sorvane::bench {
 namespace {
 
-constexpr std::array<const char *, 8> kStartupFiles = {
-    "horses.json", "crosses.json", "careers.json", "breed.json",
-    "app_config.json", "pedigree_crosses.json", "structure.json", "pedigree_graph.json"};
+constexpr std::array<const char *, 8> kStartupFiles = {"horses.json",    "crosses.json",       "careers.json",
+                                                       "breed.json",     "app_config.json",    "pedigree_crosses.json",
+                                                       "structure.json", "pedigree_graph.json"};
 
 long statusKb(const char *field)
 {
@@ -66,7 +66,9 @@ int measure(const QString &bundle, const DataKey &key, const std::string &file)
 {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     const long before = statusKb("VmRSS");
-    { std::ofstream("/proc/self/clear_refs") << "5"; } // resets VmHWM to the current RSS
+    {
+        std::ofstream("/proc/self/clear_refs") << "5";
+    } // resets VmHWM to the current RSS
     HorseRepository repo(std::make_shared<FolderAssetStore>(bundle), key);
     load(repo, file);
     const long peak = statusKb("VmHWM");
@@ -96,20 +98,24 @@ int main(int argc, char **argv)
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QStringLiteral("/proc/self/exe"),
                     {QStringLiteral("--measure"), data.bundleFolder,
-                     data.synthetic ? QStringLiteral("synthetic") : QStringLiteral("build"), QString::fromLatin1(file)});
+                     data.synthetic ? QStringLiteral("synthetic") : QStringLiteral("build"),
+                     QString::fromLatin1(file)});
         child.waitForFinished(-1);
-        return std::sscanf(child.readAllStandardOutput().constData(), "%ld %ld %ld %d", &before, &peak, &after, &nodes) == 4;
+        return std::sscanf(child.readAllStandardOutput().constData(), "%ld %ld %ld %d", &before, &peak, &after, &nodes)
+            == 4;
     };
     std::printf("%-24s %10s %14s %14s\n", "file", "JSON MB", "alone: peak", "resident");
     qint64 plaintext = 0;
     for (const char *file : kStartupFiles) {
-        const qint64 size = decodeAssetBytes(loadAssetBytes(store, assetPath(QString::fromLatin1(file))), data.key).size();
+        const qint64 size =
+            decodeAssetBytes(loadAssetBytes(store, assetPath(QString::fromLatin1(file))), data.key).size();
         long before = 0, peak = 0, after = 0;
         int nodes = 0;
         run(file, before, peak, after, nodes);
-        std::printf("%-24s %10.1f %8.1f MB %4.1fx %8.1f MB %4.1fx\n", file, double(size) / 1e6,
-                    double(peak - before) * 1024 / 1e6, double(peak - before) * 1024 / double(std::max<qint64>(size, 1)),
-                    double(after - before) * 1024 / 1e6, double(after - before) * 1024 / double(std::max<qint64>(size, 1)));
+        std::printf(
+            "%-24s %10.1f %8.1f MB %4.1fx %8.1f MB %4.1fx\n", file, double(size) / 1e6,
+            double(peak - before) * 1024 / 1e6, double(peak - before) * 1024 / double(std::max<qint64>(size, 1)),
+            double(after - before) * 1024 / 1e6, double(after - before) * 1024 / double(std::max<qint64>(size, 1)));
         plaintext += size;
     }
     long before = 0, peak = 0, after = 0;

@@ -18,9 +18,9 @@
 namespace sorvane::bench {
 namespace {
 
-constexpr std::array<const char *, 8> kStartupFiles = {
-    "horses.json", "crosses.json", "careers.json", "breed.json",
-    "app_config.json", "pedigree_crosses.json", "structure.json", "pedigree_graph.json"};
+constexpr std::array<const char *, 8> kStartupFiles = {"horses.json",    "crosses.json",       "careers.json",
+                                                       "breed.json",     "app_config.json",    "pedigree_crosses.json",
+                                                       "structure.json", "pedigree_graph.json"};
 
 // Read, decipher and parse one file into a document tree that is kept, so
 // its cost (memory included) counts like the records of a real load.
@@ -29,7 +29,8 @@ std::unique_ptr<simdjson::dom::parser> floorLoad(const AssetStore &store, const 
     const QByteArray text = decodeAssetBytes(loadAssetBytes(store, assetPath(QString::fromLatin1(file))), key);
     auto parser = std::make_unique<simdjson::dom::parser>();
     simdjson::dom::element root;
-    if (parser->parse(reinterpret_cast<const std::uint8_t *>(text.constData()), std::size_t(text.size()), true).get(root))
+    if (parser->parse(reinterpret_cast<const std::uint8_t *>(text.constData()), std::size_t(text.size()), true)
+            .get(root))
         throw std::runtime_error(std::string("not JSON: ") + file);
     benchmark::DoNotOptimize(root);
     return parser;
@@ -68,7 +69,7 @@ void BM_Preload(benchmark::State &state)
 }
 
 // The two large files one at a time: floor and load.
-template <const char *File>
+template<const char *File>
 void BM_FloorOne(benchmark::State &state)
 {
     const BenchData &data = benchData();
@@ -139,7 +140,13 @@ constexpr char kCrossesFile[] = "pedigree_crosses.json";
 constexpr char kGenomicCrossesFile[] = "crosses.json";
 constexpr char kBreedFile[] = "breed.json";
 
-#define STARTUP_BENCH(fn) BENCHMARK(fn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true)
+#define STARTUP_BENCH(fn)                                                                                              \
+    BENCHMARK(fn)                                                                                                      \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseRealTime()                                                                                                \
+        ->Iterations(1)                                                                                                \
+        ->Repetitions(9)                                                                                               \
+        ->ReportAggregatesOnly(true)
 
 STARTUP_BENCH(BM_PreloadFloor);
 STARTUP_BENCH(BM_Preload);

@@ -63,7 +63,8 @@ void BM_RankingBuildWithFilter(benchmark::State &state)
 {
     // A one-letter filter returns most of the list, each entry with its breakdown.
     const RankingRepository ranking(rankingHerd());
-    const RankingQuery query = RankingQuery().copyWith({.metric = RankingMetric(state.range(0)), .nameFilter = QStringLiteral("a")});
+    const RankingQuery query =
+        RankingQuery().copyWith({.metric = RankingMetric(state.range(0)), .nameFilter = QStringLiteral("a")});
     RankingResult result = ranking.build(query);
     for (auto _ : state) {
         result = ranking.build(query);
@@ -73,8 +74,15 @@ void BM_RankingBuildWithFilter(benchmark::State &state)
     state.counters["entries"] = double(result.entries.size());
 }
 
-BENCHMARK(BM_RankingBuild)->DenseRange(0, kRankingMetricCount - 1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RankingBuildWithFilter)->Arg(int(RankingMetric::ps))->Arg(int(RankingMetric::nOffspring))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RankingBuild)
+    ->DenseRange(0, kRankingMetricCount - 1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RankingBuildWithFilter)
+    ->Arg(int(RankingMetric::ps))
+    ->Arg(int(RankingMetric::nOffspring))
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace sorvane::bench

@@ -29,7 +29,7 @@ const bench::SyntheticHerd &herd()
     return h;
 }
 
-template <class Read>
+template<class Read>
 void decodeAndRead(benchmark::State &state, const QByteArray &plain, Read read)
 {
     const QByteArray sealed = sealAssetBytes(plain, benchKey());
@@ -40,11 +40,26 @@ void decodeAndRead(benchmark::State &state, const QByteArray &plain, Read read)
     state.SetBytesProcessed(int64_t(state.iterations()) * plain.size());
 }
 
-void BM_ReadHorses(benchmark::State &s) { decodeAndRead(s, herd().horses, readHorses); }
-void BM_ReadBreed(benchmark::State &s) { decodeAndRead(s, herd().breed, readBreed); }
-void BM_ReadCareers(benchmark::State &s) { decodeAndRead(s, herd().careers, readCareers); }
-void BM_ReadAppConfig(benchmark::State &s) { decodeAndRead(s, herd().appConfig, readAppConfig); }
-void BM_ReadCrosses(benchmark::State &s) { decodeAndRead(s, herd().crosses, readCrosses); }
+void BM_ReadHorses(benchmark::State &s)
+{
+    decodeAndRead(s, herd().horses, readHorses);
+}
+void BM_ReadBreed(benchmark::State &s)
+{
+    decodeAndRead(s, herd().breed, readBreed);
+}
+void BM_ReadCareers(benchmark::State &s)
+{
+    decodeAndRead(s, herd().careers, readCareers);
+}
+void BM_ReadAppConfig(benchmark::State &s)
+{
+    decodeAndRead(s, herd().appConfig, readAppConfig);
+}
+void BM_ReadCrosses(benchmark::State &s)
+{
+    decodeAndRead(s, herd().crosses, readCrosses);
+}
 BENCHMARK(BM_ReadHorses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBreed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCareers)->Unit(benchmark::kMillisecond);

@@ -29,7 +29,9 @@ add_library(sorvane_data STATIC
   models/cross_result.cpp
   models/genotyping_priority.cpp
   models/horse.cpp
+  models/career_scale.cpp
   models/inbreeding_scale.cpp
+  models/marker_scale.cpp
   models/number_format.cpp
   models/pedigree_ancestry.cpp
   models/pedigree_cross_table.cpp

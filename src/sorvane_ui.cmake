@@ -16,6 +16,7 @@ add_library(sorvane_ui STATIC
   controls/asset_image.cpp
   controls/badges.cpp
   controls/bottom_sheet.cpp
+  controls/chip_painter.cpp
   controls/chips.cpp
   controls/close_relative.cpp
   controls/flow_layout.cpp
@@ -23,6 +24,7 @@ add_library(sorvane_ui STATIC
   controls/info_buttons.cpp
   controls/info_sheet.cpp
   controls/language_toggle.cpp
+  controls/live.cpp
   controls/navigation_bar.cpp
   controls/scroll_column.cpp
   controls/selectors.cpp
@@ -41,6 +43,10 @@ add_library(sorvane_ui STATIC
   screens/animals/breed_horse_card_layout.cpp
   screens/animals/breed_horse_list_model.cpp
   screens/genotyping_priority_screen.cpp
+  screens/priority/priority_list_model.cpp
+  screens/priority/priority_row_data.cpp
+  screens/priority/priority_row_delegate.cpp
+  screens/priority/priority_row_layout.cpp
   screens/glossary_screen.cpp
   screens/glossary_sections.cpp
   screens/glossary_tile.cpp

@@ -50,7 +50,8 @@ const BenchData &benchData()
             if (!QDir(d.bundleFolder + QStringLiteral("/data/Sorvane/assets")).exists()) {
                 static QTemporaryDir bundle;
                 QDir().mkpath(bundle.path() + QStringLiteral("/data/Sorvane"));
-                QFile::link(QDir(d.bundleFolder).absolutePath(), bundle.path() + QStringLiteral("/data/Sorvane/assets"));
+                QFile::link(QDir(d.bundleFolder).absolutePath(),
+                            bundle.path() + QStringLiteral("/data/Sorvane/assets"));
                 d.bundleFolder = bundle.path();
             }
             d.key = folderKey();

@@ -55,7 +55,12 @@ void career(JsonText &j, Random &r, bool full)
         j.key("nTournaments").integer(r.between(1, 60)).comma();
         j.key("meanRiderHcp").real(10 * r.uniform(), 2).comma().key("maxRiderHcp").real(10 * r.uniform(), 1).comma();
         j.key("pli").real(r.uniform(), 3).comma().key("yearsPlayed").text("2015, 2016, 2018").comma();
-        j.key("ageAtDebut").integer(r.between(4, 7)).comma().key("matchesPerSeason").real(matches / double(seasons), 2).comma();
+        j.key("ageAtDebut")
+            .integer(r.between(4, 7))
+            .comma()
+            .key("matchesPerSeason")
+            .real(matches / double(seasons), 2)
+            .comma();
         j.key("tcMatches").integer(r.below(20)).comma().key("eiMatches").integer(r.below(20)).comma();
         j.key("ahgMatches").integer(r.below(20)).comma().key("clMatches").integer(r.below(20)).comma();
         j.key("otherMatches").integer(r.below(50)).comma();
@@ -78,15 +83,33 @@ QByteArray horsesJson(const std::vector<int> &stallions, const std::vector<int> 
             char id[32];
             std::snprintf(id, sizeof id, "g%06d", node);
             j.raw("{").key("id").text(id).comma().key("name").text(p.names[std::size_t(node)]).comma();
-            j.key("sex").text(stallion ? "stallion" : "mare").comma().key("birthYear").integer(p.born[std::size_t(node)]).comma();
+            j.key("sex")
+                .text(stallion ? "stallion" : "mare")
+                .comma()
+                .key("birthYear")
+                .integer(p.born[std::size_t(node)])
+                .comma();
             if (p.sire[std::size_t(node)] >= 0)
                 j.key("sire").text(p.names[std::size_t(p.sire[std::size_t(node)])]).comma();
             if (p.dam[std::size_t(node)] >= 0)
                 j.key("dam").text(p.names[std::size_t(p.dam[std::size_t(node)])]).comma();
             j.key("mstn").text("intermedio").comma().key("temperament").text("curioso").comma();
-            j.key("inbreeding").real(0.25 * r.uniform(), 4).comma().key("inbreedingPed").real(0.2 * r.uniform(), 4).comma();
+            j.key("inbreeding")
+                .real(0.25 * r.uniform(), 4)
+                .comma()
+                .key("inbreedingPed")
+                .real(0.2 * r.uniform(), 4)
+                .comma();
             j.key("bsi").real(1 + 9 * r.uniform(), 2).comma().key("coatAlazan").text("TC").comma();
-            j.key("coatZaino").text("DI").comma().key("hepaticFibrosis").text("libre").comma().key("wffs").text("libre").comma();
+            j.key("coatZaino")
+                .text("DI")
+                .comma()
+                .key("hepaticFibrosis")
+                .text("libre")
+                .comma()
+                .key("wffs")
+                .text("libre")
+                .comma();
             j.key("cs").integer(r.below(101)).comma();
             if (r.chance(0.1))
                 j.key("genotypeSource").text("mstn_pcr").comma();
@@ -104,10 +127,21 @@ QByteArray crossesJson(const std::vector<int> &stallions, const std::vector<int>
     j.raw("[");
     for (const int s : stallions) {
         for (const int m : mares) {
-            j.raw("{").key("stallion").text(p.names[std::size_t(s)]).comma().key("mare").text(p.names[std::size_t(m)]).comma();
+            j.raw("{")
+                .key("stallion")
+                .text(p.names[std::size_t(s)])
+                .comma()
+                .key("mare")
+                .text(p.names[std::size_t(m)])
+                .comma();
             j.key("score").integer(r.below(101)).comma();
             j.key("scoreComponents").raw("{").key("tc_raw").real(100 * r.uniform(), 1).comma();
-            j.key("mstn_raw").real(100 * r.uniform(), 1).comma().key("diversity_raw").real(100 * r.uniform(), 1).comma();
+            j.key("mstn_raw")
+                .real(100 * r.uniform(), 1)
+                .comma()
+                .key("diversity_raw")
+                .real(100 * r.uniform(), 1)
+                .comma();
             j.key("bsi_raw").real(100 * r.uniform(), 1).comma().key("drd3_raw").real(100 * r.uniform(), 1).comma();
             j.key("diseasePenalty").real(r.chance(0.1) ? -10.0 : 0.0, 1).raw("},");
             j.key("mstn");
@@ -127,13 +161,43 @@ QByteArray crossesJson(const std::vector<int> &stallions, const std::vector<int>
                 j.comma().key(locus);
                 probabilities(j, {"libre", "portador", "portador++"}, r);
             }
-            j.comma().key("reasonCodes").raw("[{").key("code").text("deltaModest").comma().key("v").text("2.1").raw("},{");
+            j.comma()
+                .key("reasonCodes")
+                .raw("[{")
+                .key("code")
+                .text("deltaModest")
+                .comma()
+                .key("v")
+                .text("2.1")
+                .raw("},{");
             j.key("code").text("mstnProfile").comma().key("v").text("intermedio").raw("}],");
             const int total = r.below(6);
-            j.key("siblings").raw("{").key("reliable").raw("[],").key("fewResults").raw("[],").key("neverPlayed").raw("[],");
-            j.key("ghostCount").integer(0).comma().key("tcScore").real(100 * r.uniform(), 1).comma().key("total").integer(total).raw("}");
+            j.key("siblings")
+                .raw("{")
+                .key("reliable")
+                .raw("[],")
+                .key("fewResults")
+                .raw("[],")
+                .key("neverPlayed")
+                .raw("[],");
+            j.key("ghostCount")
+                .integer(0)
+                .comma()
+                .key("tcScore")
+                .real(100 * r.uniform(), 1)
+                .comma()
+                .key("total")
+                .integer(total)
+                .raw("}");
             if (r.chance(0.05)) {
-                j.comma().key("relationship").raw("{").key("code").text("half_sibs").comma().key("pedigreeNotation").text("2x2");
+                j.comma()
+                    .key("relationship")
+                    .raw("{")
+                    .key("code")
+                    .text("half_sibs")
+                    .comma()
+                    .key("pedigreeNotation")
+                    .text("2x2");
                 j.comma().key("phi").real(0.125, 4).comma().key("gate").text("watch").raw("}");
             }
             j.raw("},");
@@ -160,14 +224,29 @@ void card(JsonText &j, const SyntheticPedigree &p, int node, Random &r)
         offspring.key("tcEver").raw(tcEver ? "true" : "false").comma().key("nMatches").integer(m).comma();
         offspring.key("ps").integer(r.below(101)).comma().key("birthYear").integer(r.between(1990, 2021)).comma();
         offspring.key("maxRiderHcp").real(10 * r.uniform(), 1).comma().key("careerSeasons").integer(r.below(9)).comma();
-        offspring.key("nMatchesShown").integer(m + r.below(10)).comma().key("obsMode").text(r.chance(0.5) ? "match_level" : "estimated");
+        offspring.key("nMatchesShown")
+            .integer(m + r.below(10))
+            .comma()
+            .key("obsMode")
+            .text(r.chance(0.5) ? "match_level" : "estimated");
         offspring.raw("},");
     }
     offspring.close(']');
-    j.raw("{").key("name").text(p.names[std::size_t(node)]).comma().key("nOffspring").integer(rows + r.below(5)).comma();
+    j.raw("{")
+        .key("name")
+        .text(p.names[std::size_t(node)])
+        .comma()
+        .key("nOffspring")
+        .integer(rows + r.below(5))
+        .comma();
     j.key("tcOffspring").integer(tc).comma().key("totalOffspringMatches").integer(matches).comma();
     if (rows > 0 && r.chance(0.7))
-        j.key("offspringMeanPs").real(100 * r.uniform(), 2).comma().key("nOffspringWithPs").integer(r.between(1, rows)).comma();
+        j.key("offspringMeanPs")
+            .real(100 * r.uniform(), 2)
+            .comma()
+            .key("nOffspringWithPs")
+            .integer(r.between(1, rows))
+            .comma();
     j.key("offspring");
     const QByteArray rowsText = offspring.take();
     j.raw(std::string_view(rowsText.constData(), std::size_t(rowsText.size()))).raw("},");
@@ -182,14 +261,25 @@ QByteArray breedJson(const SyntheticScale &scale, const SyntheticPedigree &p, Ra
     j.raw("[");
     const int n = int(p.names.size());
     for (int g = 0; g < kGroups; ++g) {
-        j.raw("{").key("prefix").text("Grupo " + std::to_string(g)).comma().key("totalHorses").integer(scale.breedHorses / kGroups).comma();
+        j.raw("{")
+            .key("prefix")
+            .text("Grupo " + std::to_string(g))
+            .comma()
+            .key("totalHorses")
+            .integer(scale.breedHorses / kGroups)
+            .comma();
         j.key("horses").raw("[");
         for (int k = g; k < scale.breedHorses; k += kGroups) {
             const int node = n - 1 - k;
             char id[32];
             std::snprintf(id, sizeof id, "bh%05d", k);
             j.raw("{").key("id").text(id).comma().key("name").text(p.names[std::size_t(node)]).comma();
-            j.key("sex").text(p.sex[std::size_t(node)] == 'M' ? "M" : "F").comma().key("birthYear").integer(p.born[std::size_t(node)]).comma();
+            j.key("sex")
+                .text(p.sex[std::size_t(node)] == 'M' ? "M" : "F")
+                .comma()
+                .key("birthYear")
+                .integer(p.born[std::size_t(node)])
+                .comma();
             j.key("color").text("Zaino").comma();
             if (p.sire[std::size_t(node)] >= 0)
                 j.key("sire").text(p.names[std::size_t(p.sire[std::size_t(node)])]).comma();
@@ -235,7 +325,13 @@ QByteArray structureJson(const std::vector<int> &animals, const SyntheticPedigre
     j.key("coat").raw(R"(["Zaino","Alazán"]},)");
     j.key("points").raw("[");
     for (const int node : animals) {
-        j.raw("{").key("id").text("g" + std::to_string(node)).comma().key("name").text(p.names[std::size_t(node)]).comma();
+        j.raw("{")
+            .key("id")
+            .text("g" + std::to_string(node))
+            .comma()
+            .key("name")
+            .text(p.names[std::size_t(node)])
+            .comma();
         j.key("sex").text(p.sex[std::size_t(node)] == 'M' ? "M" : "F").comma().key("level").text("LG").comma();
         j.key("coat").text("Zaino").comma().key("born").integer(p.born[std::size_t(node)]).comma().key("pc").raw("[");
         for (int i = 0; i < 10; ++i)
@@ -256,8 +352,18 @@ QByteArray priorityJson(const SyntheticScale &scale, const SyntheticPedigree &p,
         j.raw("{").key("rank").integer(k + 1).comma().key("name").text(p.names[std::size_t(node)]).comma();
         j.key("sex").text("M").comma().key("born").integer(p.born[std::size_t(node)]).comma();
         j.key("horse_uid").text("u" + std::to_string(node)).comma().key("n_progeny_pheno").integer(r.below(30)).comma();
-        j.key("rank_a").integer(r.between(1, scale.priorityRows)).comma().key("n_recent_foals").integer(r.below(10)).comma();
-        j.key("rank_c").integer(r.between(1, scale.priorityRows)).comma().key("priority_score").real(r.uniform() * 100, 1).comma();
+        j.key("rank_a")
+            .integer(r.between(1, scale.priorityRows))
+            .comma()
+            .key("n_recent_foals")
+            .integer(r.below(10))
+            .comma();
+        j.key("rank_c")
+            .integer(r.between(1, scale.priorityRows))
+            .comma()
+            .key("priority_score")
+            .real(r.uniform() * 100, 1)
+            .comma();
         j.key("n_progeny_tc").integer(r.below(3)).comma().key("n_progeny").integer(r.below(40)).comma();
         j.key("last_foal").integer(r.between(2000, 2024)).raw("},");
     }

@@ -8,20 +8,21 @@ namespace sorvane::bench {
 
 namespace {
 
-constexpr std::array<const char *, 10> kStuds = {"Haras Pampa", "El Ombú", "La Ñata", "Los Álamos", "Santa Inés",
-                                                 "Cría Sur", "La Aurora", "El Rincón", "San José", "Las Acacias"};
+constexpr std::array<const char *, 10> kStuds = {"Haras Pampa", "El Ombú",   "La Ñata",   "Los Álamos", "Santa Inés",
+                                                 "Cría Sur",    "La Aurora", "El Rincón", "San José",   "Las Acacias"};
 constexpr std::array<const char *, 60> kWords = {
-    "Bruma", "Cielo", "Trueno", "Luna", "Sol", "Viento", "Brisa", "Nube", "Estrella", "Río", "Ñandú", "Cóndor",
-    "Tero", "Puma", "Zorzal", "Hornero", "Calandria", "Benteveo", "Chajá", "Tordo", "Jilguero", "Carancho",
-    "Quebracho", "Ombú", "Tala", "Ceibo", "Caldén", "Espinillo", "Aromo", "Algarrobo", "Pampa", "Sierra",
-    "Laguna", "Cañada", "Médano", "Bañado", "Cuchilla", "Arroyo", "Estero", "Loma", "Fortín", "Pulpería",
-    "Tranquera", "Rancho", "Galpón", "Corral", "Potrero", "Aguada", "Jagüel", "Rastra", "Facón", "Boleadora",
-    "Lazo", "Poncho", "Bombacha", "Alpargata", "Mate", "Yerba", "Guitarra", "Milonga"};
+    "Bruma",     "Cielo",     "Trueno",    "Luna",     "Sol",       "Viento",   "Brisa",     "Nube",      "Estrella",
+    "Río",       "Ñandú",     "Cóndor",    "Tero",     "Puma",      "Zorzal",   "Hornero",   "Calandria", "Benteveo",
+    "Chajá",     "Tordo",     "Jilguero",  "Carancho", "Quebracho", "Ombú",     "Tala",      "Ceibo",     "Caldén",
+    "Espinillo", "Aromo",     "Algarrobo", "Pampa",    "Sierra",    "Laguna",   "Cañada",    "Médano",    "Bañado",
+    "Cuchilla",  "Arroyo",    "Estero",    "Loma",     "Fortín",    "Pulpería", "Tranquera", "Rancho",    "Galpón",
+    "Corral",    "Potrero",   "Aguada",    "Jagüel",   "Rastra",    "Facón",    "Boleadora", "Lazo",      "Poncho",
+    "Bombacha",  "Alpargata", "Mate",      "Yerba",    "Guitarra",  "Milonga"};
 constexpr std::array<const char *, 40> kSecond = {
-    "Alta", "Baja", "Dorada", "Negra", "Blanca", "Mora", "Tostada", "Zaina", "Alazana", "Tordilla", "Picaza",
-    "Overa", "Rosilla", "Bayo", "Gateada", "Lobuna", "Rubia", "Colorada", "Grande", "Chica", "Nueva", "Vieja",
-    "Brava", "Mansa", "Veloz", "Fiel", "Real", "Linda", "Serena", "Audaz", "Noble", "Firme", "Clara", "Oscura",
-    "Fina", "Fuerte", "Ligera", "Airosa", "Gaucha", "Criolla"};
+    "Alta",   "Baja",  "Dorada",  "Negra",  "Blanca",  "Mora",   "Tostada", "Zaina",    "Alazana", "Tordilla",
+    "Picaza", "Overa", "Rosilla", "Bayo",   "Gateada", "Lobuna", "Rubia",   "Colorada", "Grande",  "Chica",
+    "Nueva",  "Vieja", "Brava",   "Mansa",  "Veloz",   "Fiel",   "Real",    "Linda",    "Serena",  "Audaz",
+    "Noble",  "Firme", "Clara",   "Oscura", "Fina",    "Fuerte", "Ligera",  "Airosa",   "Gaucha",  "Criolla"};
 constexpr std::array<const char *, 9> kNumerals = {"", " II", " III", " IV", " V", " VI", " VII", " VIII", " IX"};
 
 } // namespace
@@ -33,7 +34,7 @@ std::string horseName(int index)
     const int second = (index / 600) % 40;
     const int numeral = (index / 24000) % 9;
     return std::string(kStuds[std::size_t(stud)]) + " " + kWords[std::size_t(word)] + " " + kSecond[std::size_t(second)]
-           + kNumerals[std::size_t(numeral)];
+        + kNumerals[std::size_t(numeral)];
 }
 
 std::vector<int> SyntheticPedigree::recentOfSex(char code, int count) const
@@ -60,9 +61,9 @@ SyntheticPedigree makePedigree(const SyntheticScale &scale, Random &random)
     for (int g = 0; g < kGenerations; ++g) {
         generationStart.push_back(int(p.sire.size()));
         // Growing generations: the founders, then shares proportional to g.
-        const int size = g == 0 ? kFounders
-                                : (g == kGenerations - 1 ? total - int(p.sire.size())
-                                                         : int((long long)(total - kFounders) * g / 105));
+        const int size = g == 0
+            ? kFounders
+            : (g == kGenerations - 1 ? total - int(p.sire.size()) : int((long long)(total - kFounders) * g / 105));
         // Sires from the three previous generations, most foals by a few
         // popular ones; dams from the two previous generations.
         std::vector<int> sirePool, damPool;

@@ -20,8 +20,8 @@ struct SyntheticPedigree
     std::vector<int> flags;
     std::string sex;
     std::vector<std::pair<int, std::string>> founders; // clone node → founder name
-    int rosterStart = 0;                               // the roster is the nodes from here on
-    std::vector<int> crossMares;                       // roster nodes of the pedigree crosses table
+    int rosterStart = 0; // the roster is the nodes from here on
+    std::vector<int> crossMares; // roster nodes of the pedigree crosses table
     std::vector<int> crossStallions;
 
     // Recent animals of each sex, newest last, for the herd files.

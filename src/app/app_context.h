@@ -3,6 +3,7 @@
 #include "services/analysis_cart_service.h"
 #include "services/locale_service.h"
 #include "services/text_scale_service.h"
+#include "services/ui_environment.h"
 
 namespace sorvane {
 
@@ -11,7 +12,8 @@ class HorseRepository;
 class Navigator;
 
 // Everything a screen reaches: the loaded model (read-only), the three
-// process-wide services and the navigator of its window.
+// process-wide services and the navigator of its window. Screens hand the
+// controls they compose only what those use (env(), the navigator, data).
 struct AppContext
 {
     const HorseRepository &repository;
@@ -21,9 +23,7 @@ struct AppContext
     AnalysisCartService &cart;
     Navigator &navigator;
 
-    QString t(QStringView es, QStringView en) const { return locale.t(es, en); }
-    Language language() const { return locale.language(); }
-    double scale() const { return textScale.value(); }
+    UiEnvironment env() const { return UiEnvironment(locale, textScale); }
 };
 
 } // namespace sorvane

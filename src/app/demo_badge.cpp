@@ -1,5 +1,6 @@
 #include "app/demo_badge.h"
 
+#include "l10n/texts/shell_texts.h"
 #include "theme/colors.h"
 #include "theme/typography.h"
 
@@ -13,6 +14,11 @@ DemoBadge::DemoBadge(QWidget *parent)
     setObjectName(QStringLiteral("demoBadge"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
+}
+
+QString DemoBadge::text()
+{
+    return texts::shell::demoBadge.in(Language::es);
 }
 
 QFont DemoBadge::badgeFont() const

@@ -11,7 +11,7 @@ class DemoBadge : public QWidget
     Q_OBJECT
 public:
     explicit DemoBadge(QWidget *parent);
-    static QString text() { return QStringLiteral("DEMO - DATOS SIMULADOS"); }
+    static QString text();
     void setTextScale(double scale);
     // Places the badge 10 units from the right and bottom edges of its parent.
     void reposition();

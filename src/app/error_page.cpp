@@ -1,6 +1,7 @@
 #include "app/error_page.h"
 
-#include "controls/ui_helpers.h"
+#include "l10n/texts/shell_texts.h"
+#include "theme/typography.h"
 #include "theme/colors.h"
 
 #include <QFontDatabase>
@@ -26,16 +27,20 @@ ErrorPage::ErrorPage(const QString &text, QWidget *parent)
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(40, 40, 40, 40);
     layout->setSpacing(16);
-    QLabel *title = ui::label(QStringLiteral("Sorvane could not start / Sorvane no pudo iniciar"),
-                              typography::Role::headline, body);
-    ui::setTextColor(title, color::bad);
+    // Shown before the language and text-size services exist: both languages at once, at scale 1.
+    auto *title = new QLabel(texts::shell::startFailed.in(Language::es), body);
+    title->setFont(typography::font(typography::Role::headline, 1.0));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(color::css(color::bad)));
     layout->addWidget(title);
 
-    QLabel *details = ui::paragraph(text, typography::Role::body, body);
+    auto *details = new QLabel(text, body);
     details->setObjectName(QStringLiteral("errorText"));
+    details->setTextFormat(Qt::PlainText);
+    details->setWordWrap(true);
+    details->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPixelSize(14);
     details->setFont(mono);
-    details->setStyleSheet(QStringLiteral("font-family: \"%1\";").arg(mono.family()));
     layout->addWidget(details);
     layout->addStretch(1);
     scroll->setWidget(body);

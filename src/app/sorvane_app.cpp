@@ -5,6 +5,7 @@
 #include "controls/bottom_sheet.h"
 #include "controls/transient_message.h"
 #include "data/horse_repository.h"
+#include "l10n/texts/shell_texts.h"
 #include "screens/main_shell.h"
 #include "screens/splash_screen.h"
 #include "theme/style_sheet.h"
@@ -40,7 +41,7 @@ SorvaneApp::~SorvaneApp() = default;
 
 QString SorvaneApp::applicationTitle() const
 {
-    return m_context->repository.appConfig().organisationShortName + QStringLiteral(" · Sorvane");
+    return texts::shell::applicationTitle.in(m_locale.language(), m_context->repository.appConfig().organisationShortName);
 }
 
 MainShell *SorvaneApp::shell() const
@@ -93,7 +94,8 @@ void SorvaneApp::raiseBadge()
 
 void SorvaneApp::applyTextScale()
 {
-    theme::applyTheme(m_textScale.value());
+    // Widgets with a text role follow the scale themselves; the default font covers the toolkit's own texts.
+    theme::applyTextScale(m_textScale.value());
     if (m_badge)
         m_badge->setTextScale(m_textScale.value());
 }

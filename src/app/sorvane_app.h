@@ -19,7 +19,9 @@ class PageStack;
 // The application's root: it owns the three process-wide services, the page
 // stack (loading screen, then the navigation shell, with pages pushed on top),
 // the bottom sheets, the transient messages and the demo badge over them all.
-class SorvaneApp : public QWidget, public Navigator
+class SorvaneApp
+    : public QWidget
+    , public Navigator
 {
     Q_OBJECT
 public:

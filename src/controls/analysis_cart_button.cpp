@@ -1,9 +1,11 @@
 #include "controls/analysis_cart_button.h"
 
-#include "app/app_context.h"
 #include "app/navigator.h"
 #include "controls/analysis_cart_sheet.h"
 #include "controls/bottom_sheet.h"
+#include "controls/live.h"
+#include "l10n/texts/controls_texts.h"
+#include "services/analysis_cart_service.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 #include "theme/typography.h"
@@ -12,24 +14,27 @@
 
 namespace sorvane {
 
-AnalysisCartButton::AnalysisCartButton(AppContext &context, QWidget *parent)
+AnalysisCartButton::AnalysisCartButton(const UiEnvironment &env, AnalysisCartService &cart, Navigator &navigator,
+                                       QWidget *parent)
     : QToolButton(parent)
-    , m_context(context)
+    , m_env(env)
+    , m_cart(cart)
+    , m_navigator(navigator)
 {
     setObjectName(QStringLiteral("analysisCartButton"));
-    setToolTip(QStringLiteral("Para analizar"));
+    live::setToolTip(this, env, texts::controls::cartTitle);
     setIcon(makeIcon(Icon::listCheck, color::qt(color::muted), 24));
     setIconSize(QSize(24, 24));
     setFixedSize(40, 36);
     setCursor(Qt::PointingHandCursor);
     connect(this, &QToolButton::clicked, this, &AnalysisCartButton::openSheet);
-    connect(&m_context.cart, &AnalysisCartService::changed, this, qOverload<>(&QWidget::update));
-    connect(&m_context.textScale, &TextScaleService::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_cart, &AnalysisCartService::changed, this, qOverload<>(&QWidget::update));
+    live::repaintOnTextScale(this, env);
 }
 
 int AnalysisCartButton::badgeCount() const
 {
-    return m_context.cart.size();
+    return m_cart.size();
 }
 
 void AnalysisCartButton::paintEvent(QPaintEvent *event)
@@ -40,7 +45,7 @@ void AnalysisCartButton::paintEvent(QPaintEvent *event)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QFont font = typography::font(10, QFont::Bold, m_context.scale());
+    const QFont font = typography::font(10, QFont::Bold, m_env.scale());
     p.setFont(font);
     const QString text = QString::number(count);
     const int w = qMax(QFontMetrics(font).horizontalAdvance(text) + 8, QFontMetrics(font).height());
@@ -54,7 +59,7 @@ void AnalysisCartButton::paintEvent(QPaintEvent *event)
 
 void AnalysisCartButton::openSheet()
 {
-    m_context.navigator.showSheet(new BottomSheet(new AnalysisCartSheet(m_context), true));
+    m_navigator.showSheet(new BottomSheet(new AnalysisCartSheet(m_env, m_cart), true));
 }
 
 } // namespace sorvane

@@ -1,18 +1,21 @@
 #pragma once
 
+#include "services/ui_environment.h"
+
 #include <QToolButton>
 
 namespace sorvane {
 
-struct AppContext;
+class AnalysisCartService;
+class Navigator;
 
 // Title-bar button of the analysis cart with a green count badge; opens the cart sheet.
 class AnalysisCartButton : public QToolButton
 {
     Q_OBJECT
 public:
-    explicit AnalysisCartButton(AppContext &context, QWidget *parent = nullptr);
-
+    AnalysisCartButton(const UiEnvironment &env, AnalysisCartService &cart, Navigator &navigator,
+                       QWidget *parent = nullptr);
     // The number shown on the badge, or 0 when no badge is drawn.
     int badgeCount() const;
 
@@ -21,7 +24,10 @@ protected:
 
 private:
     void openSheet();
-    AppContext &m_context;
+
+    UiEnvironment m_env;
+    AnalysisCartService &m_cart;
+    Navigator &m_navigator;
 };
 
 } // namespace sorvane

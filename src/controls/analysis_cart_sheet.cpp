@@ -1,7 +1,8 @@
 #include "controls/analysis_cart_sheet.h"
 
-#include "app/app_context.h"
 #include "controls/ui_helpers.h"
+#include "l10n/texts/controls_texts.h"
+#include "services/analysis_cart_service.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 
@@ -13,43 +14,40 @@
 
 namespace sorvane {
 
-AnalysisCartSheet::AnalysisCartSheet(AppContext &context, QWidget *parent)
+AnalysisCartSheet::AnalysisCartSheet(const UiEnvironment &env, AnalysisCartService &cart, QWidget *parent)
     : QWidget(parent)
-    , m_context(context)
+    , m_env(env)
+    , m_cart(cart)
 {
     setObjectName(QStringLiteral("analysisCartSheet"));
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(20, 4, 20, 20);
     m_layout->setSpacing(10);
-    connect(&m_context.cart, &AnalysisCartService::changed, this, &AnalysisCartSheet::rebuild);
-    connect(&m_context.textScale, &TextScaleService::changed, this, &AnalysisCartSheet::rebuild);
+    // The list changes with the cart; the texts are Spanish in both languages and the fonts follow the scale.
+    connect(&m_cart, &AnalysisCartService::changed, this, &AnalysisCartSheet::rebuild);
     rebuild();
 }
 
 void AnalysisCartSheet::rebuild()
 {
     ui::clearLayout(m_layout);
-    const AnalysisCartService &cart = m_context.cart;
+    const AnalysisCartService &cart = m_cart;
 
-    // The cart's own texts are Spanish in both languages.
     auto *header = new QHBoxLayout;
-    QLabel *title = ui::label(QStringLiteral("Para analizar"), typography::Role::subtitle, this);
-    title->setStyleSheet(QStringLiteral("font-weight: 700;"));
+    QLabel *title = ui::label(m_env, texts::controls::cartTitle, typography::Role::subtitle, this);
+    ui::setRole(title, m_env, typography::Role::subtitle, QFont::Bold);
     header->addWidget(title);
     header->addStretch(1);
     if (!cart.isEmpty()) {
-        QPushButton *clear = ui::button(QStringLiteral("Vaciar"), "text", this);
+        QPushButton *clear = ui::button(m_env, texts::controls::cartClear, "text", this);
         clear->setObjectName(QStringLiteral("clearCartButton"));
-        connect(clear, &QPushButton::clicked, &m_context.cart, &AnalysisCartService::clear);
+        connect(clear, &QPushButton::clicked, &m_cart, &AnalysisCartService::clear);
         header->addWidget(clear);
     }
     m_layout->addLayout(header);
 
     if (cart.isEmpty()) {
-        QLabel *empty = ui::paragraph(
-            QStringLiteral("Todavia no agregaste ningun animal. Tocá el \"+\" junto a un nombre que no tenga ficha "
-                           "(no genotipado) para agregarlo aca."),
-            typography::Role::bodySmall, this);
+        QLabel *empty = ui::paragraph(m_env, texts::controls::cartEmpty, typography::Role::bodySmall, this);
         empty->setObjectName(QStringLiteral("emptyCartText"));
         empty->setAlignment(Qt::AlignCenter);
         ui::setMuted(empty);
@@ -63,9 +61,9 @@ void AnalysisCartSheet::rebuild()
         auto *row = new QHBoxLayout;
         auto *texts = new QVBoxLayout;
         texts->setSpacing(1);
-        texts->addWidget(ui::label(entry.name, typography::Role::body, this));
+        texts->addWidget(ui::label(m_env, entry.name, typography::Role::body, this));
         if (!entry.note.isEmpty()) {
-            QLabel *note = ui::mutedLabel(entry.note, typography::Role::caption, this);
+            QLabel *note = ui::mutedLabel(m_env, entry.note, typography::Role::caption, this);
             note->setWordWrap(true);
             texts->addWidget(note);
         }
@@ -75,13 +73,12 @@ void AnalysisCartSheet::rebuild()
         remove->setIcon(makeIcon(Icon::close, color::qt(color::muted), 18));
         remove->setCursor(Qt::PointingHandCursor);
         const QString name = entry.name;
-        connect(remove, &QToolButton::clicked, this, [this, name] { m_context.cart.remove(name); });
+        connect(remove, &QToolButton::clicked, this, [this, name] { m_cart.remove(name); });
         row->addWidget(remove, 0, Qt::AlignVCenter);
         m_layout->addLayout(row);
     }
 
-    QPushButton *exportButton =
-        ui::button(QStringLiteral("Exportar lista (%1)").arg(cart.size()), "filled", this);
+    QPushButton *exportButton = ui::button(m_env, m_env.text(texts::controls::cartExport, cart.size()), "filled", this);
     exportButton->setObjectName(QStringLiteral("exportCartButton"));
     exportButton->setIcon(makeIcon(Icon::share, color::qt(color::onSurface), 18));
     connect(exportButton, &QPushButton::clicked, this, &AnalysisCartSheet::share);
@@ -91,7 +88,7 @@ void AnalysisCartSheet::rebuild()
 
 void AnalysisCartSheet::share()
 {
-    const QUrl link = m_context.cart.shareUrl();
+    const QUrl link = m_cart.shareUrl();
     // Without a mail program the list only reaches the diagnostic output; the cart stays as it is.
     if (!QDesktopServices::openUrl(link))
         qWarning().noquote() << "Failed to launch" << link.toString(QUrl::FullyEncoded);

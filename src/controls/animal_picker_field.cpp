@@ -1,6 +1,5 @@
 #include "controls/animal_picker_field.h"
 
-#include "app/app_context.h"
 #include "app/navigator.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
@@ -12,9 +11,11 @@
 
 namespace sorvane {
 
-AnimalPickerField::AnimalPickerField(AppContext &context, const QString &placeholder, QWidget *parent)
+AnimalPickerField::AnimalPickerField(const UiEnvironment &env, Navigator &navigator,
+                                     const live::TextSource &placeholder, QWidget *parent)
     : QWidget(parent)
-    , m_context(context)
+    , m_env(env)
+    , m_navigator(navigator)
     , m_placeholder(placeholder)
     , m_border(color::outline)
     , m_value(color::onSurface)
@@ -22,13 +23,11 @@ AnimalPickerField::AnimalPickerField(AppContext &context, const QString &placeho
     setObjectName(QStringLiteral("animalPicker"));
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(&context.textScale, &TextScaleService::changed, this, [this] {
-        updateGeometry();
-        update();
-    });
+    live::repaintOnTextScale(this, env);
+    live::onLanguage(this, env, [this] { update(); });
 }
 
-void AnimalPickerField::setPlaceholder(const QString &placeholder)
+void AnimalPickerField::setPlaceholder(const live::TextSource &placeholder)
 {
     m_placeholder = placeholder;
     update();
@@ -55,12 +54,12 @@ void AnimalPickerField::setColors(quint32 borderArgb, quint32 valueArgb)
 
 QString AnimalPickerField::shownText() const
 {
-    return m_selectedLabel.value_or(m_placeholder);
+    return m_selectedLabel.value_or(m_placeholder.in(m_env.language()));
 }
 
 QSize AnimalPickerField::sizeHint() const
 {
-    const QFontMetrics fm(typography::font(typography::Role::body, m_context.scale()));
+    const QFontMetrics fm(typography::font(typography::Role::body, m_env.scale()));
     return QSize(240, fm.height() + 24);
 }
 
@@ -75,7 +74,7 @@ void AnimalPickerField::paintEvent(QPaintEvent *)
     const int icon = 20;
     paintIcon(p, QRectF(width() - icon - 12, (height() - icon) / 2.0, icon, icon), Icon::search,
               color::qt(color::muted));
-    const QFont font = typography::font(typography::Role::body, m_context.scale());
+    const QFont font = typography::font(typography::Role::body, m_env.scale());
     p.setFont(font);
     p.setPen(color::qt(m_selectedLabel ? m_value : color::muted));
     const QRect text(14, 0, width() - icon - 36, height());
@@ -91,15 +90,15 @@ void AnimalPickerField::mousePressEvent(QMouseEvent *event)
 
 void AnimalPickerField::open()
 {
-    auto *page = new AnimalSearchPage(m_context, m_placeholder, m_labels, m_trailingOf);
+    auto *page = new AnimalSearchPage(m_env, m_placeholder, m_labels, m_trailingOf);
     QPointer<AnimalPickerField> self(this);
     connect(page, &AnimalSearchPage::picked, page, [self, page, this](int index) {
-        m_context.navigator.closePage(page);
+        m_navigator.closePage(page);
         if (self)
             emit selected(index);
     });
-    connect(page, &AnimalSearchPage::cancelled, page, [page, this] { m_context.navigator.closePage(page); });
-    m_context.navigator.pushPage(page);
+    connect(page, &AnimalSearchPage::cancelled, page, [page, this] { m_navigator.closePage(page); });
+    m_navigator.pushPage(page);
 }
 
 } // namespace sorvane

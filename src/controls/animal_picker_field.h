@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/animal_search_page.h"
+#include "controls/live.h"
 
 #include <QWidget>
 
@@ -8,7 +9,7 @@
 
 namespace sorvane {
 
-struct AppContext;
+class Navigator;
 
 // A field that shows the chosen animal and, when pressed, opens a search page
 // over the candidates. It keeps no choice of its own: the caller stores the
@@ -17,9 +18,10 @@ class AnimalPickerField : public QWidget
 {
     Q_OBJECT
 public:
-    AnimalPickerField(AppContext &context, const QString &placeholder, QWidget *parent = nullptr);
+    AnimalPickerField(const UiEnvironment &env, Navigator &navigator, const live::TextSource &placeholder,
+                      QWidget *parent = nullptr);
 
-    void setPlaceholder(const QString &placeholder);
+    void setPlaceholder(const live::TextSource &placeholder);
     void setItems(const QStringList &labels, TrailingOf trailingOf = {});
     void setSelectedLabel(const std::optional<QString> &label);
     void setColors(quint32 borderArgb, quint32 valueArgb);
@@ -36,8 +38,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    AppContext &m_context;
-    QString m_placeholder;
+    UiEnvironment m_env;
+    Navigator &m_navigator;
+    live::TextSource m_placeholder;
     QStringList m_labels;
     TrailingOf m_trailingOf;
     std::optional<QString> m_selectedLabel;

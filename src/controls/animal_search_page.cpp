@@ -1,9 +1,10 @@
 #include "controls/animal_search_page.h"
 
-#include "app/app_context.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
 #include "l10n/search_text.h"
+#include "l10n/texts/controls_texts.h"
+#include "l10n/texts/shell_texts.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 #include "theme/typography.h"
@@ -123,18 +124,18 @@ void AnimalListModel::setQuery(const QString &query)
     endResetModel();
 }
 
-AnimalSearchPage::AnimalSearchPage(AppContext &context, const QString &placeholder, const QStringList &labels,
+AnimalSearchPage::AnimalSearchPage(const UiEnvironment &env, const live::TextSource &title, const QStringList &labels,
                                    TrailingOf trailingOf, QWidget *parent)
     : QWidget(parent)
-    , m_context(context)
+    , m_env(env)
 {
     setObjectName(QStringLiteral("animalSearchPage"));
     setProperty("page", true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *bar = new TitleBar(this);
-    bar->setTitle(placeholder);
+    auto *bar = new TitleBar(env, this);
+    bar->setTitle(title);
     bar->setBackVisible(true);
     connect(bar, &TitleBar::backRequested, this, &AnimalSearchPage::cancelled);
     layout->addWidget(bar);
@@ -144,7 +145,8 @@ AnimalSearchPage::AnimalSearchPage(AppContext &context, const QString &placehold
     searchRow->setContentsMargins(16, 12, 16, 8);
     m_search = new QLineEdit(searchBox);
     m_search->setObjectName(QStringLiteral("animalSearchField"));
-    m_search->setPlaceholderText(context.locale.texts().searchByName());
+    ui::setRole(m_search, env, typography::Role::body);
+    live::setPlaceholder(m_search, env, texts::shell::searchByName);
     m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 18), QLineEdit::LeadingPosition);
     searchRow->addWidget(m_search);
     layout->addWidget(searchBox);
@@ -153,13 +155,12 @@ AnimalSearchPage::AnimalSearchPage(AppContext &context, const QString &placehold
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("animalList"));
     m_list->setModel(m_model);
-    m_list->setItemDelegate(new AnimalRowDelegate(context.textScale, m_list));
+    m_list->setItemDelegate(new AnimalRowDelegate(env.textScale(), m_list));
     m_list->setUniformItemSizes(true);
     m_list->setMouseTracking(true);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     layout->addWidget(m_list, 1);
-    m_empty = ui::mutedLabel(context.t(u"No se encontraron animales.", u"No animals found."), typography::Role::body,
-                             this);
+    m_empty = ui::mutedLabel(env, texts::controls::noAnimalsFound, typography::Role::body, this);
     m_empty->setObjectName(QStringLiteral("noAnimalsFound"));
     m_empty->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_empty, 1);
@@ -172,6 +173,7 @@ AnimalSearchPage::AnimalSearchPage(AppContext &context, const QString &placehold
             [this](const QModelIndex &index) { emit picked(index.data(AnimalListModel::kItemIndexRole).toInt()); });
     connect(m_list, &QListView::activated, this,
             [this](const QModelIndex &index) { emit picked(index.data(AnimalListModel::kItemIndexRole).toInt()); });
+    live::onTextScale(m_list, env, [this] { m_list->doItemsLayout(); });
     updateEmptyState();
 }
 

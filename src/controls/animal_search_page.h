@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/badges.h"
+#include "controls/live.h"
 
 #include <QAbstractListModel>
 #include <QWidget>
@@ -14,8 +15,6 @@ class QLineEdit;
 class QListView;
 
 namespace sorvane {
-
-struct AppContext;
 
 // The optional mark at the end of a row of the search page.
 using TrailingOf = std::function<std::optional<GenotypedBadge>(int index)>;
@@ -48,7 +47,7 @@ class AnimalSearchPage : public QWidget
 {
     Q_OBJECT
 public:
-    AnimalSearchPage(AppContext &context, const QString &placeholder, const QStringList &labels,
+    AnimalSearchPage(const UiEnvironment &env, const live::TextSource &title, const QStringList &labels,
                      TrailingOf trailingOf = {}, QWidget *parent = nullptr);
 
     AnimalListModel *model() const { return m_model; }
@@ -65,7 +64,7 @@ protected:
 private:
     void updateEmptyState();
 
-    AppContext &m_context;
+    UiEnvironment m_env;
     AnimalListModel *m_model = nullptr;
     QLineEdit *m_search = nullptr;
     QListView *m_list = nullptr;

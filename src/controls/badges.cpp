@@ -1,10 +1,10 @@
 #include "controls/badges.h"
 
-#include "app/app_context.h"
 #include "controls/chips.h"
 #include "controls/flow_layout.h"
 #include "controls/info_buttons.h"
 #include "data/horse_repository.h"
+#include "l10n/texts/controls_texts.h"
 #include "theme/colors.h"
 
 #include <QHBoxLayout>
@@ -16,7 +16,7 @@ TcsBadges::Content TcsBadges::fromCareer(const CareerStats &career)
     return Content{career.tcs, career.tcsMatches, career.tcsFewMatches, career.tcsTop10};
 }
 
-TcsBadges::TcsBadges(AppContext &context, const Content &content, QWidget *parent)
+TcsBadges::TcsBadges(const UiEnvironment &env, const Content &content, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("tcsBadges"));
@@ -25,29 +25,26 @@ TcsBadges::TcsBadges(AppContext &context, const Content &content, QWidget *paren
         hide();
         return;
     }
-    const double scale = context.scale();
     if (content.tcsTop10) {
-        auto *top = new Chip(context.t(u"Top 10 de la raza", u"Breed top 10"), color::tcsTopText, scale, this);
+        auto *top = new Chip(env, texts::controls::breedTop10, color::tcsTopText, this);
         top->setObjectName(QStringLiteral("tcsTop10"));
         top->setSolidColors(color::tcsTopText, color::tcsTopFill);
         top->setIcon(Icon::trophy);
         top->setFont(10.5, QFont::DemiBold);
-        top->setToolTip(context.t(u"Entre los 10 mejores TCS de todo el registro, no sólo de este criadero.",
-                                  u"Among the 10 highest TCS in the whole registry, not just this breeder."));
+        live::setToolTip(top, env, texts::controls::breedTop10Tooltip);
         flow->addWidget(top);
     }
     if (content.tcsMatches) {
-        const QString n = QString::number(*content.tcsMatches);
-        auto *matches = new Chip(n + context.t(u" partidos TC", u" TC matches"), color::muted, scale, this);
+        const int n = *content.tcsMatches;
+        auto *matches = new Chip(
+            env, [n](Language language) { return texts::controls::tcMatches.in(language, n); }, color::muted, this);
         matches->setObjectName(QStringLiteral("tcsMatches"));
         matches->setFont(10.5, QFont::DemiBold);
         if (content.tcsFewMatches) {
             matches->setSolidColors(color::tcsFewText, color::tcsFewFill);
             matches->setIcon(Icon::warning);
-            matches->setToolTip(
-                context.t(u"El TCS descansa en sólo ", u"This TCS rests on just ") + n
-                + context.t(u" partido(s) de Triple Corona: un partido más lo movería varios puntos.",
-                            u" Triple Crown match(es): one more match would move it several points."));
+            live::setToolTip(matches, env,
+                             [n](Language language) { return texts::controls::tcFewMatchesTooltip.in(language, n); });
         } else {
             matches->setSolidColors(color::muted, color::surfaceHigh);
         }
@@ -55,26 +52,31 @@ TcsBadges::TcsBadges(AppContext &context, const Content &content, QWidget *paren
     }
 }
 
-ConfidenceChip::ConfidenceChip(AppContext &context, const Horse *horse, QWidget *parent)
+ConfidenceChip::ConfidenceChip(const UiEnvironment &env, Navigator &navigator, const Horse *horse, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("confidenceChip"));
     quint32 tone = color::muted;
+    Text text = texts::controls::pedigreeOnly;
     if (horse && horse->mstn && !horse->isPcrMstnOnly()) {
-        m_text = context.t(u"Genotipado", u"Genotyped");
+        text = texts::controls::genotyped;
         tone = color::good;
     } else if (horse && horse->isPcrMstnOnly()) {
-        m_text = context.t(u"Solo PCR (MSTN)", u"PCR only (MSTN)");
+        text = texts::controls::pcrOnly;
         tone = color::caution;
-    } else {
-        m_text = context.t(u"Solo pedigrí", u"Pedigree only");
     }
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(new Chip(m_text, tone, context.scale(), this));
-    row->addWidget(new GlossaryButton(context, QStringLiteral("confidence"), color::muted, 16, this));
+    m_chip = new Chip(env, text, tone, this);
+    row->addWidget(m_chip);
+    row->addWidget(new GlossaryButton(env, navigator, QStringLiteral("confidence"), color::muted, 16, this));
     row->addStretch(1);
+}
+
+QString ConfidenceChip::text() const
+{
+    return m_chip->text();
 }
 
 std::optional<GenotypedBadge> GenotypedBadge::forName(const HorseRepository &repository, const QString &name,
@@ -86,9 +88,9 @@ std::optional<GenotypedBadge> GenotypedBadge::forName(const HorseRepository &rep
     return GenotypedBadge{background, textColor, horse->isPcrMstnOnly() ? QStringLiteral("PCR") : QStringLiteral("G")};
 }
 
-QWidget *GenotypedBadge::widget(double textScale, QWidget *parent) const
+QWidget *GenotypedBadge::widget(const UiEnvironment &env, QWidget *parent) const
 {
-    auto *chip = new Chip(text, textColor, textScale, parent);
+    auto *chip = new Chip(env, text, textColor, parent);
     chip->setObjectName(QStringLiteral("genotypedBadge"));
     chip->setSolidColors(textColor, background);
     chip->setFont(10, QFont::Bold);

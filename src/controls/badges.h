@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/ui_environment.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -7,10 +9,11 @@
 
 namespace sorvane {
 
-struct AppContext;
+class Chip;
 struct CareerStats;
 struct Horse;
 class HorseRepository;
+class Navigator;
 
 // The Triple Crown Score's context: a breed top-ten mark and the number of
 // Triple Crown matches behind the score (flagged when there are few). Takes no
@@ -28,7 +31,7 @@ public:
     };
     static Content fromCareer(const CareerStats &career);
 
-    TcsBadges(AppContext &context, const Content &content, QWidget *parent = nullptr);
+    TcsBadges(const UiEnvironment &env, const Content &content, QWidget *parent = nullptr);
 };
 
 // How much of an animal's genome is known: genotyped, PCR only, or pedigree
@@ -37,11 +40,11 @@ class ConfidenceChip : public QWidget
 {
     Q_OBJECT
 public:
-    ConfidenceChip(AppContext &context, const Horse *horse, QWidget *parent = nullptr);
-    QString text() const { return m_text; }
+    ConfidenceChip(const UiEnvironment &env, Navigator &navigator, const Horse *horse, QWidget *parent = nullptr);
+    QString text() const;
 
 private:
-    QString m_text;
+    Chip *m_chip = nullptr;
 };
 
 // A tiny "G" or "PCR" mark, as a description that lists can paint and widgets can show.
@@ -54,7 +57,7 @@ struct GenotypedBadge
     // None when the name finds no genotyped animal, or one without MSTN.
     static std::optional<GenotypedBadge> forName(const HorseRepository &repository, const QString &name,
                                                  quint32 background, quint32 textColor);
-    QWidget *widget(double textScale, QWidget *parent = nullptr) const;
+    QWidget *widget(const UiEnvironment &env, QWidget *parent = nullptr) const;
 };
 
 } // namespace sorvane

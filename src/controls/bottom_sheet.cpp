@@ -90,7 +90,8 @@ BottomSheet::BottomSheet(QWidget *content, bool draggable, QWidget *parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    m_scroll->setStyleSheet(
+        QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     m_content->setParent(m_scroll);
     m_scroll->setWidget(m_content);
     layout->addWidget(m_scroll);
@@ -107,8 +108,8 @@ int BottomSheet::maximumHeight() const
 int BottomSheet::naturalHeight() const
 {
     const int width = qMin(this->width(), kMaxPanelWidth);
-    const int contentHeight = m_content->hasHeightForWidth() ? m_content->heightForWidth(width)
-                                                             : m_content->sizeHint().height();
+    const int contentHeight =
+        m_content->hasHeightForWidth() ? m_content->heightForWidth(width) : m_content->sizeHint().height();
     return qMin(kHandleHeight + contentHeight + 2, maximumHeight());
 }
 

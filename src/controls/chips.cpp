@@ -12,15 +12,22 @@ constexpr int kPadX = 7;
 constexpr int kPadY = 3;
 } // namespace
 
-Chip::Chip(const QString &text, quint32 argb, double textScale, QWidget *parent)
+Chip::Chip(const UiEnvironment &env, const live::TextSource &text, quint32 argb, QWidget *parent)
     : QWidget(parent)
+    , m_env(env)
     , m_text(text)
     , m_textColor(color::qt(argb))
     , m_fill(color::withOpacity(argb, 0.12))
     , m_borderColor(color::withOpacity(argb, 0.35))
-    , m_scale(textScale)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    live::repaintOnTextScale(this, env);
+    if (m_text.followsLanguage()) {
+        live::onLanguage(this, env, [this] {
+            updateGeometry();
+            update();
+        });
+    }
 }
 
 void Chip::setSolidColors(quint32 textArgb, quint32 fillArgb)
@@ -48,14 +55,14 @@ void Chip::setFont(double pixelSize, int weight)
 
 QFont Chip::chipFont() const
 {
-    return typography::font(m_pixelSize, m_weight, m_scale);
+    return typography::font(m_pixelSize, m_weight, m_env.scale());
 }
 
 QSize Chip::sizeHint() const
 {
     const QFontMetrics fm(chipFont());
     const int iconSpace = m_icon ? fm.height() + 3 : 0;
-    return QSize(fm.horizontalAdvance(m_text) + iconSpace + 2 * kPadX, fm.height() + 2 * kPadY);
+    return QSize(fm.horizontalAdvance(text()) + iconSpace + 2 * kPadX, fm.height() + 2 * kPadY);
 }
 
 void Chip::paintEvent(QPaintEvent *)
@@ -77,7 +84,7 @@ void Chip::paintEvent(QPaintEvent *)
     }
     p.setFont(font);
     p.setPen(m_textColor);
-    p.drawText(QRectF(x, 0, width() - x - kPadX + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, m_text);
+    p.drawText(QRectF(x, 0, width() - x - kPadX + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
 } // namespace sorvane

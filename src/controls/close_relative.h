@@ -1,15 +1,18 @@
 #pragma once
 
-#include "l10n/language.h"
+#include "l10n/text.h"
+#include "services/ui_environment.h"
 
 #include <QFrame>
 #include <QString>
 
 #include <optional>
+#include <vector>
+
+class QLabel;
 
 namespace sorvane {
 
-struct AppContext;
 struct CrossRelationship;
 class Chip;
 
@@ -28,16 +31,17 @@ class CloseRelativeBanner : public QFrame
 {
     Q_OBJECT
 public:
-    CloseRelativeBanner(AppContext &context, const CrossRelationship *relationship, QWidget *parent = nullptr);
-    QString title() const { return m_title; }
-    QStringList lines() const { return m_lines; }
+    CloseRelativeBanner(const UiEnvironment &env, const CrossRelationship *relationship, QWidget *parent = nullptr);
+    QString title() const;
+    QStringList lines() const;
 
 private:
-    QString m_title;
-    QStringList m_lines;
+    UiEnvironment m_env;
+    Text m_title;
+    std::vector<QLabel *> m_lineLabels;
 };
 
 // The chip of a candidate in the mating advisor, or none.
-Chip *closeRelativeChip(AppContext &context, const CrossRelationship *relationship, QWidget *parent = nullptr);
+Chip *closeRelativeChip(const UiEnvironment &env, const CrossRelationship *relationship, QWidget *parent = nullptr);
 
 } // namespace sorvane

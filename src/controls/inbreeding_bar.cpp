@@ -1,9 +1,9 @@
 #include "controls/inbreeding_bar.h"
 
-#include "app/app_context.h"
 #include "controls/chips.h"
 #include "controls/flow_layout.h"
 #include "controls/ui_helpers.h"
+#include "l10n/texts/controls_texts.h"
 #include "models/inbreeding_scale.h"
 #include "models/number_format.h"
 #include "theme/colors.h"
@@ -19,52 +19,27 @@ namespace sorvane {
 namespace {
 
 constexpr double kScaleEnd = 25;
-constexpr quint32 kPendingGrey = color::pendingGrey;
-
-struct PedigreeBand
-{
-    double below; // upper bound, exclusive
-    const char16_t *es;
-    const char16_t *en;
-    const char16_t *range;
-    quint32 color;
-};
-
-constexpr PedigreeBand kPedigreeBands[] = {
-    {5, u"Bajo", u"Low", u" <5%", 0xFF2E7D32},
-    {10, u"Mediano", u"Medium", u" 5–10%", 0xFFF9A825},
-    {15, u"Alto", u"High", u" 10–15%", 0xFFE65100},
-    {1e300, u"Muy alto", u"Very high", u" ≥15%", 0xFFB71C1C},
-};
-
-const PedigreeBand &pedigreeBand(double percent)
-{
-    for (const PedigreeBand &band : kPedigreeBands) {
-        if (percent < band.below)
-            return band;
-    }
-    return kPedigreeBands[3]; // NaN
-}
 
 // The track with its fill and ticks, and the scale's numbers under it.
 class BarTrack : public QWidget
 {
 public:
-    BarTrack(const InbreedingBarContent &content, double scale, QWidget *parent)
+    BarTrack(const InbreedingBarContent &content, const UiEnvironment &env, QWidget *parent)
         : QWidget(parent)
         , m_content(content)
-        , m_scale(scale)
+        , m_env(env)
     {
-        setMinimumHeight(sizeHint().height());
+        live::onTextScale(this, env, [this] {
+            setMinimumHeight(sizeHint().height());
+            updateGeometry();
+            update();
+        });
     }
 
-    QSize sizeHint() const override
-    {
-        return QSize(200, 12 + 6 + QFontMetrics(font()).height());
-    }
+    QSize sizeHint() const override { return QSize(200, 12 + 6 + QFontMetrics(font()).height()); }
 
 protected:
-    QFont font() const { return typography::font(11, QFont::Normal, m_scale); }
+    QFont font() const { return typography::font(11, QFont::Normal, m_env.scale()); }
 
     void paintEvent(QPaintEvent *) override
     {
@@ -73,7 +48,7 @@ protected:
         const double w = width();
         const QRectF track(0, 0, w, 12);
         p.setPen(Qt::NoPen);
-        p.setBrush(color::qt(0xFF26322D));
+        p.setBrush(color::qt(color::trackGround));
         p.drawRoundedRect(track, 6, 6);
         if (m_content.band && m_content.fill > 0) {
             p.setBrush(color::qt(m_content.bandColor));
@@ -95,24 +70,26 @@ protected:
 
 private:
     const InbreedingBarContent &m_content;
-    double m_scale;
+    UiEnvironment m_env;
 };
 
-// A coloured dot with its label.
+// A coloured dot with the label of one band of the bar's legend.
 class LegendItem : public QWidget
 {
 public:
-    LegendItem(const InbreedingBarContent::LegendEntry &entry, double scale, QWidget *parent)
+    LegendItem(const InbreedingBarContent &content, std::size_t index, const UiEnvironment &env, QWidget *parent)
         : QWidget(parent)
-        , m_entry(entry)
-        , m_font(typography::font(11.5, QFont::Normal, scale))
+        , m_content(content)
+        , m_index(index)
+        , m_env(env)
     {
+        live::repaintOnTextScale(this, env);
     }
 
     QSize sizeHint() const override
     {
-        const QFontMetrics fm(m_font);
-        return QSize(fm.horizontalAdvance(m_entry.text) + 16, fm.height() + 2);
+        const QFontMetrics fm(font());
+        return QSize(fm.horizontalAdvance(entry().text) + 16, fm.height() + 2);
     }
 
 protected:
@@ -121,16 +98,20 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(color::qt(m_entry.color));
+        p.setBrush(color::qt(entry().color));
         p.drawEllipse(QPointF(4.5, height() / 2.0), 4.5, 4.5);
-        p.setFont(m_font);
-        p.setPen(color::qt(m_entry.color));
-        p.drawText(QRect(14, 0, width() - 14, height()), Qt::AlignVCenter | Qt::AlignLeft, m_entry.text);
+        p.setFont(font());
+        p.setPen(color::qt(entry().color));
+        p.drawText(QRect(14, 0, width() - 14, height()), Qt::AlignVCenter | Qt::AlignLeft, entry().text);
     }
 
 private:
-    InbreedingBarContent::LegendEntry m_entry;
-    QFont m_font;
+    const InbreedingBarContent::LegendEntry &entry() const { return m_content.legend.at(m_index); }
+    QFont font() const { return typography::font(11.5, QFont::Normal, m_env.scale()); }
+
+    const InbreedingBarContent &m_content;
+    std::size_t m_index;
+    UiEnvironment m_env;
 };
 
 } // namespace
@@ -140,23 +121,22 @@ InbreedingBarContent InbreedingBarContent::make(Language language, InbreedingKin
     InbreedingBarContent c;
     if (kind == InbreedingKind::pedigree) {
         c.ticks = {5, 10, 15};
-        for (const PedigreeBand &band : kPedigreeBands)
-            c.legend.push_back({pick(language, band.es, band.en) + QString::fromUtf16(band.range), band.color});
+        for (const auto &entry : InbreedingScale::pedigreeLegend(language))
+            c.legend.push_back({entry.text, entry.color});
     } else {
         c.ticks = {10, 14, 18, 21};
         for (const auto &entry : InbreedingScale::genomicLegend(language))
             c.legend.push_back({entry.text, entry.color});
     }
     if (!fraction) {
-        c.valueText = pick(language, u"Datos pendientes", u"Pending data");
-        c.valueColor = kPendingGrey;
+        c.valueText = texts::controls::pendingData.in(language);
+        c.valueColor = color::pendingGrey;
         return c;
     }
     const double percent = *fraction * 100;
     if (kind == InbreedingKind::pedigree) {
-        const PedigreeBand &band = pedigreeBand(percent);
-        c.band = pick(language, band.es, band.en);
-        c.bandColor = band.color;
+        c.band = InbreedingScale::pedigreeLabel(language, percent);
+        c.bandColor = InbreedingScale::pedigreeColor(percent);
     } else {
         c.band = InbreedingScale::genomicLabel(language, percent);
         c.bandColor = InbreedingScale::genomicColor(percent);
@@ -167,45 +147,58 @@ InbreedingBarContent InbreedingBarContent::make(Language language, InbreedingKin
     return c;
 }
 
-InbreedingBar::InbreedingBar(AppContext &context, InbreedingKind kind, std::optional<double> fraction, QWidget *parent)
+InbreedingBar::InbreedingBar(const UiEnvironment &env, InbreedingKind kind, std::optional<double> fraction,
+                             QWidget *parent)
     : QWidget(parent)
-    , m_content(InbreedingBarContent::make(context.language(), kind, fraction))
+    , m_content(InbreedingBarContent::make(env.language(), kind, fraction))
 {
     setObjectName(QStringLiteral("inbreedingBar"));
-    const double scale = context.scale();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
 
     auto *top = new QHBoxLayout;
     top->setSpacing(10);
-    QLabel *value = ui::label(m_content.valueText, m_content.band ? typography::Role::headline : typography::Role::body,
-                              this);
+    QLabel *value = ui::label(env, QString(), typography::Role::body, this);
     value->setObjectName(QStringLiteral("inbreedingValue"));
     if (m_content.band)
-        value->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; font-weight: 800;")
-                                 .arg(color::css(m_content.valueColor))
-                                 .arg(qRound(28 * scale)));
-    else
-        ui::setTextColor(value, m_content.valueColor);
+        ui::setRole(value, env, typography::Role::figure);
+    ui::setTextColor(value, m_content.valueColor);
     top->addWidget(value);
     if (m_content.band) {
-        auto *band = new Chip(*m_content.band, m_content.bandColor, scale, this);
+        const double percent = *fraction * 100;
+        auto *band = new Chip(
+            env,
+            [kind, percent](Language language) {
+                return kind == InbreedingKind::pedigree ? InbreedingScale::pedigreeLabel(language, percent)
+                                                        : InbreedingScale::genomicLabel(language, percent);
+            },
+            m_content.bandColor, this);
         band->setObjectName(QStringLiteral("inbreedingBand"));
-        band->setSolidColors(m_content.bandColor, (m_content.bandColor & 0x00FFFFFF) | 0x26000000);
+        band->setSolidColors(m_content.bandColor, color::withAlpha(m_content.bandColor, 0.15));
         band->setFont(12, QFont::Bold);
         band->setRadius(6);
         top->addWidget(band, 0, Qt::AlignVCenter);
     }
     top->addStretch(1);
     layout->addLayout(top);
-    layout->addWidget(new BarTrack(m_content, scale, this));
+    layout->addWidget(new BarTrack(m_content, env, this));
 
     auto *legend = new QWidget(this);
     auto *flow = new FlowLayout(legend, 12);
-    for (const auto &entry : m_content.legend)
-        flow->addWidget(new LegendItem(entry, scale, legend));
+    for (std::size_t i = 0; i < m_content.legend.size(); ++i)
+        flow->addWidget(new LegendItem(m_content, i, env, legend));
     layout->addWidget(legend);
+
+    // A change of language renews the texts in place; the bar and its colours stay.
+    live::onLanguage(this, env, [this, env, kind, fraction, value, legend] {
+        m_content = InbreedingBarContent::make(env.language(), kind, fraction);
+        value->setText(m_content.valueText);
+        for (QWidget *item : legend->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            item->updateGeometry();
+            item->update();
+        }
+    });
 }
 
 } // namespace sorvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "l10n/language.h"
+#include "services/ui_environment.h"
 
 #include <QWidget>
 
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace sorvane {
-
-struct AppContext;
 
 // Which reference an inbreeding value is read against.
 enum class InbreedingKind { pedigree, genomic };
@@ -23,12 +22,12 @@ struct InbreedingBarContent
         quint32 color = 0;
     };
 
-    QString valueText;            // "6.3%", or the pending text when absent
+    QString valueText; // "6.3%", or the pending text when absent
     quint32 valueColor = 0;
-    std::optional<QString> band;  // the band's name, none when the value is absent
+    std::optional<QString> band; // the band's name, none when the value is absent
     quint32 bandColor = 0;
-    double fill = 0;              // 0–1 of the track, the scale ending at 25 %
-    std::vector<int> ticks;       // percentages
+    double fill = 0; // 0–1 of the track, the scale ending at 25 %
+    std::vector<int> ticks; // percentages
     std::vector<LegendEntry> legend;
 
     static InbreedingBarContent make(Language language, InbreedingKind kind, std::optional<double> fraction);
@@ -40,7 +39,8 @@ class InbreedingBar : public QWidget
 {
     Q_OBJECT
 public:
-    InbreedingBar(AppContext &context, InbreedingKind kind, std::optional<double> fraction, QWidget *parent = nullptr);
+    InbreedingBar(const UiEnvironment &env, InbreedingKind kind, std::optional<double> fraction,
+                  QWidget *parent = nullptr);
     const InbreedingBarContent &content() const { return m_content; }
 
 private:

@@ -1,6 +1,5 @@
 #include "controls/info_buttons.h"
 
-#include "app/app_context.h"
 #include "app/navigator.h"
 #include "controls/bottom_sheet.h"
 #include "controls/info_sheet.h"
@@ -10,44 +9,42 @@
 
 namespace sorvane {
 
-void showPhenotypeInfo(AppContext &context, const QString &infoId)
+void showPhenotypeInfo(const UiEnvironment &env, Navigator &navigator, const QString &infoId)
 {
-    const PhenotypeInfo *entry = glossaryEntry(context.language(), infoId);
-    if (!entry)
+    if (!glossaryEntry(env.language(), infoId))
         return;
-    context.navigator.showSheet(new BottomSheet(new InfoSheet(context, *entry)));
+    navigator.showSheet(new BottomSheet(new InfoSheet(env, infoId)));
 }
 
-namespace {
-
-void setUp(QToolButton *button, quint32 argb, int size)
-{
-    button->setIcon(makeIcon(Icon::info, color::qt(argb), size));
-    button->setIconSize(QSize(size, size));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin-left: 3px; border-radius: %1px; }")
-                              .arg(size / 2 + 2));
-}
-
-} // namespace
-
-PhenotypeInfoButton::PhenotypeInfoButton(AppContext &context, const QString &infoId, quint32 argb, QWidget *parent)
+PhenotypeInfoButton::PhenotypeInfoButton(const UiEnvironment &env, Navigator &navigator, const QString &infoId,
+                                         quint32 argb, QWidget *parent)
     : QToolButton(parent)
-    , m_context(context)
+    , m_env(env)
+    , m_navigator(navigator)
     , m_infoId(infoId)
+    , m_argb(argb)
 {
     setObjectName(QStringLiteral("info_") + infoId);
-    setUp(this, argb, 14);
-    setVisible(glossaryEntry(context.language(), infoId) != nullptr);
-    connect(this, &QToolButton::clicked, this, [this] { showPhenotypeInfo(m_context, m_infoId); });
+    setCursor(Qt::PointingHandCursor);
+    setIconPixels(14);
+    setVisible(glossaryEntry(env.language(), infoId) != nullptr);
+    connect(this, &QToolButton::clicked, this, [this] { showPhenotypeInfo(m_env, m_navigator, m_infoId); });
 }
 
-GlossaryButton::GlossaryButton(AppContext &context, const QString &infoId, quint32 argb, int iconSize,
-                               QWidget *parent)
-    : PhenotypeInfoButton(context, infoId, argb, parent)
+void PhenotypeInfoButton::setIconPixels(int size)
+{
+    setIcon(makeIcon(Icon::info, color::qt(m_argb), size));
+    setIconSize(QSize(size, size));
+    setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin-left: 3px; border-radius: %1px; }")
+                      .arg(size / 2 + 2));
+}
+
+GlossaryButton::GlossaryButton(const UiEnvironment &env, Navigator &navigator, const QString &infoId, quint32 argb,
+                               int iconSize, QWidget *parent)
+    : PhenotypeInfoButton(env, navigator, infoId, argb, parent)
 {
     setObjectName(QStringLiteral("glossary_") + infoId);
-    setUp(this, argb, iconSize);
+    setIconPixels(iconSize);
     setVisible(spanishGlossaryEntry(infoId) != nullptr);
 }
 

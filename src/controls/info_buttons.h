@@ -1,14 +1,16 @@
 #pragma once
 
+#include "services/ui_environment.h"
+
 #include <QToolButton>
 
 namespace sorvane {
 
-struct AppContext;
+class Navigator;
 
 // Opens the information sheet of a glossary entry; does nothing when neither
 // language has the entry.
-void showPhenotypeInfo(AppContext &context, const QString &infoId);
+void showPhenotypeInfo(const UiEnvironment &env, Navigator &navigator, const QString &infoId);
 
 // A small information icon beside a label. It takes no space when the entry
 // cannot be found in the current language or in Spanish.
@@ -16,11 +18,16 @@ class PhenotypeInfoButton : public QToolButton
 {
     Q_OBJECT
 public:
-    PhenotypeInfoButton(AppContext &context, const QString &infoId, quint32 argb, QWidget *parent = nullptr);
+    PhenotypeInfoButton(const UiEnvironment &env, Navigator &navigator, const QString &infoId, quint32 argb,
+                        QWidget *parent = nullptr);
+    // Redraws the icon at another size in logical pixels.
+    void setIconPixels(int size);
 
 protected:
-    AppContext &m_context;
+    UiEnvironment m_env;
+    Navigator &m_navigator;
     QString m_infoId;
+    quint32 m_argb;
 };
 
 // The same icon at a chosen size, shown when the Spanish table has the entry;
@@ -29,7 +36,8 @@ class GlossaryButton : public PhenotypeInfoButton
 {
     Q_OBJECT
 public:
-    GlossaryButton(AppContext &context, const QString &infoId, quint32 argb, int iconSize, QWidget *parent = nullptr);
+    GlossaryButton(const UiEnvironment &env, Navigator &navigator, const QString &infoId, quint32 argb, int iconSize,
+                   QWidget *parent = nullptr);
 };
 
 } // namespace sorvane

@@ -1,9 +1,9 @@
 #include "controls/info_sheet.h"
 
-#include "app/app_context.h"
 #include "controls/chips.h"
 #include "controls/ui_helpers.h"
 #include "l10n/glossary.h"
+#include "l10n/texts/controls_texts.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 
@@ -14,63 +14,69 @@
 
 namespace sorvane {
 
-InfoSheet::InfoSheet(AppContext &context, const PhenotypeInfo &entry, QWidget *parent)
+InfoSheet::InfoSheet(const UiEnvironment &env, const QString &infoId, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("infoSheet"));
+    // The sheet is opened only for an entry that exists; the same id exists in both languages.
+    const PhenotypeInfo *opened = glossaryEntry(env.language(), infoId);
+    Q_ASSERT(opened);
+    const auto field = [infoId](QString PhenotypeInfo::*member) {
+        return [infoId, member](Language language) {
+            const PhenotypeInfo *entry = glossaryEntry(language, infoId);
+            return entry ? entry->*member : QString();
+        };
+    };
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 2, 22, 24);
     layout->setSpacing(6);
 
     auto *titleRow = new QHBoxLayout;
-    QLabel *title = ui::label(entry.title, typography::Role::title, this);
+    QLabel *title = ui::label(env, field(&PhenotypeInfo::title), typography::Role::title, this);
     title->setObjectName(QStringLiteral("infoTitle"));
     title->setWordWrap(true);
     titleRow->addWidget(title, 1);
-    if (entry.comingSoon) {
-        auto *badge = new Chip(context.t(u"Próximo", u"Coming soon"), color::caution, context.scale(), this);
+    if (opened && opened->comingSoon) {
+        auto *badge = new Chip(env, texts::controls::comingSoon, color::caution, this);
         badge->setObjectName(QStringLiteral("comingSoonBadge"));
         titleRow->addWidget(badge, 0, Qt::AlignVCenter);
     }
     layout->addLayout(titleRow);
 
-    const auto section = [&](const QString &heading, const QString &text) {
+    const auto heading = [&](const Text &text) {
         layout->addSpacing(8);
-        QLabel *h = ui::label(heading, typography::Role::label, this);
-        ui::setTextColor(h, color::primary);
-        layout->addWidget(h);
-        layout->addWidget(ui::paragraph(text, typography::Role::body, this));
+        layout->addWidget(ui::coloredLabel(env, text, typography::Role::label, color::primary, this));
     };
-    section(context.t(u"Qué es", u"What it is"), entry.whatItIs);
-    section(context.t(u"Qué mide realmente", u"What it really measures"), entry.whatItMeasures);
-
-    layout->addSpacing(8);
-    QLabel *heading = ui::label(context.t(u"Confiabilidad", u"Reliability"), typography::Role::label, this);
-    ui::setTextColor(heading, color::primary);
-    layout->addWidget(heading);
-    auto *stars = new StarRating(entry.stars, context.scale(), this);
+    heading(texts::controls::whatItIs);
+    layout->addWidget(ui::paragraph(env, field(&PhenotypeInfo::whatItIs), typography::Role::body, this));
+    heading(texts::controls::whatItMeasures);
+    layout->addWidget(ui::paragraph(env, field(&PhenotypeInfo::whatItMeasures), typography::Role::body, this));
+    heading(texts::controls::reliability);
+    auto *stars = new StarRating(env, opened ? opened->stars : 0, this);
     stars->setObjectName(QStringLiteral("starRating"));
     layout->addWidget(stars);
-    layout->addWidget(ui::paragraph(entry.reliability, typography::Role::body, this));
+    layout->addWidget(ui::paragraph(env, field(&PhenotypeInfo::reliability), typography::Role::body, this));
 }
 
-StarRating::StarRating(int filled, double textScale, QWidget *parent)
+StarRating::StarRating(const UiEnvironment &env, int filled, QWidget *parent)
     : QWidget(parent)
+    , m_env(env)
     , m_filled(filled)
-    , m_scale(textScale)
 {
+    live::repaintOnTextScale(this, env);
 }
 
 QSize StarRating::sizeHint() const
 {
-    const int size = qRound(18 * m_scale);
+    const int size = m_env.scaled(18);
     return QSize(5 * (size + 2), size + 2);
 }
 
 void StarRating::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const int size = qRound(18 * m_scale);
+    const int size = m_env.scaled(18);
     for (int i = 0; i < 5; ++i) {
         const bool on = i < m_filled;
         paintIcon(p, QRectF(i * (size + 2), 1, size, size), Icon::star,

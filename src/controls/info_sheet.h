@@ -1,19 +1,19 @@
 #pragma once
 
+#include "services/ui_environment.h"
+
 #include <QWidget>
 
 namespace sorvane {
 
-struct AppContext;
-struct PhenotypeInfo;
-
 // The explanation of one glossary entry: title (with "coming soon" when it
 // applies), what it is, what it really measures, and its reliability with stars.
+// It follows the language while open.
 class InfoSheet : public QWidget
 {
     Q_OBJECT
 public:
-    InfoSheet(AppContext &context, const PhenotypeInfo &entry, QWidget *parent = nullptr);
+    InfoSheet(const UiEnvironment &env, const QString &infoId, QWidget *parent = nullptr);
 };
 
 // Five stars of which the first `filled` are amber and the rest grey outlines.
@@ -21,7 +21,7 @@ class StarRating : public QWidget
 {
     Q_OBJECT
 public:
-    StarRating(int filled, double textScale, QWidget *parent = nullptr);
+    StarRating(const UiEnvironment &env, int filled, QWidget *parent = nullptr);
     int filled() const { return m_filled; }
     QSize sizeHint() const override;
 
@@ -29,8 +29,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    UiEnvironment m_env;
     int m_filled;
-    double m_scale;
 };
 
 } // namespace sorvane

@@ -1,24 +1,19 @@
 #include "controls/language_toggle.h"
 
-#include "services/locale_service.h"
+#include "controls/live.h"
 
 namespace sorvane {
 
-LanguageToggle::LanguageToggle(LocaleService &locale, QWidget *parent)
+LanguageToggle::LanguageToggle(const UiEnvironment &env, QWidget *parent)
     : QPushButton(parent)
-    , m_locale(locale)
 {
     setObjectName(QStringLiteral("languageToggle"));
     setProperty("variant", QStringLiteral("toggle"));
     setCursor(Qt::PointingHandCursor);
-    connect(this, &QPushButton::clicked, this, [this] { m_locale.toggle(); });
-    connect(&m_locale, &LocaleService::changed, this, &LanguageToggle::refresh);
-    refresh();
-}
-
-void LanguageToggle::refresh()
-{
-    setText(m_locale.code().toUpper());
+    live::setFont(this, env, typography::Role::toggle);
+    LocaleService &locale = env.locale();
+    connect(this, &QPushButton::clicked, this, [&locale] { locale.toggle(); });
+    live::onLanguage(this, env, [this, &locale] { setText(locale.code().toUpper()); });
 }
 
 } // namespace sorvane

@@ -1,21 +1,17 @@
 #pragma once
 
+#include "services/ui_environment.h"
+
 #include <QPushButton>
 
 namespace sorvane {
-
-class LocaleService;
 
 // "ES" / "EN": switches the interface language.
 class LanguageToggle : public QPushButton
 {
     Q_OBJECT
 public:
-    explicit LanguageToggle(LocaleService &locale, QWidget *parent = nullptr);
-
-private:
-    void refresh();
-    LocaleService &m_locale;
+    explicit LanguageToggle(const UiEnvironment &env, QWidget *parent = nullptr);
 };
 
 } // namespace sorvane

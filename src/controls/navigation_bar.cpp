@@ -1,5 +1,6 @@
 #include "controls/navigation_bar.h"
 
+#include "controls/live.h"
 #include "theme/colors.h"
 #include "theme/typography.h"
 
@@ -13,11 +14,14 @@ constexpr int kIconSize = 24;
 constexpr double kLabelSize = 11.5;
 } // namespace
 
-NavigationBar::NavigationBar(QWidget *parent)
+NavigationBar::NavigationBar(const UiEnvironment &env, QWidget *parent)
     : QWidget(parent)
+    , m_env(env)
 {
     setObjectName(QStringLiteral("navigationBar"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    live::repaintOnTextScale(this, env);
+    live::onLanguage(this, env, [this] { update(); });
 }
 
 void NavigationBar::setDestinations(std::vector<Destination> destinations)
@@ -32,16 +36,10 @@ void NavigationBar::setSelected(int index)
     update();
 }
 
-void NavigationBar::setTextScale(double scale)
-{
-    m_scale = scale;
-    updateGeometry();
-    update();
-}
 
 QSize NavigationBar::sizeHint() const
 {
-    const QFontMetrics fm(typography::font(kLabelSize, QFont::Bold, m_scale));
+    const QFontMetrics fm(typography::font(kLabelSize, QFont::Bold, m_env.scale()));
     return QSize(600, 14 + 32 + 6 + fm.height() + 12);
 }
 
@@ -69,15 +67,16 @@ void NavigationBar::paintEvent(QPaintEvent *)
             p.drawRoundedRect(indicator, 16, 16);
         }
         const QColor ink = color::qt(on ? color::onSurface : color::muted);
-        paintIcon(p, QRectF(indicator.center().x() - kIconSize / 2.0, indicator.center().y() - kIconSize / 2.0,
-                            kIconSize, kIconSize),
+        paintIcon(p,
+                  QRectF(indicator.center().x() - kIconSize / 2.0, indicator.center().y() - kIconSize / 2.0, kIconSize,
+                         kIconSize),
                   m_destinations[std::size_t(i)].icon, ink, on);
-        const QFont font = typography::font(kLabelSize, on ? QFont::Bold : QFont::Medium, m_scale);
+        const QFont font = typography::font(kLabelSize, on ? QFont::Bold : QFont::Medium, m_env.scale());
         p.setFont(font);
         p.setPen(ink);
         const QRect text(box.left() + 2, int(indicator.bottom()) + 6, box.width() - 4, QFontMetrics(font).height());
         p.drawText(text, Qt::AlignCenter,
-                   QFontMetrics(font).elidedText(m_destinations[std::size_t(i)].label, Qt::ElideRight, text.width()));
+                   QFontMetrics(font).elidedText(labelAt(i), Qt::ElideRight, text.width()));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "l10n/text.h"
+#include "services/ui_environment.h"
 #include "theme/icons.h"
 
 #include <QWidget>
@@ -16,18 +18,17 @@ class NavigationBar : public QWidget
 public:
     struct Destination
     {
-        QString label;
+        Text label;
         Icon icon;
     };
 
-    explicit NavigationBar(QWidget *parent = nullptr);
+    explicit NavigationBar(const UiEnvironment &env, QWidget *parent = nullptr);
 
     void setDestinations(std::vector<Destination> destinations);
     void setSelected(int index);
-    void setTextScale(double scale);
     int selected() const { return m_selected; }
     int count() const { return int(m_destinations.size()); }
-    QString labelAt(int index) const { return m_destinations.at(std::size_t(index)).label; }
+    QString labelAt(int index) const { return m_destinations.at(std::size_t(index)).label.in(m_env.language()); }
     // The rectangle of one entry, for tests that click it.
     QRect entryRect(int index) const;
     QSize sizeHint() const override;
@@ -40,9 +41,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    UiEnvironment m_env;
     std::vector<Destination> m_destinations;
     int m_selected = 0;
-    double m_scale = 1.0;
 };
 
 } // namespace sorvane

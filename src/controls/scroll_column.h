@@ -1,5 +1,7 @@
 #pragma once
 
+#include "theme/metrics.h"
+
 #include <QScrollArea>
 
 class QVBoxLayout;
@@ -12,7 +14,7 @@ class ScrollColumn : public QScrollArea
 {
     Q_OBJECT
 public:
-    explicit ScrollColumn(int maxWidth = 920, QWidget *parent = nullptr);
+    explicit ScrollColumn(int maxWidth = metrics::contentWidth, QWidget *parent = nullptr);
     QVBoxLayout *column() const { return m_column; }
     QWidget *body() const { return m_body; }
 

@@ -1,6 +1,5 @@
 #include "controls/selectors.h"
 
-#include "services/text_scale_service.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 #include "theme/typography.h"
@@ -10,11 +9,12 @@
 
 namespace sorvane {
 
-ToggleChip::ToggleChip(const QString &text, const TextScaleService &scale, QWidget *parent)
+ToggleChip::ToggleChip(const UiEnvironment &env, const live::TextSource &text, QWidget *parent)
     : QAbstractButton(parent)
-    , m_scale(scale)
+    , m_env(env)
 {
-    setText(text);
+    text.applyTo(this, env);
+    live::repaintOnTextScale(this, env);
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -22,7 +22,7 @@ ToggleChip::ToggleChip(const QString &text, const TextScaleService &scale, QWidg
 
 QSize ToggleChip::sizeHint() const
 {
-    const QFontMetrics fm(typography::font(12.5, QFont::DemiBold, m_scale.value()));
+    const QFontMetrics fm(typography::font(12.5, QFont::DemiBold, m_env.scale()));
     return QSize(fm.horizontalAdvance(text()) + 28 + (isChecked() ? fm.height() : 0), fm.height() + 14);
 }
 
@@ -35,7 +35,7 @@ void ToggleChip::paintEvent(QPaintEvent *)
     p.setPen(QPen(color::qt(on ? color::primary : color::outline), 1));
     p.setBrush(on ? color::withOpacity(color::primary, 0.16) : color::qt(color::surface));
     p.drawRoundedRect(box, 8, 8);
-    const QFont font = typography::font(12.5, QFont::DemiBold, m_scale.value());
+    const QFont font = typography::font(12.5, QFont::DemiBold, m_env.scale());
     const QFontMetrics fm(font);
     double x = 14;
     if (on) {
@@ -48,18 +48,28 @@ void ToggleChip::paintEvent(QPaintEvent *)
     p.drawText(QRectF(x, 0, width() - x - 12, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
-SegmentedSelector::SegmentedSelector(const TextScaleService &scale, QWidget *parent)
+SegmentedSelector::SegmentedSelector(const UiEnvironment &env, QWidget *parent)
     : QWidget(parent)
-    , m_scale(scale)
+    , m_env(env)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
+    live::onLanguage(this, env, [this] { retranslate(); });
+    live::repaintOnTextScale(this, env);
 }
 
-void SegmentedSelector::setSegments(const QStringList &labels)
+void SegmentedSelector::setSegments(std::vector<live::TextSource> labels)
 {
-    m_labels = labels;
-    m_selected = qBound(0, m_selected, qMax(0, int(labels.size()) - 1));
+    m_sources = std::move(labels);
+    m_selected = qBound(0, m_selected, qMax(0, int(m_sources.size()) - 1));
+    retranslate();
+}
+
+void SegmentedSelector::retranslate()
+{
+    m_labels.clear();
+    for (const live::TextSource &source : m_sources)
+        m_labels << source.in(m_env.language());
     updateGeometry();
     update();
 }
@@ -75,7 +85,7 @@ void SegmentedSelector::setSelected(int index)
 
 QFont SegmentedSelector::segmentFont(bool selected) const
 {
-    return typography::font(13, selected ? QFont::Bold : QFont::Medium, m_scale.value());
+    return typography::font(13, selected ? QFont::Bold : QFont::Medium, m_env.scale());
 }
 
 QSize SegmentedSelector::sizeHint() const
@@ -137,18 +147,28 @@ void SegmentedSelector::mousePressEvent(QMouseEvent *event)
     }
 }
 
-TabStrip::TabStrip(const TextScaleService &scale, QWidget *parent)
+TabStrip::TabStrip(const UiEnvironment &env, QWidget *parent)
     : QWidget(parent)
-    , m_scale(scale)
+    , m_env(env)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
+    live::onLanguage(this, env, [this] { retranslate(); });
+    live::repaintOnTextScale(this, env);
 }
 
-void TabStrip::setTabs(const QStringList &labels)
+void TabStrip::setTabs(std::vector<live::TextSource> labels)
 {
-    m_labels = labels;
-    m_current = qBound(0, m_current, qMax(0, int(labels.size()) - 1));
+    m_sources = std::move(labels);
+    m_current = qBound(0, m_current, qMax(0, int(m_sources.size()) - 1));
+    retranslate();
+}
+
+void TabStrip::retranslate()
+{
+    m_labels.clear();
+    for (const live::TextSource &source : m_sources)
+        m_labels << source.in(m_env.language());
     updateGeometry();
     update();
 }
@@ -164,7 +184,7 @@ void TabStrip::setCurrent(int index)
 
 QFont TabStrip::tabFont(bool current) const
 {
-    return typography::font(14, current ? QFont::Bold : QFont::Medium, m_scale.value());
+    return typography::font(14, current ? QFont::Bold : QFont::Medium, m_env.scale());
 }
 
 QSize TabStrip::sizeHint() const

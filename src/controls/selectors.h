@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/live.h"
+
 #include <QAbstractButton>
 #include <QWidget>
 
@@ -7,21 +9,19 @@
 
 namespace sorvane {
 
-class TextScaleService;
-
 // A chip that can be switched on and off (filters, facet choices).
 class ToggleChip : public QAbstractButton
 {
     Q_OBJECT
 public:
-    ToggleChip(const QString &text, const TextScaleService &scale, QWidget *parent = nullptr);
+    ToggleChip(const UiEnvironment &env, const live::TextSource &text, QWidget *parent = nullptr);
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    const TextScaleService &m_scale;
+    UiEnvironment m_env;
 };
 
 // A row of mutually exclusive segments, exactly one of them selected.
@@ -29,9 +29,11 @@ class SegmentedSelector : public QWidget
 {
     Q_OBJECT
 public:
-    SegmentedSelector(const TextScaleService &scale, QWidget *parent = nullptr);
+    explicit SegmentedSelector(const UiEnvironment &env, QWidget *parent = nullptr);
 
-    void setSegments(const QStringList &labels);
+    // The segments' texts, which follow the language.
+    void setSegments(std::vector<live::TextSource> labels);
+    QStringList segments() const { return m_labels; }
     void setSelected(int index);
     int selected() const { return m_selected; }
     int count() const { return int(m_labels.size()); }
@@ -47,8 +49,10 @@ protected:
 
 private:
     QFont segmentFont(bool selected) const;
+    void retranslate();
 
-    const TextScaleService &m_scale;
+    UiEnvironment m_env;
+    std::vector<live::TextSource> m_sources;
     QStringList m_labels;
     int m_selected = 0;
 };
@@ -58,9 +62,10 @@ class TabStrip : public QWidget
 {
     Q_OBJECT
 public:
-    TabStrip(const TextScaleService &scale, QWidget *parent = nullptr);
+    explicit TabStrip(const UiEnvironment &env, QWidget *parent = nullptr);
 
-    void setTabs(const QStringList &labels);
+    // The tabs' texts, which follow the language.
+    void setTabs(std::vector<live::TextSource> labels);
     QStringList tabs() const { return m_labels; }
     void setCurrent(int index);
     int current() const { return m_current; }
@@ -76,8 +81,10 @@ protected:
 
 private:
     QFont tabFont(bool current) const;
+    void retranslate();
 
-    const TextScaleService &m_scale;
+    UiEnvironment m_env;
+    std::vector<live::TextSource> m_sources;
     QStringList m_labels;
     int m_current = 0;
 };

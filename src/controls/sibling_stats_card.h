@@ -1,25 +1,29 @@
 #pragma once
 
+#include "data/pair_offspring.h"
+#include "services/ui_environment.h"
+
 #include <QString>
 #include <QWidget>
 
+class QLabel;
 class QVBoxLayout;
 
 namespace sorvane {
 
-struct AppContext;
+class Navigator;
 struct BreedHorse;
-struct PairOffspring;
 
 // What a stallion and a mare have already produced together, from the breed
 // records (so it also serves parents without a genotype): how many foals, how
 // they split by sex, how their careers went, and on request the list of foals
-// with their inbreeding. The header toggles the list.
+// with their inbreeding. The header toggles the list. The caller finds the
+// pair's foals (findPairOffspring) and hands them over.
 class SiblingStatsCard : public QWidget
 {
     Q_OBJECT
 public:
-    SiblingStatsCard(AppContext &context, const QString &stallionName, const QString &mareName,
+    SiblingStatsCard(const UiEnvironment &env, Navigator &navigator, PairOffspring offspring,
                      QWidget *parent = nullptr);
 
     bool isExpanded() const { return m_expanded; }
@@ -29,18 +33,18 @@ signals:
     void expandedChanged(bool expanded);
 
 private:
-    void refresh();
     QWidget *sectionLabel();
     QWidget *emptyState(QWidget *parent);
-    QWidget *header(const PairOffspring &offspring, QWidget *parent);
-    QWidget *statistics(const PairOffspring &offspring, QWidget *parent);
-    QWidget *foalRow(const BreedHorse &foal, QWidget *parent);
+    QWidget *header(QWidget *parent);
+    QWidget *statistics(QWidget *parent);
+    QWidget *foalRow(const BreedHorse &foal, const FoalInbreeding &inbreeding, QWidget *parent);
 
-    AppContext &m_context;
-    QString m_stallionName;
-    QString m_mareName;
+    UiEnvironment m_env;
+    Navigator &m_navigator;
+    PairOffspring m_offspring;
     bool m_expanded = false;
-    QVBoxLayout *m_layout = nullptr;
+    QWidget *m_foals = nullptr; // the list, shown only when expanded
+    QLabel *m_arrow = nullptr;
 };
 
 } // namespace sorvane

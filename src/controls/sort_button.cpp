@@ -1,6 +1,8 @@
 #include "controls/sort_button.h"
 
-#include "app/app_context.h"
+#include "controls/live.h"
+#include "l10n/texts/controls_texts.h"
+#include "l10n/texts/shell_texts.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 
@@ -9,9 +11,9 @@
 
 namespace sorvane {
 
-SortButton::SortButton(AppContext &context, HorseSortMode mode, QWidget *parent)
+SortButton::SortButton(const UiEnvironment &env, HorseSortMode mode, QWidget *parent)
     : QToolButton(parent)
-    , m_context(context)
+    , m_env(env)
     , m_mode(mode)
 {
     setObjectName(QStringLiteral("sortButton"));
@@ -21,23 +23,24 @@ SortButton::SortButton(AppContext &context, HorseSortMode mode, QWidget *parent)
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("sortMenu"));
     connect(this, &QToolButton::clicked, this, &SortButton::openMenu);
-    connect(&context.locale, &LocaleService::changed, this, &SortButton::rebuildMenu);
-    rebuildMenu();
+    live::setToolTip(this, env, texts::shell::sortTooltip);
+    // The menu is rebuilt when it opens; only an open menu has to follow the language.
+    live::onLanguage(m_menu, env, [this] { rebuildMenu(); });
 }
 
-QString SortButton::label(const AppContext &context, HorseSortMode mode)
+Text SortButton::label(HorseSortMode mode)
 {
     switch (mode) {
     case HorseSortMode::name:
-        return context.t(u"Nombre (A-Z)", u"Name (A-Z)");
+        return texts::controls::sortByName;
     case HorseSortMode::year:
-        return context.t(u"Año (más reciente)", u"Year (newest)");
+        return texts::controls::sortByYear;
     case HorseSortMode::importance:
-        return context.t(u"Importancia", u"Importance");
+        return texts::controls::sortByImportance;
     case HorseSortMode::ps:
-        return context.t(u"Puntaje de Rendimiento", u"Performance Score");
+        return texts::controls::performanceScore;
     }
-    return {};
+    return texts::controls::sortByName;
 }
 
 void SortButton::setMode(HorseSortMode mode)
@@ -48,12 +51,11 @@ void SortButton::setMode(HorseSortMode mode)
 
 void SortButton::rebuildMenu()
 {
-    setToolTip(m_context.locale.texts().sortTooltip());
     m_menu->clear();
     auto *group = new QActionGroup(m_menu);
     for (const HorseSortMode mode :
          {HorseSortMode::name, HorseSortMode::year, HorseSortMode::importance, HorseSortMode::ps}) {
-        QAction *action = m_menu->addAction(label(m_context, mode));
+        QAction *action = m_menu->addAction(m_env.text(label(mode)));
         action->setCheckable(true);
         action->setChecked(mode == m_mode);
         action->setActionGroup(group);

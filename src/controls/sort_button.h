@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/horse_sort.h"
+#include "l10n/text.h"
+#include "services/ui_environment.h"
 
 #include <QToolButton>
 
@@ -8,20 +10,18 @@ class QMenu;
 
 namespace sorvane {
 
-struct AppContext;
-
 // The sort menu of animal lists: the four orders, the current one checked.
 class SortButton : public QToolButton
 {
     Q_OBJECT
 public:
-    SortButton(AppContext &context, HorseSortMode mode, QWidget *parent = nullptr);
+    SortButton(const UiEnvironment &env, HorseSortMode mode, QWidget *parent = nullptr);
 
     HorseSortMode mode() const { return m_mode; }
     void setMode(HorseSortMode mode);
     // The menu as it opens now (built afresh in the current language).
     QMenu *menu() const { return m_menu; }
-    static QString label(const AppContext &context, HorseSortMode mode);
+    static Text label(HorseSortMode mode);
 
 signals:
     // Also emitted when the current order is chosen again.
@@ -31,7 +31,7 @@ private:
     void openMenu();
     void rebuildMenu();
 
-    AppContext &m_context;
+    UiEnvironment m_env;
     HorseSortMode m_mode;
     QMenu *m_menu = nullptr;
 };

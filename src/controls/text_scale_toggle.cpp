@@ -1,24 +1,20 @@
 #include "controls/text_scale_toggle.h"
 
-#include "services/text_scale_service.h"
+#include "controls/live.h"
 
 namespace sorvane {
 
-TextScaleToggle::TextScaleToggle(TextScaleService &scale, QWidget *parent)
+TextScaleToggle::TextScaleToggle(const UiEnvironment &env, QWidget *parent)
     : QPushButton(parent)
-    , m_scale(scale)
 {
     setObjectName(QStringLiteral("textScaleToggle"));
     setProperty("variant", QStringLiteral("toggle"));
     setCursor(Qt::PointingHandCursor);
-    connect(this, &QPushButton::clicked, this, [this] { m_scale.cycle(); });
-    connect(&m_scale, &TextScaleService::changed, this, &TextScaleToggle::refresh);
-    refresh();
-}
-
-void TextScaleToggle::refresh()
-{
-    setText(QStringLiteral("Aa ") + QString::number(m_scale.stepNumber()));
+    live::setFont(this, env, typography::Role::toggle);
+    TextScaleService &scale = env.textScale();
+    connect(this, &QPushButton::clicked, this, [&scale] { scale.cycle(); });
+    live::onTextScale(this, env,
+                      [this, &scale] { setText(QStringLiteral("Aa ") + QString::number(scale.stepNumber())); });
 }
 
 } // namespace sorvane

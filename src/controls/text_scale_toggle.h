@@ -1,21 +1,17 @@
 #pragma once
 
+#include "services/ui_environment.h"
+
 #include <QPushButton>
 
 namespace sorvane {
 
-class TextScaleService;
-
-// "Aa 1" … "Aa 3": cycles the text size of the whole interface.
+// "Aa 1" … "Aa 3": steps through the three text sizes.
 class TextScaleToggle : public QPushButton
 {
     Q_OBJECT
 public:
-    explicit TextScaleToggle(TextScaleService &scale, QWidget *parent = nullptr);
-
-private:
-    void refresh();
-    TextScaleService &m_scale;
+    explicit TextScaleToggle(const UiEnvironment &env, QWidget *parent = nullptr);
 };
 
 } // namespace sorvane

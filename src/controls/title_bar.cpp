@@ -1,6 +1,5 @@
 #include "controls/title_bar.h"
 
-#include "app/app_context.h"
 #include "controls/analysis_cart_button.h"
 #include "controls/language_toggle.h"
 #include "controls/text_scale_toggle.h"
@@ -15,8 +14,9 @@
 
 namespace sorvane {
 
-TitleBar::TitleBar(QWidget *parent)
+TitleBar::TitleBar(const UiEnvironment &env, QWidget *parent)
     : QWidget(parent)
+    , m_env(env)
 {
     setObjectName(QStringLiteral("titleBar"));
     auto *row = new QHBoxLayout(this);
@@ -34,7 +34,7 @@ TitleBar::TitleBar(QWidget *parent)
 
     m_titleRow = new QHBoxLayout;
     m_titleRow->setSpacing(4);
-    m_title = ui::label(QString(), typography::Role::title, this);
+    m_title = ui::label(env, QString(), typography::Role::title, this);
     m_title->setObjectName(QStringLiteral("titleLabel"));
     m_titleRow->addWidget(m_title);
     row->addLayout(m_titleRow);
@@ -45,9 +45,9 @@ TitleBar::TitleBar(QWidget *parent)
     row->addLayout(m_actions);
 }
 
-void TitleBar::setTitle(const QString &title)
+void TitleBar::setTitle(const live::TextSource &title)
 {
-    m_title->setText(title);
+    title.applyTo(m_title, m_env);
 }
 
 QString TitleBar::title() const
@@ -70,12 +70,16 @@ void TitleBar::addAction(QWidget *widget)
     m_actions->addWidget(widget, 0, Qt::AlignVCenter);
 }
 
-void TitleBar::addStandardActions(AppContext &context, bool withCart)
+void TitleBar::addStandardActions()
 {
-    addAction(new LanguageToggle(context.locale, this));
-    addAction(new TextScaleToggle(context.textScale, this));
-    if (withCart)
-        addAction(new AnalysisCartButton(context, this));
+    addAction(new LanguageToggle(m_env, this));
+    addAction(new TextScaleToggle(m_env, this));
+}
+
+void TitleBar::addStandardActions(AnalysisCartService &cart, Navigator &navigator)
+{
+    addStandardActions();
+    addAction(new AnalysisCartButton(m_env, cart, navigator, this));
 }
 
 void TitleBar::paintEvent(QPaintEvent *)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/live.h"
+
 #include <QWidget>
 
 class QHBoxLayout;
@@ -8,7 +10,8 @@ class QToolButton;
 
 namespace sorvane {
 
-struct AppContext;
+class AnalysisCartService;
+class Navigator;
 
 // The bar at the top of every screen and page: an optional back button, the
 // title with optional widgets right after it, and actions at the right end.
@@ -16,17 +19,20 @@ class TitleBar : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TitleBar(QWidget *parent = nullptr);
+    explicit TitleBar(const UiEnvironment &env, QWidget *parent = nullptr);
 
-    void setTitle(const QString &title);
+    // A fixed title (an animal's name) or one that follows the language.
+    void setTitle(const live::TextSource &title);
     QString title() const;
     // Shows a back arrow that emits backRequested().
     void setBackVisible(bool visible);
     // Widgets placed right after the title (e.g. a glossary button).
     void addTitleWidget(QWidget *widget);
     void addAction(QWidget *widget);
-    // The language and text-size toggles, and the analysis cart when asked.
-    void addStandardActions(AppContext &context, bool withCart);
+    // The language and text-size toggles.
+    void addStandardActions();
+    // The same, followed by the analysis cart.
+    void addStandardActions(AnalysisCartService &cart, Navigator &navigator);
 
 signals:
     void backRequested();
@@ -35,6 +41,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    UiEnvironment m_env;
     QToolButton *m_back = nullptr;
     QLabel *m_title = nullptr;
     QHBoxLayout *m_titleRow = nullptr;

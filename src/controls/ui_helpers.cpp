@@ -1,8 +1,10 @@
 #include "controls/ui_helpers.h"
 
 #include "theme/colors.h"
+#include "theme/metrics.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -17,10 +19,9 @@ void repolish(QWidget *widget)
     widget->update();
 }
 
-void setRole(QWidget *widget, typography::Role role)
+void setRole(QWidget *widget, const UiEnvironment &env, typography::Role role, std::optional<int> weight)
 {
-    widget->setProperty("role", QLatin1StringView(typography::style(role).name));
-    repolish(widget);
+    live::setFont(widget, env, role, weight);
 }
 
 void setMuted(QWidget *widget, bool muted)
@@ -34,26 +35,35 @@ void setTextColor(QWidget *widget, quint32 argb)
     widget->setStyleSheet(QStringLiteral("color: %1;").arg(color::css(argb)));
 }
 
-QLabel *label(const QString &text, typography::Role role, QWidget *parent)
+QLabel *label(const UiEnvironment &env, const live::TextSource &text, typography::Role role, QWidget *parent)
 {
-    auto *l = new QLabel(text, parent);
-    l->setProperty("role", QLatin1StringView(typography::style(role).name));
+    auto *l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
+    live::setFont(l, env, role);
+    text.applyTo(l, env);
     return l;
 }
 
-QLabel *mutedLabel(const QString &text, typography::Role role, QWidget *parent)
+QLabel *mutedLabel(const UiEnvironment &env, const live::TextSource &text, typography::Role role, QWidget *parent)
 {
-    QLabel *l = label(text, role, parent);
+    QLabel *l = label(env, text, role, parent);
     l->setProperty("muted", true);
     return l;
 }
 
-QLabel *paragraph(const QString &text, typography::Role role, QWidget *parent)
+QLabel *paragraph(const UiEnvironment &env, const live::TextSource &text, typography::Role role, QWidget *parent)
 {
-    QLabel *l = label(text, role, parent);
+    QLabel *l = label(env, text, role, parent);
     l->setWordWrap(true);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return l;
+}
+
+QLabel *coloredLabel(const UiEnvironment &env, const live::TextSource &text, typography::Role role, quint32 argb,
+                     QWidget *parent)
+{
+    QLabel *l = label(env, text, role, parent);
+    setTextColor(l, argb);
     return l;
 }
 
@@ -72,12 +82,42 @@ QFrame *divider(QWidget *parent)
     return f;
 }
 
-QPushButton *button(const QString &text, const char *variant, QWidget *parent)
+QPushButton *button(const UiEnvironment &env, const live::TextSource &text, const char *variant, QWidget *parent)
 {
-    auto *b = new QPushButton(text, parent);
+    auto *b = new QPushButton(parent);
     b->setProperty("variant", QLatin1StringView(variant));
     b->setCursor(Qt::PointingHandCursor);
+    const bool toggle = qstrcmp(variant, "toggle") == 0;
+    live::setFont(b, env, toggle ? typography::Role::toggle : typography::Role::button);
+    text.applyTo(b, env);
     return b;
+}
+
+QLabel *iconLabel(const UiEnvironment &env, Icon icon, quint32 argb, double size, QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    const TextScaleService &scale = env.textScale();
+    live::onTextScale(l, env, [l, &scale, icon, argb, size] {
+        const int side = qRound(size * scale.value());
+        l->setPixmap(makeIcon(icon, color::qt(argb), side).pixmap(side, side));
+        l->setFixedSize(side, side);
+    });
+    return l;
+}
+
+QWidget *contentRow(QWidget *content, QWidget *parent, int top, int bottom)
+{
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(metrics::pagePadding, top, metrics::pagePadding, bottom);
+    layout->setSpacing(0);
+    content->setParent(row);
+    content->setMaximumWidth(metrics::contentWidth);
+    // The spacers take what the column leaves, so the content stays centred.
+    layout->addStretch(0);
+    layout->addWidget(content, 1);
+    layout->addStretch(0);
+    return row;
 }
 
 void clearLayout(QLayout *layout)
@@ -88,8 +128,7 @@ void clearLayout(QLayout *layout)
             w->hide();
             w->setObjectName(QString());
             w->deleteLater();
-        }
-        else if (QLayout *child = item->layout())
+        } else if (QLayout *child = item->layout())
             clearLayout(child);
         delete item;
     }

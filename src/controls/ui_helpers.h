@@ -1,8 +1,12 @@
 #pragma once
 
+#include "controls/live.h"
+#include "theme/icons.h"
 #include "theme/typography.h"
 
 #include <QString>
+
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -13,21 +17,35 @@ class QWidget;
 namespace sorvane::ui {
 
 // Small factories and setters shared by every screen, so that text roles,
-// colours and card looks come from the style sheet in one way.
-void setRole(QWidget *widget, typography::Role role);
+// colours and card looks come from one place. Texts given as table entries or
+// composed texts follow the language; every role font follows the text scale.
+void setRole(QWidget *widget, const UiEnvironment &env, typography::Role role, std::optional<int> weight = {});
 void setMuted(QWidget *widget, bool muted = true);
-// A fixed text colour (0xAARRGGBB) on top of the role's size and weight.
+// A fixed text colour (0xAARRGGBB).
 void setTextColor(QWidget *widget, quint32 argb);
 void repolish(QWidget *widget);
 
-QLabel *label(const QString &text, typography::Role role = typography::Role::body, QWidget *parent = nullptr);
-QLabel *mutedLabel(const QString &text, typography::Role role = typography::Role::bodySmall, QWidget *parent = nullptr);
+QLabel *label(const UiEnvironment &env, const live::TextSource &text, typography::Role role = typography::Role::body,
+              QWidget *parent = nullptr);
+QLabel *mutedLabel(const UiEnvironment &env, const live::TextSource &text,
+                   typography::Role role = typography::Role::bodySmall, QWidget *parent = nullptr);
 // A label that wraps its text over several lines.
-QLabel *paragraph(const QString &text, typography::Role role = typography::Role::body, QWidget *parent = nullptr);
+QLabel *paragraph(const UiEnvironment &env, const live::TextSource &text,
+                  typography::Role role = typography::Role::body, QWidget *parent = nullptr);
+// A label in a fixed colour.
+QLabel *coloredLabel(const UiEnvironment &env, const live::TextSource &text, typography::Role role, quint32 argb,
+                     QWidget *parent = nullptr);
 QFrame *card(QWidget *parent = nullptr);
 QFrame *divider(QWidget *parent = nullptr);
 // variant: "filled", "text", "outlined" (the default look) or "toggle".
-QPushButton *button(const QString &text, const char *variant = "outlined", QWidget *parent = nullptr);
+QPushButton *button(const UiEnvironment &env, const live::TextSource &text, const char *variant = "outlined",
+                    QWidget *parent = nullptr);
+// An icon drawn at a size that grows with the text scale.
+QLabel *iconLabel(const UiEnvironment &env, Icon icon, quint32 argb, double size, QWidget *parent = nullptr);
+// A row that holds the widget in the screen's content column (at most
+// metrics::contentWidth wide, centred, with the page padding at the sides), for
+// what sits above a scrolling list, such as a search field.
+QWidget *contentRow(QWidget *content, QWidget *parent, int top = 12, int bottom = 0);
 // Removes every item of a layout; its widgets are hidden and deleted once control returns to the event loop.
 void clearLayout(QLayout *layout);
 

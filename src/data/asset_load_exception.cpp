@@ -11,16 +11,14 @@ namespace {
 QString composeText(const QString &assetPath, const QString &underlying)
 {
     const QString settings = QString::fromUtf8(build::kSettingsFilePath);
-    return QStringLiteral("Could not load \"") + assetPath + QStringLiteral("\".\n")
-           + QStringLiteral("\n")
-           + QStringLiteral("This build has no breeder data bundled, or was built without its\n")
-           + QStringLiteral("flavour's build settings (ENCRYPTION_KEY in the flavour's build_settings.env, here ")
-           + settings + QStringLiteral("); on the build machine run:\n")
-           + QStringLiteral("    cmake --preset default -D SORVANE_FLAVOUR=<flavour folder with assets/ and build_settings.env>\n")
-           + QStringLiteral("    cmake --build --preset default\n")
-           + QStringLiteral("then rebuild.\n")
-           + QStringLiteral("\n")
-           + QStringLiteral("Underlying error: ") + underlying;
+    return QStringLiteral("Could not load \"") + assetPath + QStringLiteral("\".\n") + QStringLiteral("\n")
+        + QStringLiteral("This build has no breeder data bundled, or was built without its\n")
+        + QStringLiteral("flavour's build settings (ENCRYPTION_KEY in the flavour's build_settings.env, here ")
+        + settings + QStringLiteral("); on the build machine run:\n")
+        + QStringLiteral(
+               "    cmake --preset default -D SORVANE_FLAVOUR=<flavour folder with assets/ and build_settings.env>\n")
+        + QStringLiteral("    cmake --build --preset default\n") + QStringLiteral("then rebuild.\n")
+        + QStringLiteral("\n") + QStringLiteral("Underlying error: ") + underlying;
 }
 
 } // namespace

@@ -13,7 +13,10 @@ class DataFormatError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
-    explicit DataFormatError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    explicit DataFormatError(const QString &message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
 };
 
 // An operation that cannot go on in the current state (a key of the wrong
@@ -22,7 +25,10 @@ class DataStateError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;
-    explicit DataStateError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    explicit DataStateError(const QString &message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
 };
 
 // The text form of any exception, for messages and logs.

@@ -6,7 +6,7 @@ namespace sorvane {
 
 namespace {
 
-template <class Record>
+template<class Record>
 std::vector<Record> readArrayOf(const QByteArray &jsonText, std::string_view fileName)
 {
     const auto document = json::Document::parse(jsonText, fileName);

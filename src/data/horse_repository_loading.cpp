@@ -47,7 +47,7 @@ namespace {
 class StartupLoad
 {
 public:
-    template <class Read, class Install>
+    template<class Read, class Install>
     StartupLoad(std::atomic<int> &failureClock, Read read, Install install)
     {
         using Records = decltype(read());

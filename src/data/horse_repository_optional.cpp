@@ -54,7 +54,8 @@ const GenotypingPriority *HorseRepository::loadGenotypingPriority() const
 {
     std::call_once(m_priorityAttempt, [this] {
         try {
-            const QByteArray text = loadJsonAsset(*m_store, assetPath(QString::fromLatin1(kGenotypingPriorityFile)), m_key);
+            const QByteArray text =
+                loadJsonAsset(*m_store, assetPath(QString::fromLatin1(kGenotypingPriorityFile)), m_key);
             m_priority = readGenotypingPriority(text);
         } catch (const std::exception &e) {
             writeDataLog(QStringLiteral("[genotyping_priority] not available: ") + errorText(e));
@@ -93,7 +94,7 @@ std::optional<PedigreeCross> HorseRepository::pedigreeCross(const QString &stall
 bool HorseRepository::hasPedigreeCrossFor(const QString &stallionName, const QString &mareName) const
 {
     return m_pedigreeTable
-           && m_pedigreeTable->hasPairNk(PedigreeCrossTable::nk(stallionName), PedigreeCrossTable::nk(mareName));
+        && m_pedigreeTable->hasPairNk(PedigreeCrossTable::nk(stallionName), PedigreeCrossTable::nk(mareName));
 }
 
 std::vector<const BreedHorse *> HorseRepository::pedigreeStallionsFor(const std::optional<QString> &mareName) const

@@ -12,23 +12,22 @@ namespace sorvane {
 
 namespace {
 
-template <class T>
+template<class T>
 const T *findIn(const QHash<QString, const T *> &index, const QString &key)
 {
     const auto it = index.constFind(key);
     return it == index.cend() ? nullptr : *it;
 }
 
-template <class Record, class MakeSubject>
+template<class Record, class MakeSubject>
 std::vector<const Record *> sortBy(std::vector<const Record *> records, HorseSortMode mode, MakeSubject makeSubject)
 {
     std::vector<std::pair<SortSubject, const Record *>> keyed;
     keyed.reserve(records.size());
     for (const Record *r : records)
         keyed.emplace_back(makeSubject(*r), r);
-    std::stable_sort(keyed.begin(), keyed.end(), [mode](const auto &a, const auto &b) {
-        return compareBySortMode(mode, a.first, b.first) < 0;
-    });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [mode](const auto &a, const auto &b) { return compareBySortMode(mode, a.first, b.first) < 0; });
     for (std::size_t i = 0; i < keyed.size(); ++i)
         records[i] = keyed[i].second;
     return records;

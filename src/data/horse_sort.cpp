@@ -9,7 +9,7 @@ int compareNames(const SortSubject &a, const SortSubject &b)
     return a.lowerName.compare(b.lowerName);
 }
 
-template <class T>
+template<class T>
 int compareHighestFirst(const std::optional<T> &x, const std::optional<T> &y, const SortSubject &a,
                         const SortSubject &b)
 {

@@ -329,10 +329,9 @@ Document Document::parse(const QByteArray &text, std::string_view fileName)
     state->rootPath = Path(state->fileName);
     // Parse in place when the buffer carries the parser's padding, else let it copy.
     const bool padded = text.capacity() - text.size() >= kParsePadding;
-    const auto error = state->parser
-                           .parse(reinterpret_cast<const std::uint8_t *>(text.constData()), std::size_t(text.size()),
-                                  !padded)
-                           .get(state->root);
+    const auto error =
+        state->parser.parse(reinterpret_cast<const std::uint8_t *>(text.constData()), std::size_t(text.size()), !padded)
+            .get(state->root);
     if (error) {
         if (text.trimmed().isEmpty())
             throw DataFormatError(state->fileName + ": the file is empty, expected a JSON document");

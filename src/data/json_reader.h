@@ -34,7 +34,10 @@ public:
         bool isNone = false;
     };
 
-    explicit Path(std::string_view file) : m_file(file) {}
+    explicit Path(std::string_view file)
+        : m_file(file)
+    {
+    }
     Path with(const Segment &segment) const;
     Path withKey(std::string_view key) const { return with(Segment{key, 0, false, false}); }
     Path withIndex(std::size_t index) const { return with(Segment{{}, std::uint32_t(index), true, false}); }
@@ -57,7 +60,9 @@ class Value
 {
 public:
     Value(simdjson::dom::element element, const Path &container, Path::Segment segment)
-        : m_element(element), m_container(&container), m_segment(segment)
+        : m_element(element)
+        , m_container(&container)
+        , m_segment(segment)
     {
     }
     static Value root(simdjson::dom::element element, const Path &file)
@@ -71,12 +76,12 @@ public:
     // True only for the JSON value true.
     bool isTrue() const;
 
-    QString text() const;                 // a JSON string
-    std::string_view textView() const;    // a JSON string, without conversion
-    double number() const;                // any JSON number
-    int integer() const;                  // a JSON integer (no fraction) within int range
-    int truncatedInt() const;             // any JSON number, truncated toward zero
-    bool boolean() const;                 // true or false
+    QString text() const; // a JSON string
+    std::string_view textView() const; // a JSON string, without conversion
+    double number() const; // any JSON number
+    int integer() const; // a JSON integer (no fraction) within int range
+    int truncatedInt() const; // any JSON number, truncated toward zero
+    bool boolean() const; // true or false
     Object object() const;
     Array array() const;
     // Any value in its text form: a string as it is, numbers and true/false as
@@ -96,7 +101,11 @@ private:
 class Object
 {
 public:
-    Object(simdjson::dom::object object, const Path &path) : m_object(object), m_path(path) {}
+    Object(simdjson::dom::object object, const Path &path)
+        : m_object(object)
+        , m_path(path)
+    {
+    }
 
     // The member, null included; none when the key is missing.
     std::optional<Value> find(std::string_view key) const;
@@ -119,7 +128,8 @@ public:
     bool flag(std::string_view key) const;
 
     std::size_t size() const { return m_object.size(); }
-    template <class F> void forEachMember(F &&visit) const
+    template<class F>
+    void forEachMember(F &&visit) const
     {
         for (const auto field : m_object)
             visit(field.key, Value(field.value, m_path, Path::Segment{field.key, 0, false, false}));
@@ -135,10 +145,15 @@ private:
 class Array
 {
 public:
-    Array(simdjson::dom::array array, const Path &path) : m_array(array), m_path(path) {}
+    Array(simdjson::dom::array array, const Path &path)
+        : m_array(array)
+        , m_path(path)
+    {
+    }
 
     std::size_t size() const { return m_array.size(); }
-    template <class F> void forEach(F &&visit) const
+    template<class F>
+    void forEach(F &&visit) const
     {
         std::size_t index = 0;
         for (const auto element : m_array) {
@@ -147,7 +162,8 @@ public:
         }
     }
     // Every element must be an object.
-    template <class F> void forEachObject(F &&visit) const
+    template<class F>
+    void forEachObject(F &&visit) const
     {
         forEach([&](const Value &value, std::size_t index) { visit(value.object(), index); });
     }
@@ -177,7 +193,10 @@ private:
         simdjson::dom::parser parser;
         simdjson::dom::element root;
     };
-    explicit Document(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+    explicit Document(std::unique_ptr<State> state)
+        : m_state(std::move(state))
+    {
+    }
     std::unique_ptr<State> m_state;
 };
 

@@ -59,14 +59,11 @@ StreamDocument::StreamDocument(QByteArray text, std::string_view fileName)
     // padding rarely costs a copy.
     if (m_text.capacity() - m_text.size() < qsizetype(simdjson::SIMDJSON_PADDING))
         m_text.reserve(m_text.size() + qsizetype(simdjson::SIMDJSON_PADDING));
-    const bool blank = std::all_of(m_text.cbegin(), m_text.cend(), [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-    });
+    const bool blank = std::all_of(m_text.cbegin(), m_text.cend(),
+                                   [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
     if (blank)
         throw DataFormatError(m_fileName + ": the file is empty, expected a JSON document");
-    const auto error = m_parser
-                           .iterate(m_text.constData(), std::size_t(m_text.size()),
-                                    std::size_t(m_text.capacity()))
+    const auto error = m_parser.iterate(m_text.constData(), std::size_t(m_text.size()), std::size_t(m_text.capacity()))
                            .get(m_document);
     check(error, m_fileName);
 }

@@ -51,7 +51,7 @@ private:
 // Throws DataFormatError "<file>: malformed JSON (<reason>)" for any error.
 void check(simdjson::error_code error, std::string_view fileName);
 
-template <class T>
+template<class T>
 T take(simdjson::simdjson_result<T> &&result, std::string_view fileName)
 {
     T out{};

@@ -93,9 +93,9 @@ MatingResult MatingRepository::rank(const CrossList &crosses, const MatingFilter
     });
 
     if (!result.entries.empty()) {
-        const auto [lowest, highest] = std::minmax_element(
-            result.entries.begin(), result.entries.end(),
-            [](const MatingEntry &a, const MatingEntry &b) { return a.value < b.value; });
+        const auto [lowest, highest] =
+            std::minmax_element(result.entries.begin(), result.entries.end(),
+                                [](const MatingEntry &a, const MatingEntry &b) { return a.value < b.value; });
         const double min = lowest->value;
         const double max = highest->value;
         for (std::size_t i = 0; i < result.entries.size(); ++i) {

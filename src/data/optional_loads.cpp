@@ -24,7 +24,7 @@ QString currentErrorText()
 }
 
 // Runs a parse job here or on its own worker thread and waits for it.
-template <class Job>
+template<class Job>
 auto runJob(bool onWorker, Job job)
 {
     return onWorker ? std::async(std::launch::async, std::move(job)).get() : job();
@@ -74,7 +74,8 @@ OptionalLoad<Structure> loadStructureFrom(const AssetStore &store, const DataKey
 {
     try {
         Structure structure = readStructure(loadJsonAsset(store, assetPath(QString::fromLatin1(kStructureFile)), key));
-        QString line = QStringLiteral("[structure] %1 points, %2 axes").arg(structure.points.size()).arg(structure.nPCs());
+        QString line =
+            QStringLiteral("[structure] %1 points, %2 axes").arg(structure.points.size()).arg(structure.nPCs());
         return {std::move(structure), std::move(line)};
     } catch (...) {
         return {Structure(), QStringLiteral("[structure] not available: ") + currentErrorText()};

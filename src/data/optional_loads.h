@@ -14,7 +14,7 @@ namespace sorvane {
 
 class AssetStore;
 
-template <class Model>
+template<class Model>
 struct OptionalLoad
 {
     Model model;

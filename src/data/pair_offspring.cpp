@@ -36,7 +36,7 @@ std::optional<double> PairOffspring::tcPercent() const
 }
 
 PairOffspring findPairOffspring(const std::vector<const BreedHorse *> &horses, const QString &stallionName,
-                                const QString &mareName)
+                                const QString &mareName, const GenotypedById &genotypedById)
 {
     const QString sire = stallionName.toLower();
     const QString dam = mareName.toLower();
@@ -58,6 +58,7 @@ PairOffspring findPairOffspring(const std::vector<const BreedHorse *> &horses, c
         ps.add(foal->career.ps);
         debut.add(foal->career.ageAtDebut);
         seasons.add(foal->career.careerSeasons);
+        result.inbreeding.push_back(foalInbreeding(*foal, genotypedById ? genotypedById(foal->id) : nullptr));
     }
     result.meanPs = ps.value();
     result.meanAgeAtDebut = debut.value();

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -10,11 +11,22 @@ namespace sorvane {
 struct BreedHorse;
 struct Horse;
 
+// A foal's inbreeding as fractions: genomic FROH from its genotyped record,
+// pedigree F from that record or, failing it, from the breed record.
+struct FoalInbreeding
+{
+    std::optional<double> genomic;
+    std::optional<double> pedigree;
+
+    bool any() const { return genomic || pedigree; }
+};
+
 // What a stallion and a mare have already produced together: their registered
 // foals and a few figures over those foals' careers.
 struct PairOffspring
 {
     std::vector<const BreedHorse *> foals; // newest first, unknown birth year last
+    std::vector<FoalInbreeding> inbreeding; // per foal, in the same order
     int males = 0;
     int females = 0; // a foal without a sex code is neither
     int tcCount = 0; // foals whose career ever reached the Triple Crown
@@ -28,20 +40,14 @@ struct PairOffspring
     std::optional<double> tcPercent() const;
 };
 
+// The genotyped record of a breed horse's id, or none.
+using GenotypedById = std::function<const Horse *(const QString &id)>;
+
 // Breed records whose sire and dam equal the two names in lower case (no
-// trimming), with the figures above. Equal birth years keep the records' order.
+// trimming), with the figures above and each foal's inbreeding (genomic values
+// through genotypedById when given). Equal birth years keep the records' order.
 PairOffspring findPairOffspring(const std::vector<const BreedHorse *> &horses, const QString &stallionName,
-                                const QString &mareName);
-
-// A foal's inbreeding as fractions: genomic FROH from its genotyped record,
-// pedigree F from that record or, failing it, from the breed record.
-struct FoalInbreeding
-{
-    std::optional<double> genomic;
-    std::optional<double> pedigree;
-
-    bool any() const { return genomic || pedigree; }
-};
+                                const QString &mareName, const GenotypedById &genotypedById = {});
 
 FoalInbreeding foalInbreeding(const BreedHorse &foal, const Horse *genotyped);
 

@@ -21,7 +21,7 @@ struct Kept
 // gives competition ranks and bars, and builds the entries the result returns.
 // Without a name filter only the first `limit` entries are returned, so only
 // they are sorted into place and built; the result is the same as building all.
-template <class MakeEntry>
+template<class MakeEntry>
 void assemble(std::vector<Kept> &kept, const RankingQuery &query, RankingResult &result, MakeEntry makeEntry)
 {
     const auto before = [](const Kept &a, const Kept &b) {

@@ -115,7 +115,7 @@ QString activeSpanLabel(const ProgenitorCard &card)
     if (span->first == span->last)
         return QString::number(span->first);
     return QString::number(span->years()) + QStringLiteral(" yr · ") + QString::number(span->first)
-           + QStringLiteral("–") + QString::number(span->last);
+        + QStringLiteral("–") + QString::number(span->last);
 }
 
 std::optional<double> progenyMetric(const ProgenitorCard &card, RankingMetric metric)
@@ -126,8 +126,7 @@ std::optional<double> progenyMetric(const ProgenitorCard &card, RankingMetric me
     case RankingMetric::tcOffspring:
         return nonZero(card.tcOffspring);
     case RankingMetric::tcRate:
-        return card.nOffspring != 0 ? std::optional<double>(double(card.tcOffspring) / card.nOffspring)
-                                    : std::nullopt;
+        return card.nOffspring != 0 ? std::optional<double>(double(card.tcOffspring) / card.nOffspring) : std::nullopt;
     case RankingMetric::offspringMatches:
         return nonZero(card.totalOffspringMatches);
     case RankingMetric::meanOffspringPs:
@@ -153,9 +152,8 @@ int gateN(const ProgenitorCard &card, RankingMetric metric)
         return int(std::count_if(card.offspring.begin(), card.offspring.end(),
                                  [](const OffspringSummary &o) { return o.careerSeasons.value_or(0) > 0; }));
     case RankingMetric::tcProgenyMeanHcp:
-        return int(std::count_if(card.offspring.begin(), card.offspring.end(), [](const OffspringSummary &o) {
-            return o.tcEver && o.maxRiderHcp.value_or(0) > 0;
-        }));
+        return int(std::count_if(card.offspring.begin(), card.offspring.end(),
+                                 [](const OffspringSummary &o) { return o.tcEver && o.maxRiderHcp.value_or(0) > 0; }));
     default:
         return card.nOffspring;
     }

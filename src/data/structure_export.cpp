@@ -16,7 +16,7 @@ namespace {
 bool isPlainFileName(const QString &name)
 {
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') && !name.contains(u'\\')
-           && !name.contains(QChar(0));
+        && !name.contains(QChar(0));
 }
 
 QString exportFolder(const FolderLookup &folders)
@@ -59,23 +59,22 @@ QString StructureExport::deliver(const QByteArray &bytes, const QString &fileNam
     return path;
 }
 
-QFuture<DeliveryOutcome> StructureExport::deliverInBackground(QByteArray bytes, QString fileName,
-                                                              FolderLookup folders)
+QFuture<DeliveryOutcome> StructureExport::deliverInBackground(QByteArray bytes, QString fileName, FolderLookup folders)
 {
     auto promise = std::make_shared<QPromise<DeliveryOutcome>>();
     QFuture<DeliveryOutcome> future = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, bytes = std::move(bytes), fileName = std::move(fileName),
-                                          folders = std::move(folders)]() {
-        DeliveryOutcome outcome;
-        try {
-            outcome.path = deliver(bytes, fileName, folders);
-        } catch (const std::exception &e) {
-            outcome.error = QString::fromStdString(e.what());
-        }
-        promise->addResult(std::move(outcome));
-        promise->finish();
-    });
+    QThreadPool::globalInstance()->start(
+        [promise, bytes = std::move(bytes), fileName = std::move(fileName), folders = std::move(folders)]() {
+            DeliveryOutcome outcome;
+            try {
+                outcome.path = deliver(bytes, fileName, folders);
+            } catch (const std::exception &e) {
+                outcome.error = QString::fromStdString(e.what());
+            }
+            promise->addResult(std::move(outcome));
+            promise->finish();
+        });
     return future;
 }
 

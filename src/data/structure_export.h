@@ -15,7 +15,10 @@ namespace sorvane {
 class ExportError : public std::runtime_error
 {
 public:
-    explicit ExportError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    explicit ExportError(const QString &message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
 };
 
 // The outcome of a delivery run in the background: the full path of the

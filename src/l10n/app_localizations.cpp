@@ -1,6 +1,53 @@
 #include "l10n/app_localizations.h"
 
+#include "l10n/texts/shell_texts.h"
+
 namespace sorvane {
+
+QString AppLocalizations::navOwnBreeding() const
+{
+    return texts::shell::ownBreeding.in(language());
+}
+
+QString AppLocalizations::navGenomicCrosses() const
+{
+    return texts::shell::genomicCrosses.in(language());
+}
+
+QString AppLocalizations::navPedigreeCrosses() const
+{
+    return texts::shell::pedigreeCrosses.in(language());
+}
+
+QString AppLocalizations::navRankings() const
+{
+    return texts::shell::rankings.in(language());
+}
+
+QString AppLocalizations::navGeneticStructure() const
+{
+    return texts::shell::geneticStructure.in(language());
+}
+
+QString AppLocalizations::navGlossary() const
+{
+    return texts::shell::glossary.in(language());
+}
+
+QString AppLocalizations::searchByName() const
+{
+    return texts::shell::searchByName.in(language());
+}
+
+QString AppLocalizations::sortTooltip() const
+{
+    return texts::shell::sortTooltip.in(language());
+}
+
+QString AppLocalizations::glossaryTooltip() const
+{
+    return texts::shell::glossaryTooltip.in(language());
+}
 
 const AppLocalizations &appLocalizations(Language language)
 {

@@ -8,8 +8,8 @@
 
 namespace sorvane {
 
-// The shared texts of one language: the table the navigation and the common
-// controls read. Screens choose their own inline texts with t(es, en).
+// The shared texts of one language, read from the shell's text table
+// (texts/shell_texts.h): the navigation labels and the common controls' texts.
 class AppLocalizations
 {
 public:
@@ -20,31 +20,23 @@ public:
     bool isEnglish() const { return language() == Language::en; }
 
     // Labels of the main destinations, upper case as the navigation shows them.
-    virtual QString navOwnBreeding() const = 0;
-    virtual QString navGenomicCrosses() const = 0;
-    virtual QString navPedigreeCrosses() const = 0;
-    virtual QString navRankings() const = 0;
-    virtual QString navGeneticStructure() const = 0;
-    virtual QString navGlossary() const = 0;
-    virtual QString searchByName() const = 0;
-    virtual QString sortTooltip() const = 0;
-    virtual QString glossaryTooltip() const = 0;
+    QString navOwnBreeding() const;
+    QString navGenomicCrosses() const;
+    QString navPedigreeCrosses() const;
+    QString navRankings() const;
+    QString navGeneticStructure() const;
+    QString navGlossary() const;
+    QString searchByName() const;
+    QString sortTooltip() const;
+    QString glossaryTooltip() const;
 };
 
+// The two kinds differ only in the language they read from the text tables.
 class AppLocalizationsEn final : public AppLocalizations
 {
 public:
     Language language() const override { return Language::en; }
     QString localeName() const override { return QStringLiteral("en"); }
-    QString navOwnBreeding() const override { return QStringLiteral("OWN BREEDING"); }
-    QString navGenomicCrosses() const override { return QStringLiteral("GENOMIC CROSSES"); }
-    QString navPedigreeCrosses() const override { return QStringLiteral("PEDIGREE CROSSES"); }
-    QString navRankings() const override { return QStringLiteral("RANKINGS"); }
-    QString navGeneticStructure() const override { return QStringLiteral("GENETIC STRUCTURE"); }
-    QString navGlossary() const override { return QStringLiteral("GLOSSARY"); }
-    QString searchByName() const override { return QStringLiteral("Search by name…"); }
-    QString sortTooltip() const override { return QStringLiteral("Sort"); }
-    QString glossaryTooltip() const override { return QStringLiteral("Glossary"); }
 };
 
 class AppLocalizationsEs final : public AppLocalizations
@@ -52,15 +44,6 @@ class AppLocalizationsEs final : public AppLocalizations
 public:
     Language language() const override { return Language::es; }
     QString localeName() const override { return QStringLiteral("es"); }
-    QString navOwnBreeding() const override { return QStringLiteral("CRIA PROPIA"); }
-    QString navGenomicCrosses() const override { return QStringLiteral("CRUZAS GENOMICAS"); }
-    QString navPedigreeCrosses() const override { return QStringLiteral("CRUZAS PEDIGRI"); }
-    QString navRankings() const override { return QStringLiteral("RANKINGS"); }
-    QString navGeneticStructure() const override { return QStringLiteral("ESTRUCTURA GENETICA"); }
-    QString navGlossary() const override { return QStringLiteral("GLOSARIO"); }
-    QString searchByName() const override { return QStringLiteral("Buscar por nombre…"); }
-    QString sortTooltip() const override { return QStringLiteral("Ordenar"); }
-    QString glossaryTooltip() const override { return QStringLiteral("Glosario"); }
 };
 
 // A language code the program has no texts for.

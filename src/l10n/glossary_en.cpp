@@ -10,11 +10,11 @@ namespace sorvane {
 
 namespace {
 
-PhenotypeInfo entry(QString id, QString title, QString whatItIs, QString whatItMeasures, QString reliability,
-                    int stars, bool comingSoon = false)
+PhenotypeInfo entry(QString id, QString title, QString whatItIs, QString whatItMeasures, QString reliability, int stars,
+                    bool comingSoon = false)
 {
-    return {std::move(id), std::move(title), std::move(whatItIs), std::move(whatItMeasures),
-            std::move(reliability), stars, comingSoon};
+    return {std::move(id), std::move(title), std::move(whatItIs), std::move(whatItMeasures), std::move(reliability),
+            stars,         comingSoon};
 }
 
 std::vector<PhenotypeInfo> buildEntries()
@@ -33,8 +33,7 @@ std::vector<PhenotypeInfo> buildEntries()
     const int hcpStars = 4;
 
     return {
-        entry(QStringLiteral("CS"),
-              QStringLiteral("Cross Score (CS)"),
+        entry(QStringLiteral("CS"), QStringLiteral("Cross Score (CS)"),
               QStringLiteral("The Cross Score is a 0–100 estimate of how good one specific cross — this mare "
                              "with this stallion — could be, calculated before the foal is born. It combines "
                              "four components: the expected muscle type from MSTN (35 %), the genetic "
@@ -52,8 +51,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "which is why it carries only 10 %."),
               4),
 
-        entry(QStringLiteral("CS_avg"),
-              QStringLiteral("Avg CS (all its crosses)"),
+        entry(QStringLiteral("CS_avg"), QStringLiteral("Avg CS (all its crosses)"),
               QStringLiteral("The mean CS over all simulated crosses of this horse with the herd animals "
                              "loaded. It is not the CS of the cross being viewed."),
               QStringLiteral("How well the horse combines with the herd as a whole. A high mean next to a "
@@ -64,8 +62,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "different herd."),
               3),
 
-        entry(QStringLiteral("PS"),
-              QStringLiteral("Performance Score (PS)"),
+        entry(QStringLiteral("PS"), QStringLiteral("Performance Score (PS)"),
               QStringLiteral("A 0–100 summary of the horse's actual performance, built from three parts: "
                              "match volume weighted by the weight of each tournament (up to 85 points), "
                              "awards (up to 10 points) and active seasons (up to 5 points). The first two "
@@ -80,8 +77,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "corrected for exposure."),
               5),
 
-        entry(QStringLiteral("TCS"),
-              QStringLiteral("Triple Crown Score (TCS)"),
+        entry(QStringLiteral("TCS"), QStringLiteral("Triple Crown Score (TCS)"),
               QStringLiteral("A 0–100 score that exists only for horses that reached the Triple Crown. "
                              "Triple Crown matches make 85 % of the scale and awards the other 15 % (award "
                              "score, BPP wins and BPP nominations). It is not weighted by level, and seasons "
@@ -95,8 +91,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "reaching it. It is not a breeding value and is not comparable with an EBV."),
               4),
 
-        entry(QStringLiteral("PLI"),
-              QStringLiteral("Performance Longevity Index (PLI)"),
+        entry(QStringLiteral("PLI"), QStringLiteral("Performance Longevity Index (PLI)"),
               QStringLiteral("The PS adjusted for the number of active seasons, compared with horses born "
                              "around the same time. Since 2026-09-01 it is computed on corrected exposure, "
                              "because before 2018 the registry kept one row per tournament."),
@@ -106,8 +101,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "caution."),
               4),
 
-        entry(QStringLiteral("class"),
-              QStringLiteral("Level (maximum tournament class)"),
+        entry(QStringLiteral("class"), QStringLiteral("Level (maximum tournament class)"),
               QStringLiteral("The highest-level tournament the horse has played. There are eight classes, "
                              "from top to bottom: Triple Crown (TC), Qualification (CL), Argentine High Goal "
                              "(AHG), Medium Goal (MJ), International Elite (EI), International High Goal "
@@ -119,11 +113,9 @@ std::vector<PhenotypeInfo> buildEntries()
                              "may have been played only once."),
               5),
 
-        entry(QStringLiteral("HCP_max"), hcpTitle, hcpWhatItIs, hcpWhatItMeasures, hcpReliability,
-              hcpStars),
+        entry(QStringLiteral("HCP_max"), hcpTitle, hcpWhatItIs, hcpWhatItMeasures, hcpReliability, hcpStars),
 
-        entry(QStringLiteral("HCP_mean"),
-              QStringLiteral("Mean rider HCP"),
+        entry(QStringLiteral("HCP_mean"), QStringLiteral("Mean rider HCP"),
               QStringLiteral("The average handicap of the players who rode the horse, taken match by match. "
                              "Each match counts once, so the player who rode the horse most weighs most in "
                              "the average."),
@@ -135,8 +127,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "blank means there is no data."),
               4),
 
-        entry(QStringLiteral("matches"),
-              QStringLiteral("Total matches"),
+        entry(QStringLiteral("matches"), QStringLiteral("Total matches"),
               QStringLiteral("The number of matches the horse played over its career. Before 2018 the "
                              "registry kept one row per tournament rather than per match, so for those "
                              "careers the figure is an estimate: each tournament is converted into the "
@@ -150,8 +141,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "audit."),
               3),
 
-        entry(QStringLiteral("seasons"),
-              QStringLiteral("Career seasons"),
+        entry(QStringLiteral("seasons"), QStringLiteral("Career seasons"),
               QStringLiteral("The number of distinct seasons in which the horse played at least one "
                              "registered match. Seasons with no registered match, such as a year off, do not "
                              "count."),
@@ -162,8 +152,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "are not registered."),
               3),
 
-        entry(QStringLiteral("debut"),
-              QStringLiteral("Debut age"),
+        entry(QStringLiteral("debut"), QStringLiteral("Debut age"),
               QStringLiteral("The horse's age at its first official match, in whole years. Only matches "
                              "recorded in the registry count."),
               QStringLiteral("How early the horse was ready for the game. A debut before age 4 suggests a "
@@ -172,8 +161,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "are not in the registry, so their debut appears later than it was."),
               3),
 
-        entry(QStringLiteral("retirement"),
-              QStringLiteral("Last season played"),
+        entry(QStringLiteral("retirement"), QStringLiteral("Last season played"),
               QStringLiteral("The year of the horse's last registered match. It is shown as recorded, with "
                              "no interpretation added."),
               QStringLiteral("It is a data point, not a conclusion. It signals neither retirement nor "
@@ -183,8 +171,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "the career."),
               3),
 
-        entry(QStringLiteral("nAwards"),
-              QStringLiteral("Awards / titles"),
+        entry(QStringLiteral("nAwards"), QStringLiteral("Awards / titles"),
               QStringLiteral("The number of tournaments or distinctions the horse has won. It appears as a "
                              "counter on the career card."),
               QStringLiteral("Recognised success on the field. It complements the PS, in which awards are "
@@ -193,8 +180,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "foreign wins may be missing."),
               3),
 
-        entry(QStringLiteral("rei"),
-              QStringLiteral("Rider Endorsement Index (REI)"),
+        entry(QStringLiteral("rei"), QStringLiteral("Rider Endorsement Index (REI)"),
               QStringLiteral("A weighted index, on a scale of 0–100, of the maximum handicap (60 %) and the "
                              "mean handicap (40 %) of the players who chose the horse. It condenses the two "
                              "rider handicaps into one figure."),
@@ -204,8 +190,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "exported horses, whose rides abroad are not counted."),
               4),
 
-        entry(QStringLiteral("big_game"),
-              QStringLiteral("Big-Game Ratio"),
+        entry(QStringLiteral("big_game"), QStringLiteral("Big-Game Ratio"),
               QStringLiteral("The percentage of the horse's career matches that were played at elite level. "
                              "It is calculated over all registered matches of the career."),
               QStringLiteral("How much of the career was spent in the big games. Two horses with the same "
@@ -215,8 +200,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "moves the percentage a lot."),
               4),
 
-        entry(QStringLiteral("durability"),
-              QStringLiteral("Durability Index"),
+        entry(QStringLiteral("durability"), QStringLiteral("Durability Index"),
               QStringLiteral("The average number of matches per active season. Seasons without a registered "
                              "match are not counted."),
               QStringLiteral("Physical soundness over time. 12+ matches per season over several years shows "
@@ -225,8 +209,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "by the rider rather than a fragile horse."),
               3),
 
-        entry(QStringLiteral("concordance"),
-              QStringLiteral("CS-PS Concordance"),
+        entry(QStringLiteral("concordance"), QStringLiteral("CS-PS Concordance"),
               QStringLiteral("The horse's career PS minus its genomic CS. It sets the proven level beside "
                              "the level its genes predicted."),
               QStringLiteral("Whether the career lived up to the genomic prediction. A positive value means "
@@ -236,8 +219,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "scales, so it gives relative guidance only."),
               3),
 
-        entry(QStringLiteral("tc_pct"),
-              QStringLiteral("Offspring with Trial Cup (TC%)"),
+        entry(QStringLiteral("tc_pct"), QStringLiteral("Offspring with Trial Cup (TC%)"),
               QStringLiteral("The percentage of a progenitor's registered offspring that won at least one "
                              "Trial Cup. It is a progeny measure, shown for sires and dams."),
               QStringLiteral("How often a sire or dam produces offspring that win at that level. It speaks "
@@ -246,19 +228,17 @@ std::vector<PhenotypeInfo> buildEntries()
                              "progenitors that are well represented in the panel."),
               3),
 
-        entry(QStringLiteral("avg_hcp"),
-              QStringLiteral("Offspring average HCP"),
+        entry(QStringLiteral("avg_hcp"), QStringLiteral("Offspring average HCP"),
               QStringLiteral("The mean of the maximum rider handicap reached by a progenitor's registered "
                              "offspring. Each offspring contributes the highest handicap among the players "
                              "who rode it."),
               QStringLiteral("The level the offspring typically reach. As a measure of consistency it is "
                              "steadier than TC%, because every offspring with a career counts, not only the "
                              "winners."),
-              QStringLiteral("Medium. The measure is still in development and not yet available."),
-              3, /*comingSoon=*/true),
+              QStringLiteral("Medium. The measure is still in development and not yet available."), 3,
+              /*comingSoon=*/true),
 
-        entry(QStringLiteral("breeding_idx"),
-              QStringLiteral("Breeding Index"),
+        entry(QStringLiteral("breeding_idx"), QStringLiteral("Breeding Index"),
               QStringLiteral("A composite index, on a scale of 0–100, of TC%, the offspring average HCP and "
                              "the progenitor's own PS. The parts are weighted by the number of descendants."),
               QStringLiteral("A progenitor's overall worth as a breeder, summed up in one figure. It "
@@ -267,8 +247,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "before the index can be relied on."),
               2, /*comingSoon=*/true),
 
-        entry(QStringLiteral("prepotency"),
-              QStringLiteral("Prepotency"),
+        entry(QStringLiteral("prepotency"), QStringLiteral("Prepotency"),
               QStringLiteral("The inverse of the standard deviation of the offspring's HCP. The more alike "
                              "the handicaps of its offspring, the higher the value."),
               QStringLiteral("How consistently a progenitor passes on its level. A prepotent sire or dam "
@@ -277,8 +256,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "development and not yet available."),
               2, /*comingSoon=*/true),
 
-        entry(QStringLiteral("tc_siblings"),
-              QStringLiteral("Full-sibling TC record"),
+        entry(QStringLiteral("tc_siblings"), QStringLiteral("Full-sibling TC record"),
               QStringLiteral("The CS component (10 %) drawn from the full siblings already born of the same "
                              "stallion and mare. It looks at what those siblings have done on the field."),
               QStringLiteral("Siblings that reached the Triple Crown add to the value; siblings past 7 years "
@@ -288,8 +266,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "get 50, which is neutral."),
               2),
 
-        entry(QStringLiteral("inb_g"),
-              QStringLiteral("Genomic inbreeding (FROH)"),
+        entry(QStringLiteral("inb_g"), QStringLiteral("Genomic inbreeding (FROH)"),
               QStringLiteral("The percentage of the genome that lies in long homozygous runs (ROH), measured "
                              "with the DNA chip. Since 2026-09-05 the runs are weighted by chromosome "
                              "length."),
@@ -299,8 +276,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "across breeders does not tell whether a herd needs new blood."),
               5),
 
-        entry(QStringLiteral("inb_p"),
-              QStringLiteral("Pedigree inbreeding (F)"),
+        entry(QStringLiteral("inb_p"), QStringLiteral("Pedigree inbreeding (F)"),
               QStringLiteral("Wright's inbreeding coefficient, calculated from the registered family tree. "
                              "It is shown as a percentage."),
               QStringLiteral("The chance, expected from the pedigree, that the two copies of a gene the "
@@ -310,8 +286,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "comparable with FROH: each has its own scale and its own colour bands."),
               3),
 
-        entry(QStringLiteral("inb_compare"),
-              QStringLiteral("Genomic (FROH) vs Pedigree (F)"),
+        entry(QStringLiteral("inb_compare"), QStringLiteral("Genomic (FROH) vs Pedigree (F)"),
               QStringLiteral("The two inbreeding values shown for an animal: genomic FROH and pedigree F. "
                              "They are different measures on different scales, each with its own colour "
                              "bands."),
@@ -321,17 +296,14 @@ std::vector<PhenotypeInfo> buildEntries()
                              "there is, and it should be read as a floor: the true inbreeding may be higher."),
               4),
 
-        entry(QStringLiteral("dF"),
-              QStringLiteral("ΔF (inbreeding change)"),
+        entry(QStringLiteral("dF"), QStringLiteral("ΔF (inbreeding change)"),
               QStringLiteral("The change of the foal's expected inbreeding relative to its parents. It is "
                              "given in percentage points."),
               QStringLiteral("A positive ΔF raises inbreeding; a negative one lowers it and opens the line. "
                              "It drives the genetic diversity component of the CS."),
-              QStringLiteral("It needs both parents genotyped. It is a change, not the foal's final F."),
-              4),
+              QStringLiteral("It needs both parents genotyped. It is a change, not the foal's final F."), 4),
 
-        entry(QStringLiteral("diversity"),
-              QStringLiteral("Genetic diversity (CS component)"),
+        entry(QStringLiteral("diversity"), QStringLiteral("Genetic diversity (CS component)"),
               QStringLiteral("The CS component (30 %) calculated from ΔF. It rewards matings that keep the "
                              "foal's inbreeding from rising."),
               QStringLiteral("The score falls slowly up to ΔF +6.25 %, where it stands at 80 points, and "
@@ -341,8 +313,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "itself, it needs both parents genotyped."),
               4),
 
-        entry(QStringLiteral("kinship"),
-              QStringLiteral("Parent relatedness"),
+        entry(QStringLiteral("kinship"), QStringLiteral("Parent relatedness"),
               QStringLiteral("How closely the mare and the stallion are related to each other. It is read "
                              "from their registered pedigrees."),
               QStringLiteral("Their relatedness equals the inbreeding F of the foal, and therefore the "
@@ -352,8 +323,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "the structure map is not relatedness."),
               3),
 
-        entry(QStringLiteral("MSTN"),
-              QStringLiteral("Myostatin (MSTN)"),
+        entry(QStringLiteral("MSTN"), QStringLiteral("Myostatin (MSTN)"),
               QStringLiteral("The myostatin gene, which sets the muscle fibre type: AG Intermediate, AA "
                              "Sprinter, GG Stayer. It is the heaviest component of the CS (35 %): AG scores "
                              "100 points, AA 95 and GG 70. The AA score was re-estimated on 898 animals of "
@@ -365,17 +335,14 @@ std::vector<PhenotypeInfo> buildEntries()
                              "rest of the genomic profile."),
               4),
 
-        entry(QStringLiteral("BSI"),
-              QStringLiteral("Body Size Index (BSI)"),
+        entry(QStringLiteral("BSI"), QStringLiteral("Body Size Index (BSI)"),
               QStringLiteral("A size score from 1 (smallest) to 10 (largest) that combines three genes: "
                              "LCORL 60 %, ZFAT 30 % and LASP1 10 %. It is read from the DNA chip."),
               QStringLiteral("The genetic tendency toward a smaller or larger frame. Most competitive polo "
                              "horses score 3.5 or lower, and two small parents always give small offspring."),
-              QStringLiteral("High for LCORL and ZFAT. The smaller LASP1 part is less firmly established."),
-              4),
+              QStringLiteral("High for LCORL and ZFAT. The smaller LASP1 part is less firmly established."), 4),
 
-        entry(QStringLiteral("temperament"),
-              QStringLiteral("Temperament (DRD3) — informative"),
+        entry(QStringLiteral("temperament"), QStringLiteral("Temperament (DRD3) — informative"),
               QStringLiteral("A marker in the DRD3 gene with three readings: GG Curious, AG Vigilant and AA "
                              "Vigilant++ (more reactive). It is shown but is not part of the CS (weight 0)."),
               QStringLiteral("A genetic tendency in how the horse reacts to what happens around it. No "
@@ -384,8 +351,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "so read it as information only."),
               3),
 
-        entry(QStringLiteral("coat_extension"),
-              QStringLiteral("Coat -- Extension locus"),
+        entry(QStringLiteral("coat_extension"), QStringLiteral("Coat -- Extension locus"),
               QStringLiteral("The gene that decides between a chestnut and a bay coat. Chestnut (ee) is "
                              "recessive; bay (Ee, EE) is dominant."),
               QStringLiteral("Which coat colours a horse can pass on. An EE bay parent gives only bay foals; "
@@ -394,16 +360,13 @@ std::vector<PhenotypeInfo> buildEntries()
                              "no part in the CS."),
               5),
 
-        entry(QStringLiteral("coat_agouti"),
-              QStringLiteral("Coat -- Agouti shade"),
+        entry(QStringLiteral("coat_agouti"), QStringLiteral("Coat -- Agouti shade"),
               QStringLiteral("The shade of a bay coat, set by the Agouti locus: Light (II), Toasted (DI) or "
                              "Dark (DD). It applies only to bay horses."),
               QStringLiteral("How light or dark a bay coat will be. The trait is cosmetic."),
-              QStringLiteral("A direct DNA reading. On a chestnut horse it has no visible effect."),
-              5),
+              QStringLiteral("A direct DNA reading. On a chestnut horse it has no visible effect."), 5),
 
-        entry(QStringLiteral("DW20"),
-              QStringLiteral("DW20 (white markings)"),
+        entry(QStringLiteral("DW20"), QStringLiteral("DW20 (white markings)"),
               QStringLiteral("A marker for white markings on the coat. It has three readings: Free (TT) "
                              "gives minimal white, Carrier (TC) considerable white and Carrier++ (CC) "
                              "extensive white markings."),
@@ -413,8 +376,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "disease."),
               4),
 
-        entry(QStringLiteral("confidence"),
-              QStringLiteral("Data source (confidence)"),
+        entry(QStringLiteral("confidence"), QStringLiteral("Data source (confidence)"),
               QStringLiteral("Each animal is tagged with the source of its genetic data: Genotyped (full DNA "
                              "chip), PCR only (MSTN test only) or Pedigree only (no DNA). The tag appears as "
                              "a chip next to the animal."),
@@ -424,8 +386,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "therefore comes from the animal's own test."),
               4),
 
-        entry(QStringLiteral("genotyping_priority"),
-              QStringLiteral("Horses to genotype (priority)"),
+        entry(QStringLiteral("genotyping_priority"), QStringLiteral("Horses to genotype (priority)"),
               QStringLiteral("A list of the herd animals that have no DNA chip yet, in the order in which "
                              "they are worth genotyping. It is computed upstream, in the data pipeline that "
                              "prepares the app's files; the app only shows it and exports it."),
@@ -437,8 +398,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "when its identity is not linked in the data."),
               3),
 
-        entry(QStringLiteral("disease"),
-              QStringLiteral("Genetic diseases (alert)"),
+        entry(QStringLiteral("disease"), QStringLiteral("Genetic diseases (alert)"),
               QStringLiteral("The alert for the recessive disease markers WFFS and hepatic fibrosis, where a "
                              "foal must inherit two copies to be affected. For each cross the app shows the "
                              "probability of an affected foal and of a carrier foal."),
@@ -449,8 +409,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "relevance of these markers in Polo Argentino is not yet confirmed."),
               3),
 
-        entry(QStringLiteral("WFFS"),
-              QStringLiteral("WFFS (Weak Flexor Tendon Syndrome)"),
+        entry(QStringLiteral("WFFS"), QStringLiteral("WFFS (Weak Flexor Tendon Syndrome)"),
               QStringLiteral("A recessive marker in the PLOD1 gene that affects collagen. A horse with one "
                              "copy is a carrier without symptoms."),
               QStringLiteral("The risk of an affected foal: two carrier parents have a 25 % chance per foal "
@@ -459,8 +418,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "markers, its clinical relevance in Polo Argentino is not yet confirmed."),
               3),
 
-        entry(QStringLiteral("hepatic_fibrosis"),
-              QStringLiteral("Hepatic Fibrosis (PKHD1)"),
+        entry(QStringLiteral("hepatic_fibrosis"), QStringLiteral("Hepatic Fibrosis (PKHD1)"),
               QStringLiteral("A recessive marker in the PKHD1 gene, linked to congenital liver disease in "
                              "other breeds (Freiberger, Spanish Purebred). A foal needs two copies to be "
                              "affected; one copy makes a carrier."),
@@ -471,8 +429,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "two copies shows no symptoms."),
               3),
 
-        entry(QStringLiteral("pca"),
-              QStringLiteral("Genetic structure (PCA)"),
+        entry(QStringLiteral("pca"), QStringLiteral("Genetic structure (PCA)"),
               QStringLiteral("A map that places each genotyped animal according to its DNA, on the axes PC1, "
                              "PC2 and so on. The first axes capture the largest genetic differences within "
                              "the herd."),
@@ -482,8 +439,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "F."),
               4),
 
-        entry(QStringLiteral("HCP"), hcpTitle, hcpWhatItIs, hcpWhatItMeasures, hcpReliability,
-              hcpStars),
+        entry(QStringLiteral("HCP"), hcpTitle, hcpWhatItIs, hcpWhatItMeasures, hcpReliability, hcpStars),
     };
 }
 

@@ -11,11 +11,11 @@ namespace sorvane {
 
 namespace {
 
-PhenotypeInfo entry(QString id, QString title, QString whatItIs, QString whatItMeasures, QString reliability,
-                    int stars, bool comingSoon = false)
+PhenotypeInfo entry(QString id, QString title, QString whatItIs, QString whatItMeasures, QString reliability, int stars,
+                    bool comingSoon = false)
 {
-    return {std::move(id), std::move(title), std::move(whatItIs), std::move(whatItMeasures),
-            std::move(reliability), stars, comingSoon};
+    return {std::move(id), std::move(title), std::move(whatItIs), std::move(whatItMeasures), std::move(reliability),
+            stars,         comingSoon};
 }
 
 std::vector<PhenotypeInfo> buildEntries()
@@ -36,8 +36,7 @@ std::vector<PhenotypeInfo> buildEntries()
     const int hcpStars = 4;
 
     return {
-        entry(QStringLiteral("CS"),
-              QStringLiteral("Puntaje de Cruza (CS)"),
+        entry(QStringLiteral("CS"), QStringLiteral("Puntaje de Cruza (CS)"),
               QStringLiteral("El Puntaje de Cruza es una estimación de 0–100 de qué tan buena puede ser una "
                              "cruza concreta —esta yegua con este padrillo— antes de que nazca el potrillo. "
                              "Combina cuatro componentes: el tipo muscular esperado según MSTN (35 %), la "
@@ -55,8 +54,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "por eso pesa solo 10 %."),
               4),
 
-        entry(QStringLiteral("CS_avg"),
-              QStringLiteral("CS medio (todos sus cruces)"),
+        entry(QStringLiteral("CS_avg"), QStringLiteral("CS medio (todos sus cruces)"),
               QStringLiteral("El promedio del CS de todas las cruzas simuladas de este caballo con los "
                              "animales del plantel cargados. No es el CS de la cruza que se está viendo."),
               QStringLiteral("Qué tan bien combina el caballo con el plantel en su conjunto. Un promedio "
@@ -67,8 +65,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "plantel distinto."),
               3),
 
-        entry(QStringLiteral("PS"),
-              QStringLiteral("Puntaje de Performance (PS)"),
+        entry(QStringLiteral("PS"), QStringLiteral("Puntaje de Performance (PS)"),
               QStringLiteral("Un resumen de 0–100 del rendimiento real del caballo, en tres partes: volumen "
                              "de partidos ponderado por el peso de cada torneo (hasta 85 puntos), premios "
                              "(hasta 10 puntos) y temporadas activas (hasta 5 puntos). Las dos primeras "
@@ -83,8 +80,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "torneo, están corregidas por exposición."),
               5),
 
-        entry(QStringLiteral("TCS"),
-              QStringLiteral("Score Triple Corona (TCS)"),
+        entry(QStringLiteral("TCS"), QStringLiteral("Score Triple Corona (TCS)"),
               QStringLiteral("Un puntaje de 0–100 que existe solo para los caballos que llegaron a la Triple "
                              "Corona. Los partidos de Triple Corona forman el 85 % de la escala y los "
                              "premios el 15 % restante (puntaje de premios, BPP ganados y nominaciones a "
@@ -98,8 +94,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "sin alcanzarlo nunca. No es un valor de cría y no es comparable con un EBV."),
               4),
 
-        entry(QStringLiteral("PLI"),
-              QStringLiteral("Indice de Longevidad de Performance (PLI)"),
+        entry(QStringLiteral("PLI"), QStringLiteral("Indice de Longevidad de Performance (PLI)"),
               QStringLiteral("El PS ajustado por la cantidad de temporadas activas, comparado con caballos "
                              "nacidos en la misma época. Desde el 2026-09-01 se calcula sobre la exposición "
                              "corregida, porque antes de 2018 el registro llevaba una fila por torneo."),
@@ -109,8 +104,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "leerlo con cautela."),
               4),
 
-        entry(QStringLiteral("class"),
-              QStringLiteral("Nivel (clase maxima de torneo)"),
+        entry(QStringLiteral("class"), QStringLiteral("Nivel (clase maxima de torneo)"),
               QStringLiteral("El torneo de mayor nivel que jugó el caballo. Hay ocho clases, de mayor a "
                              "menor: Triple Corona (TC), Clasificación (CL), Alto Hándicap Argentino (AHG), "
                              "Mediano Hándicap (MJ), Elite Internacional (EI), Alto Hándicap Internacional "
@@ -122,11 +116,9 @@ std::vector<PhenotypeInfo> buildEntries()
                              "cuenta que un nivel puede haberse jugado una sola vez."),
               5),
 
-        entry(QStringLiteral("HCP_max"), hcpTitle, hcpWhatItIs, hcpWhatItMeasures, hcpReliability,
-              hcpStars),
+        entry(QStringLiteral("HCP_max"), hcpTitle, hcpWhatItIs, hcpWhatItMeasures, hcpReliability, hcpStars),
 
-        entry(QStringLiteral("HCP_mean"),
-              QStringLiteral("HCP medio jugador"),
+        entry(QStringLiteral("HCP_mean"), QStringLiteral("HCP medio jugador"),
               QStringLiteral("El hándicap promedio de los jugadores que montaron al caballo, calculado "
                              "partido por partido. Cada partido cuenta una vez, así que el jugador que más "
                              "lo montó pesa más en el promedio."),
@@ -137,8 +129,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "un hándicap real; un campo vacío significa que no hay datos."),
               4),
 
-        entry(QStringLiteral("matches"),
-              QStringLiteral("Total partidos"),
+        entry(QStringLiteral("matches"), QStringLiteral("Total partidos"),
               QStringLiteral("La cantidad de partidos que jugó el caballo a lo largo de su campaña. Antes de "
                              "2018 el registro llevaba una fila por torneo y no por partido, así que en esas "
                              "campañas la cifra es una estimación: cada torneo se convierte en los partidos "
@@ -154,8 +145,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "observadas se conservan sin cambios para auditoría."),
               3),
 
-        entry(QStringLiteral("seasons"),
-              QStringLiteral("Temporadas de carrera"),
+        entry(QStringLiteral("seasons"), QStringLiteral("Temporadas de carrera"),
               QStringLiteral("La cantidad de temporadas distintas en las que el caballo jugó al menos un "
                              "partido registrado. Las temporadas sin partidos registrados, por ejemplo un "
                              "año de descanso, no cuentan."),
@@ -166,8 +156,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "temporadas en el exterior no están registradas."),
               3),
 
-        entry(QStringLiteral("debut"),
-              QStringLiteral("Edad de debut"),
+        entry(QStringLiteral("debut"), QStringLiteral("Edad de debut"),
               QStringLiteral("La edad del caballo en su primer partido oficial, en años cumplidos. Solo "
                              "cuentan los partidos que figuran en el registro."),
               QStringLiteral("Qué tan temprano estuvo listo el caballo para el juego. Un debut antes de los "
@@ -177,8 +166,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "fue."),
               3),
 
-        entry(QStringLiteral("retirement"),
-              QStringLiteral("Ultima temporada jugada"),
+        entry(QStringLiteral("retirement"), QStringLiteral("Ultima temporada jugada"),
               QStringLiteral("El año del último partido registrado del caballo. Se muestra tal como figura "
                              "en el registro, sin interpretación."),
               QStringLiteral("Es un dato, no una conclusión. No indica retiro ni lesión, solo que no hay "
@@ -188,8 +176,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "campaña."),
               3),
 
-        entry(QStringLiteral("nAwards"),
-              QStringLiteral("Premios / titulos"),
+        entry(QStringLiteral("nAwards"), QStringLiteral("Premios / titulos"),
               QStringLiteral("La cantidad de torneos o distinciones que ganó el caballo. Aparece como "
                              "contador en la tarjeta de campaña."),
               QStringLiteral("El éxito reconocido en la cancha. Complementa al PS, en el que los premios son "
@@ -198,8 +185,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "que pueden faltar triunfos antiguos o en el exterior."),
               3),
 
-        entry(QStringLiteral("rei"),
-              QStringLiteral("Rider Endorsement Index (REI)"),
+        entry(QStringLiteral("rei"), QStringLiteral("Rider Endorsement Index (REI)"),
               QStringLiteral("Un índice ponderado, en una escala de 0–100, del hándicap máximo (60 %) y el "
                              "hándicap medio (40 %) de los jugadores que eligieron al caballo. Resume en una "
                              "sola cifra los dos hándicaps de los jugadores."),
@@ -209,8 +195,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "los caballos exportados, cuyas montas en el exterior no se cuentan."),
               4),
 
-        entry(QStringLiteral("big_game"),
-              QStringLiteral("Big-Game Ratio"),
+        entry(QStringLiteral("big_game"), QStringLiteral("Big-Game Ratio"),
               QStringLiteral("El porcentaje de los partidos de la campaña del caballo que se jugaron a nivel "
                              "elite. Se calcula sobre todos los partidos registrados de la campaña."),
               QStringLiteral("Cuánto de la campaña transcurrió en los grandes partidos. Dos caballos con la "
@@ -220,8 +205,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "elite mueve mucho el porcentaje."),
               4),
 
-        entry(QStringLiteral("durability"),
-              QStringLiteral("Durability Index"),
+        entry(QStringLiteral("durability"), QStringLiteral("Durability Index"),
               QStringLiteral("El promedio de partidos por temporada activa. Las temporadas sin partidos "
                              "registrados no se cuentan."),
               QStringLiteral("La solidez física a lo largo del tiempo. 12+ partidos por temporada durante "
@@ -230,8 +214,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "manejo cuidadoso por parte del jugador y no un caballo frágil."),
               3),
 
-        entry(QStringLiteral("concordance"),
-              QStringLiteral("Concordancia CS-PS"),
+        entry(QStringLiteral("concordance"), QStringLiteral("Concordancia CS-PS"),
               QStringLiteral("El PS de campaña del caballo menos su CS genómico. Pone el nivel demostrado al "
                              "lado del nivel que predecían sus genes."),
               QStringLiteral("Si la campaña estuvo a la altura de la predicción genómica. Un valor positivo "
@@ -241,8 +224,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "distintas, así que sirve solo como orientación relativa."),
               3),
 
-        entry(QStringLiteral("tc_pct"),
-              QStringLiteral("% offspring con Trial Cup (TC%)"),
+        entry(QStringLiteral("tc_pct"), QStringLiteral("% offspring con Trial Cup (TC%)"),
               QStringLiteral("El porcentaje de la descendencia registrada de un progenitor que ganó al menos "
                              "una Trial Cup. Es una medida de progenie, para padrillos y madres."),
               QStringLiteral("Con qué frecuencia un padrillo o una yegua da hijos que ganan en ese nivel. "
@@ -251,19 +233,17 @@ std::vector<PhenotypeInfo> buildEntries()
                              "los progenitores bien representados en el panel."),
               3),
 
-        entry(QStringLiteral("avg_hcp"),
-              QStringLiteral("HCP promedio de offspring"),
+        entry(QStringLiteral("avg_hcp"), QStringLiteral("HCP promedio de offspring"),
               QStringLiteral("El promedio del hándicap máximo de jugador alcanzado por los hijos registrados "
                              "de un progenitor. Cada hijo aporta el hándicap más alto entre los jugadores "
                              "que lo montaron."),
               QStringLiteral("El nivel que alcanzan típicamente sus hijos. Como medida de constancia es más "
                              "estable que el TC%, porque cuentan todos los hijos con campaña y no solo los "
                              "ganadores."),
-              QStringLiteral("Media. La medida todavía está en desarrollo y aún no está disponible."),
-              3, /*comingSoon=*/true),
+              QStringLiteral("Media. La medida todavía está en desarrollo y aún no está disponible."), 3,
+              /*comingSoon=*/true),
 
-        entry(QStringLiteral("breeding_idx"),
-              QStringLiteral("Breeding Index"),
+        entry(QStringLiteral("breeding_idx"), QStringLiteral("Breeding Index"),
               QStringLiteral("Un índice compuesto, en una escala de 0–100, que combina el TC%, el HCP "
                              "promedio de los hijos y el PS propio del progenitor. Las partes se ponderan "
                              "según la cantidad de descendientes."),
@@ -273,8 +253,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "calibración antes de poder confiar en el índice."),
               2, /*comingSoon=*/true),
 
-        entry(QStringLiteral("prepotency"),
-              QStringLiteral("Prepotencia"),
+        entry(QStringLiteral("prepotency"), QStringLiteral("Prepotencia"),
               QStringLiteral("La inversa del desvío estándar del HCP de los hijos. Cuanto más parecidos son "
                              "los hándicaps de sus hijos, más alto es el valor."),
               QStringLiteral("Con qué constancia un progenitor transmite su nivel. Un padrillo o una yegua "
@@ -283,8 +262,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "desarrollo y aún no está disponible."),
               2, /*comingSoon=*/true),
 
-        entry(QStringLiteral("tc_siblings"),
-              QStringLiteral("Historial TC de hermanos enteros"),
+        entry(QStringLiteral("tc_siblings"), QStringLiteral("Historial TC de hermanos enteros"),
               QStringLiteral("El componente del CS (10 %) que surge de los hermanos enteros ya nacidos del "
                              "mismo padrillo y la misma yegua. Mira lo que esos hermanos hicieron en la "
                              "cancha."),
@@ -294,8 +272,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "se cruzaron reciben 50, un valor neutro."),
               2),
 
-        entry(QStringLiteral("inb_g"),
-              QStringLiteral("Consanguinidad genomica (FROH)"),
+        entry(QStringLiteral("inb_g"), QStringLiteral("Consanguinidad genomica (FROH)"),
               QStringLiteral("El porcentaje del genoma que está en tramos homocigotos largos (ROH), medido "
                              "con el chip de ADN. Desde el 2026-09-05 los tramos se ponderan por la longitud "
                              "del cromosoma."),
@@ -305,8 +282,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "entre criadores no indica si un plantel necesita sangre nueva."),
               5),
 
-        entry(QStringLiteral("inb_p"),
-              QStringLiteral("Consanguinidad de pedigri (F)"),
+        entry(QStringLiteral("inb_p"), QStringLiteral("Consanguinidad de pedigri (F)"),
               QStringLiteral("El coeficiente de consanguinidad de Wright, calculado a partir del árbol "
                              "genealógico registrado. Se muestra como porcentaje."),
               QStringLiteral("La probabilidad, esperada según el pedigrí, de que las dos copias de un gen "
@@ -317,8 +293,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "y sus propias bandas de color."),
               3),
 
-        entry(QStringLiteral("inb_compare"),
-              QStringLiteral("Genomica (FROH) vs Pedigri (F)"),
+        entry(QStringLiteral("inb_compare"), QStringLiteral("Genomica (FROH) vs Pedigri (F)"),
               QStringLiteral("Los dos valores de consanguinidad que se muestran para un animal: el FROH "
                              "genómico y la F de pedigrí. Son medidas distintas en escalas distintas, cada "
                              "una con sus propias bandas de color."),
@@ -329,8 +304,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "real puede ser mayor."),
               4),
 
-        entry(QStringLiteral("dF"),
-              QStringLiteral("ΔF (cambio de consanguinidad)"),
+        entry(QStringLiteral("dF"), QStringLiteral("ΔF (cambio de consanguinidad)"),
               QStringLiteral("El cambio de la consanguinidad esperada del potrillo respecto de sus padres. "
                              "Se expresa en puntos porcentuales."),
               QStringLiteral("Un ΔF positivo la aumenta; uno negativo la reduce y abre la línea. Determina "
@@ -339,8 +313,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "potrillo."),
               4),
 
-        entry(QStringLiteral("diversity"),
-              QStringLiteral("Diversidad genetica (componente del CS)"),
+        entry(QStringLiteral("diversity"), QStringLiteral("Diversidad genetica (componente del CS)"),
               QStringLiteral("El componente del CS (30 %) que se calcula a partir del ΔF. Premia las cruzas "
                              "que evitan que suba la consanguinidad del potrillo."),
               QStringLiteral("El puntaje baja despacio hasta un ΔF de +6.25 %, donde vale 80 puntos, y cae "
@@ -350,8 +323,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "datos. Como el propio ΔF, necesita que los dos padres estén genotipados."),
               4),
 
-        entry(QStringLiteral("kinship"),
-              QStringLiteral("Parentesco entre padres"),
+        entry(QStringLiteral("kinship"), QStringLiteral("Parentesco entre padres"),
               QStringLiteral("Qué tan emparentados están la yegua y el padrillo. Se lee de sus pedigríes "
                              "registrados."),
               QStringLiteral("Su parentesco es igual a la consanguinidad F del potrillo y, por lo tanto, a "
@@ -361,8 +333,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "mapa de estructura no es parentesco."),
               3),
 
-        entry(QStringLiteral("MSTN"),
-              QStringLiteral("Miostatina (MSTN)"),
+        entry(QStringLiteral("MSTN"), QStringLiteral("Miostatina (MSTN)"),
               QStringLiteral("El gen de la miostatina, que define el tipo de fibra muscular: AG Intermedio, "
                              "AA Sprinter, GG Fondista. Es el componente de mayor peso del CS (35 %): AG "
                              "vale 100 puntos, AA 95 y GG 70. El valor de AA se reestimó sobre 898 animales "
@@ -375,8 +346,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "resto del perfil genómico."),
               4),
 
-        entry(QStringLiteral("BSI"),
-              QStringLiteral("Indice de Tamano Corporal (BSI)"),
+        entry(QStringLiteral("BSI"), QStringLiteral("Indice de Tamano Corporal (BSI)"),
               QStringLiteral("Un puntaje de tamaño de 1 (más chico) a 10 (más grande) que combina tres "
                              "genes: LCORL 60 %, ZFAT 30 % y LASP1 10 %. Se lee del chip de ADN."),
               QStringLiteral("La tendencia genética hacia un caballo más chico o más grande. La mayoría de "
@@ -386,8 +356,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "establecida."),
               4),
 
-        entry(QStringLiteral("temperament"),
-              QStringLiteral("Temperamento (DRD3) — informativo"),
+        entry(QStringLiteral("temperament"), QStringLiteral("Temperamento (DRD3) — informativo"),
               QStringLiteral("Un marcador del gen DRD3 con tres lecturas: GG Curioso, AG Vigilante y AA "
                              "Vigilante++ (más reactivo). Se muestra, pero no forma parte del CS (peso 0)."),
               QStringLiteral("Una tendencia genética en la forma en que el caballo reacciona a lo que pasa a "
@@ -397,8 +366,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "y del manejo, así que conviene tomarlo solo como información."),
               3),
 
-        entry(QStringLiteral("coat_extension"),
-              QStringLiteral("Pelaje -- Locus Extension"),
+        entry(QStringLiteral("coat_extension"), QStringLiteral("Pelaje -- Locus Extension"),
               QStringLiteral("El gen que decide entre pelaje alazán y zaino. El alazán (ee) es recesivo; el "
                              "zaino (Ee, EE) es dominante."),
               QStringLiteral("Qué colores de pelaje puede transmitir un caballo. Un padre zaino EE da solo "
@@ -408,16 +376,13 @@ std::vector<PhenotypeInfo> buildEntries()
                              "no interviene en el CS."),
               5),
 
-        entry(QStringLiteral("coat_agouti"),
-              QStringLiteral("Pelaje -- Tono Agouti"),
+        entry(QStringLiteral("coat_agouti"), QStringLiteral("Pelaje -- Tono Agouti"),
               QStringLiteral("El tono de un pelaje zaino, definido por el locus Agouti: Claro (II), Tostado "
                              "(DI) u Oscuro (DD). Se aplica solo a caballos zainos."),
               QStringLiteral("Qué tan claro u oscuro será un pelaje zaino. Es un carácter cosmético."),
-              QStringLiteral("Es una lectura directa de ADN. En un caballo alazán no tiene efecto visible."),
-              5),
+              QStringLiteral("Es una lectura directa de ADN. En un caballo alazán no tiene efecto visible."), 5),
 
-        entry(QStringLiteral("DW20"),
-              QStringLiteral("DW20 (marcas blancas)"),
+        entry(QStringLiteral("DW20"), QStringLiteral("DW20 (marcas blancas)"),
               QStringLiteral("Un marcador de las marcas blancas del pelaje. Tiene tres lecturas: Libre (TT) "
                              "da marcas mínimas, Portador (TC) marcas considerables y Portador++ (CC) marcas "
                              "blancas extensas."),
@@ -427,8 +392,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "pelaje, no una enfermedad."),
               4),
 
-        entry(QStringLiteral("confidence"),
-              QStringLiteral("Origen del dato (confianza)"),
+        entry(QStringLiteral("confidence"), QStringLiteral("Origen del dato (confianza)"),
               QStringLiteral("Cada animal lleva una etiqueta con el origen de sus datos genéticos: "
                              "Genotipado (chip de ADN completo), Solo PCR (solo el test de MSTN) o Solo "
                              "pedigrí (sin ADN). La etiqueta aparece como un chip junto al animal."),
@@ -438,8 +402,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "genómico que se muestra proviene del test del propio animal."),
               4),
 
-        entry(QStringLiteral("genotyping_priority"),
-              QStringLiteral("Caballos a genotipar (prioridad)"),
+        entry(QStringLiteral("genotyping_priority"), QStringLiteral("Caballos a genotipar (prioridad)"),
               QStringLiteral("Una lista de los animales del plantel que todavía no tienen chip de ADN, en el "
                              "orden en que conviene genotiparlos. Se calcula antes, en el proceso que "
                              "prepara los datos de la aplicación; la aplicación solo la muestra y la "
@@ -452,8 +415,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "cuando su identidad no está vinculada en los datos."),
               3),
 
-        entry(QStringLiteral("disease"),
-              QStringLiteral("Enfermedades geneticas (alerta)"),
+        entry(QStringLiteral("disease"), QStringLiteral("Enfermedades geneticas (alerta)"),
               QStringLiteral("La alerta de los marcadores recesivos de enfermedad WFFS y fibrosis hepática: "
                              "un potrillo tiene que heredar dos copias para estar afectado. Para cada cruza "
                              "se muestra la probabilidad de un potrillo afectado y la de un potrillo "
@@ -466,8 +428,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "confirmada."),
               3),
 
-        entry(QStringLiteral("WFFS"),
-              QStringLiteral("WFFS (Sindrome de Tendones Flexores Debiles)"),
+        entry(QStringLiteral("WFFS"), QStringLiteral("WFFS (Sindrome de Tendones Flexores Debiles)"),
               QStringLiteral("Un marcador recesivo del gen PLOD1 que afecta al colágeno. Un caballo con una "
                              "copia es portador y no tiene síntomas."),
               QStringLiteral("El riesgo de un potrillo afectado: dos padres portadores tienen un 25 % de "
@@ -477,8 +438,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "todavía no está confirmada."),
               3),
 
-        entry(QStringLiteral("hepatic_fibrosis"),
-              QStringLiteral("Fibrosis Hepatica (PKHD1)"),
+        entry(QStringLiteral("hepatic_fibrosis"), QStringLiteral("Fibrosis Hepatica (PKHD1)"),
               QStringLiteral("Un marcador recesivo del gen PKHD1, asociado a una enfermedad hepática "
                              "congénita en otras razas (Freiberger, Pura Raza Española). Un potrillo "
                              "necesita dos copias para estar afectado; con una copia es portador."),
@@ -490,8 +450,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "con doble copia que no presenta síntomas."),
               3),
 
-        entry(QStringLiteral("pca"),
-              QStringLiteral("Estructura genetica (PCA)"),
+        entry(QStringLiteral("pca"), QStringLiteral("Estructura genetica (PCA)"),
               QStringLiteral("Un mapa que ubica a cada animal genotipado según su ADN, en los ejes PC1, PC2 "
                              "y siguientes. Los primeros ejes recogen las mayores diferencias genéticas "
                              "dentro del plantel."),
@@ -501,8 +460,7 @@ std::vector<PhenotypeInfo> buildEntries()
                              "la F de pedigrí."),
               4),
 
-        entry(QStringLiteral("HCP"), hcpTitle, hcpWhatItIs, hcpWhatItMeasures, hcpReliability,
-              hcpStars),
+        entry(QStringLiteral("HCP"), hcpTitle, hcpWhatItIs, hcpWhatItMeasures, hcpReliability, hcpStars),
     };
 }
 

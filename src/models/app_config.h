@@ -18,7 +18,7 @@ struct AppConfig
     bool hasGenomics = true;
     bool isDemo = false;
     bool hasStructure = false;
-    std::optional<QString> sorvaneLogo;      // file name inside the asset folder
+    std::optional<QString> sorvaneLogo; // file name inside the asset folder
     std::optional<QString> organisationLogo; // file name inside the asset folder
 
     // Asset paths of the two logos, or none when the name is absent.

@@ -59,9 +59,9 @@ struct CrossResult
     ScoreComponents scoreComponents;
     ProbabilityMap mstn;
     ProbabilityMap temperament;
-    std::optional<double> inbreedingDelta;   // ΔF in percentage points
+    std::optional<double> inbreedingDelta; // ΔF in percentage points
     std::optional<double> expectedPedigreeF; // fraction
-    ProbabilityMap bsiDistribution;          // "1" … "10"
+    ProbabilityMap bsiDistribution; // "1" … "10"
     std::optional<double> expectedMean;
     ProbabilityMap coat;
     ProbabilityMap dw20;

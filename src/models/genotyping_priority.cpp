@@ -9,8 +9,8 @@ namespace sorvane {
 namespace {
 
 constexpr std::array<const char *, kPriorityColumnCount> kColumnKeys = {
-    "rank",    "name",           "sex",    "born",      "horse_uid", "n_progeny_pheno", "rank_a",
-    "n_recent_foals", "rank_c", "priority_score", "n_progeny_tc", "n_progeny", "last_foal",
+    "rank",   "name",           "sex",          "born",      "horse_uid", "n_progeny_pheno", "rank_a", "n_recent_foals",
+    "rank_c", "priority_score", "n_progeny_tc", "n_progeny", "last_foal",
 };
 
 bool isFileNameSafe(char32_t c)

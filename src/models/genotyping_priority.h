@@ -12,7 +12,7 @@ namespace sorvane {
 namespace json {
 class Object;
 class Value;
-}
+} // namespace json
 
 // The columns of a priority row, in the order of the CSV export.
 enum class PriorityColumn {
@@ -55,9 +55,9 @@ struct GenotypingPriorityRow
 // The herd animals without a DNA chip, in the order to genotype them.
 struct GenotypingPriority
 {
-    QString breeder;     // value text; only for the export file name
+    QString breeder; // value text; only for the export file name
     QString recentYears; // value text, shown in the header
-    QString refYear;     // value text
+    QString refYear; // value text
     std::vector<GenotypingPriorityRow> rows; // row objects in file order
 
     // The CSV export: UTF-8 with a byte-order mark, a header of the 13 column

@@ -22,7 +22,7 @@ struct Horse
     std::optional<QString> dam;
     std::optional<QString> mstn;
     std::optional<QString> temperament;
-    std::optional<double> inbreeding;    // genomic FROH, fraction 0–1
+    std::optional<double> inbreeding; // genomic FROH, fraction 0–1
     std::optional<double> inbreedingPed; // pedigree F, fraction 0–1
     std::optional<double> bsi;
     std::optional<QString> coatAlazan;

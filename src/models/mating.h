@@ -36,7 +36,7 @@ struct MatingEntry
 {
     const CrossResult *cross = nullptr;
     double value = 0;
-    int position = 0;       // from 1
+    int position = 0; // from 1
     double barFraction = 0; // 1 = best value of the list
 };
 

@@ -37,8 +37,8 @@ QString fixed(double value, int decimals)
     // to_chars rounds the exact binary value correctly but breaks exact ties to
     // even; nudging a tie one step away from zero turns that into half-away.
     if (isExactTie(value, decimals))
-        value = std::nextafter(value, value > 0 ? std::numeric_limits<double>::infinity()
-                                                : -std::numeric_limits<double>::infinity());
+        value = std::nextafter(
+            value, value > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity());
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     return QString::fromLatin1(buffer, result.ptr - buffer);

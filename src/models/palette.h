@@ -8,6 +8,12 @@
 
 namespace sorvane::palette {
 
+// The colour with its opacity set to a fraction (0–1) of full.
+constexpr quint32 withAlpha(quint32 argb, double opacity)
+{
+    return (argb & 0x00FFFFFFu) | (quint32(opacity * 255 + 0.5) << 24);
+}
+
 // Shared meanings.
 inline constexpr quint32 good = 0xFF66BB6A;
 inline constexpr quint32 caution = 0xFFFFB74D;
@@ -32,6 +38,16 @@ inline constexpr quint32 deltaSlight = 0xFFF9A825;
 inline constexpr quint32 deltaModerate = 0xFFE65100;
 inline constexpr quint32 deltaHigh = 0xFFB71C1C;
 
+// Scores and career figures.
+inline constexpr quint32 scoreLow = 0xFFC62828; // average cross score below 55
+inline constexpr quint32 scoreMid = 0xFFE65100; // average cross score 55–74
+inline constexpr quint32 scoreHigh = 0xFF2E7D32; // average cross score from 75
+inline constexpr quint32 olive = 0xFF558B2F; // class rank 3
+inline constexpr quint32 hcpLilac = 0xFFCE93D8; // rider handicaps
+
+// Genomic markers.
+inline constexpr quint32 sprinterYellow = 0xFFFFD600;
+
 // Performance score tiers.
 inline constexpr quint32 tierBase = 0xFF9E9E9E;
 inline constexpr quint32 tierMid = 0xFFFFB74D;
@@ -39,15 +55,18 @@ inline constexpr quint32 tierHigh = 0xFF66BB6A;
 inline constexpr quint32 tierElite = 0xFF64B5F6;
 
 // The theme: dark surfaces on a deep green seed.
-inline constexpr quint32 seed = 0xFF1F5C3A;        // navigation indicator, filled buttons
+inline constexpr quint32 seed = 0xFF1F5C3A; // navigation indicator, filled buttons
+inline constexpr quint32 seedHover = 0xFF2A7049; // filled buttons under the pointer
 inline constexpr quint32 primary = 0xFF7FC79A;
-inline constexpr quint32 accentGold = 0xFFD4B26A;  // gold accents, selected-tab underline
-inline constexpr quint32 surface = 0xFF18221E;     // cards, bars, fields
+inline constexpr quint32 accentGold = 0xFFD4B26A; // gold accents, selected-tab underline
+inline constexpr quint32 surface = 0xFF18221E; // cards, bars, fields
 inline constexpr quint32 surfaceHigh = 0xFF1E2A25; // raised surfaces, plain chips
-inline constexpr quint32 onSurface = 0xFFF2EFE6;   // text on surfaces
-inline constexpr quint32 outline = 0xFF2A3832;     // outlines and dividers
-inline constexpr quint32 background = 0xFF0E1412;  // page background
-inline constexpr quint32 muted = secondary;        // secondary text, no data
+inline constexpr quint32 onSurface = 0xFFF2EFE6; // text on surfaces
+inline constexpr quint32 outline = 0xFF2A3832; // outlines and dividers
+inline constexpr quint32 outlineHover = 0xFF3A4A43; // outline of a card under the pointer
+inline constexpr quint32 trackGround = 0xFF26322D; // empty part of a bar's track
+inline constexpr quint32 background = 0xFF0E1412; // page background
+inline constexpr quint32 muted = secondary; // secondary text, no data
 inline constexpr quint32 lightGrey = 0xFFE0E0E0;
 inline constexpr quint32 darkGrey = 0xFF5C6661;
 inline constexpr quint32 pendingGrey = 0xFF555555; // pending data, unlit stars
@@ -61,10 +80,11 @@ inline constexpr quint32 maleGround = 0xFF1A2A3A;
 inline constexpr quint32 femaleGround = 0xFF3A1A28;
 inline constexpr quint32 maleSign = 0xFF90CAF9;
 inline constexpr quint32 femaleSign = 0xFFF48FB1;
-inline constexpr quint32 skyBlue = 0xFF64B5F6;    // male counts, debut, TC player
-inline constexpr quint32 cyanBlue = 0xFF29B6F6;   // stayer, criterion (a)
-inline constexpr quint32 tcBlue = 0xFF1565C0;     // Triple Crown
+inline constexpr quint32 skyBlue = 0xFF64B5F6; // male counts, debut, TC player
+inline constexpr quint32 cyanBlue = 0xFF29B6F6; // stayer, criterion (a)
+inline constexpr quint32 tcBlue = 0xFF1565C0; // Triple Crown
 inline constexpr quint32 tcNameBlue = 0xFF90CAF9; // names of Triple Crown horses
+inline constexpr quint32 tcLightGround = 0xFFBBDEFB; // light blue ground under a blue name
 inline constexpr quint32 genomicFill = 0xFF0D2B15;
 inline constexpr quint32 plainChipGround = 0xFF2A2A2A;
 inline constexpr quint32 tcsTopText = 0xFFE8C158; // Triple Crown Score gold

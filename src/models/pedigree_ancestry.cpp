@@ -29,10 +29,7 @@ public:
         }
     }
     // The value set in this epoch, or -1.
-    int get(int node) const
-    {
-        return m_stamp[std::size_t(node)] == m_epoch ? m_value[std::size_t(node)] : -1;
-    }
+    int get(int node) const { return m_stamp[std::size_t(node)] == m_epoch ? m_value[std::size_t(node)] : -1; }
     void set(int node, int value)
     {
         m_stamp[std::size_t(node)] = m_epoch;
@@ -125,7 +122,7 @@ AncestorMap PedigreeGraph::side(int parent) const
     return result;
 }
 
-template <class IsCommon>
+template<class IsCommon>
 std::vector<int> PedigreeGraph::directCommonWhere(int root, IsCommon isCommon) const
 {
     std::vector<int> result;
@@ -208,7 +205,7 @@ std::vector<PedigreeCommonAncestor> PedigreeGraph::commonAncestors(int sireNode,
         a.paths = onSire.paths + onDam.paths;
         a.offChart = a.sireGen > 4 || a.damGen > 4;
         a.direct = std::binary_search(directSire.begin(), directSire.end(), c)
-                   && std::binary_search(directDam.begin(), directDam.end(), c);
+            && std::binary_search(directDam.begin(), directDam.end(), c);
         list.push_back(std::move(a));
     }
     std::sort(list.begin(), list.end(), [](const PedigreeCommonAncestor &a, const PedigreeCommonAncestor &b) {

@@ -38,11 +38,11 @@ public:
 
     PedigreeCrossTable();
     // Dense form: matrix holds mares × stallions cells, mare-major.
-    PedigreeCrossTable(QStringList mareIds, QStringList mareNames, QStringList stallionIds,
-                       QStringList stallionNames, std::vector<double> matrix);
+    PedigreeCrossTable(QStringList mareIds, QStringList mareNames, QStringList stallionIds, QStringList stallionNames,
+                       std::vector<double> matrix);
     // Sparse form: cell number = mare index × stallion count + stallion index.
-    PedigreeCrossTable(QStringList mareIds, QStringList mareNames, QStringList stallionIds,
-                       QStringList stallionNames, Pairs pairs);
+    PedigreeCrossTable(QStringList mareIds, QStringList mareNames, QStringList stallionIds, QStringList stallionNames,
+                       Pairs pairs);
 
     // The one shared table without mares, stallions or pairs.
     static const PedigreeCrossTable &empty();

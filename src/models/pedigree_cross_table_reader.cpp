@@ -45,12 +45,12 @@ struct PartyList
 struct MatrixDraft
 {
     bool seen = false;
-    std::string typeError;              // f itself is not an array
-    std::vector<double> cells;          // rows back to back, NaN for null
-    std::vector<qint64> rowLength;      // -1: the row is not an array
-    std::string firstRowError;          // the first row that is not an array
+    std::string typeError; // f itself is not an array
+    std::vector<double> cells; // rows back to back, NaN for null
+    std::vector<qint64> rowLength; // -1: the row is not an array
+    std::string firstRowError; // the first row that is not an array
     std::optional<std::size_t> badCellRow;
-    std::string badCellError;           // the first cell that is neither a number nor null
+    std::string badCellError; // the first cell that is neither a number nor null
 };
 
 struct PairEntry
@@ -58,7 +58,7 @@ struct PairEntry
     qint64 mare = 0;
     qint64 stallion = 0;
     std::optional<double> f; // none: null, skipped
-    std::string error;       // an entry of the wrong shape
+    std::string error; // an entry of the wrong shape
 };
 
 struct PairsDraft
@@ -198,8 +198,8 @@ void readPairs(od::value &value, PairsDraft &p)
                         (part == 0 ? entry.mare : entry.stallion) =
                             qint64(std::clamp(std::trunc(*number), -1e15, 1e15));
                     else
-                        entry.error = expectedMessage(at("pairs", index) + "[" + std::to_string(part) + "]",
-                                                      "an index", v, kFile);
+                        entry.error = expectedMessage(at("pairs", index) + "[" + std::to_string(part) + "]", "an index",
+                                                      v, kFile);
                 } else if (part == 2 && entry.error.empty()) {
                     const od::json_type t = typeOf(v, kFile);
                     if (t == od::json_type::number)
@@ -210,8 +210,8 @@ void readPairs(od::value &value, PairsDraft &p)
                 ++part;
             }
             if (part < 3 && entry.error.empty())
-                entry.error = at("pairs", index) + ": expected [mare, stallion, F], got " + std::to_string(part)
-                              + " elements";
+                entry.error =
+                    at("pairs", index) + ": expected [mare, stallion, F], got " + std::to_string(part) + " elements";
         }
         p.entries.push_back(std::move(entry));
         ++index;
@@ -281,8 +281,7 @@ PedigreeCrossTable readV2(StreamDocument &document)
         } else if (key == "layout") {
             if (!d.layoutSeen) {
                 d.layoutSeen = true;
-                d.layoutIsMatrix = typeOf(v, kFile) == od::json_type::string
-                                   && take(v.get_string(), kFile) == "matrix";
+                d.layoutIsMatrix = typeOf(v, kFile) == od::json_type::string && take(v.get_string(), kFile) == "matrix";
             }
         } else if (key == "f") {
             // The usual order puts mares and stallions first, so the matrix size is known.
@@ -319,9 +318,8 @@ struct V1Value
 PedigreeCrossTable readV1(StreamDocument &document)
 {
     static constexpr std::array<std::string_view, 11> kKeys = {
-        "stallion_id", "stallionId", "stallion", "stallion_name", "stallionName",
-        "mare_id", "mareId", "mare", "mare_name", "mareName",
-        "F"};
+        "stallion_id", "stallionId", "stallion", "stallion_name", "stallionName", "mare_id", "mareId", "mare",
+        "mare_name",   "mareName",   "F"};
     QStringList mareIds, mareNames, stallionIds, stallionNames;
     QHash<std::pair<QString, QString>, int> mareIndex, stallionIndex;
     struct Cell

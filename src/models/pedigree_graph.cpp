@@ -47,9 +47,8 @@ PedigreeGraph::PedigreeGraph(Columns columns)
     : m_c(std::move(columns))
 {
     const std::size_t count = m_c.sire.size();
-    if (m_c.nameEnd.size() != count || m_c.born.size() != count || m_c.dam.size() != count
-        || m_c.flags.size() != count || std::size_t(m_c.sex.size()) != count
-        || (count > 0 && m_c.nameEnd.back() != quint32(m_c.nameText.size())))
+    if (m_c.nameEnd.size() != count || m_c.born.size() != count || m_c.dam.size() != count || m_c.flags.size() != count
+        || std::size_t(m_c.sex.size()) != count || (count > 0 && m_c.nameEnd.back() != quint32(m_c.nameText.size())))
         throw DataFormatError("pedigree graph: per-node columns of unequal length");
     for (std::size_t i = 0; i < count; ++i) {
         for (const qint32 parent : {m_c.sire[i], m_c.dam[i]}) {

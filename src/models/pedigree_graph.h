@@ -20,8 +20,8 @@ struct PedigreeRosterEntry
     int node = -1;
     QString name;
     std::optional<int> born;
-    std::optional<double> f;   // pedigree inbreeding F, a fraction
-    std::optional<double> eg;  // equivalent generations
+    std::optional<double> f; // pedigree inbreeding F, a fraction
+    std::optional<double> eg; // equivalent generations
     std::optional<int> maxGen; // deepest traced generation
     std::optional<QString> xid;
 
@@ -72,7 +72,7 @@ struct PedigreeCommonAncestor
     int damGen = 0;
     double paths = 0; // paths on both sides together
     bool offChart = false; // beyond the four generations the tree draws on a side
-    bool direct = false;   // reached from both sides without passing another common ancestor
+    bool direct = false; // reached from both sides without passing another common ancestor
 
     // "3x4": sire generation, "x", dam generation.
     QString notation() const;
@@ -101,10 +101,10 @@ public:
     // Everything a graph is built from.
     struct Columns
     {
-        QByteArray nameText;          // all names, UTF-8, back to back
+        QByteArray nameText; // all names, UTF-8, back to back
         std::vector<quint32> nameEnd; // end of node i's name in nameText
-        std::vector<qint32> born;     // kUnknownYear when unknown
-        std::vector<qint32> sire;     // -1 when unknown
+        std::vector<qint32> born; // kUnknownYear when unknown
+        std::vector<qint32> sire; // -1 when unknown
         std::vector<qint32> dam;
         std::vector<qint32> flags;
         QString sex; // one character per node: M, F, anything else unknown
@@ -178,7 +178,7 @@ private:
     // One parent of a mating: the parent itself at generation 1 and its
     // ancestors 11 generations back, generations counted from the foal.
     AncestorMap side(int parent) const;
-    template <class IsCommon>
+    template<class IsCommon>
     std::vector<int> directCommonWhere(int root, IsCommon isCommon) const;
 
     Columns m_c;

@@ -23,9 +23,9 @@ constexpr char kFormat[] = "pedigree_graph/1";
 // What one array key of the file gave.
 struct ColumnRead
 {
-    bool seen = false;        // the key was met (later duplicates are ignored)
-    std::string typeError;    // set when the value was neither an array nor null
-    std::int64_t length = 0;  // elements read
+    bool seen = false; // the key was met (later duplicates are ignored)
+    std::string typeError; // set when the value was neither an array nor null
+    std::int64_t length = 0; // elements read
 };
 
 struct RosterDraft
@@ -62,7 +62,7 @@ std::string where(std::string_view key)
 }
 
 // Iterates an array value, or notes why it is not one. Null counts as empty.
-template <class Visit>
+template<class Visit>
 void readColumn(od::value &value, std::string_view key, ColumnRead &column, Visit visit)
 {
     if (column.seen)

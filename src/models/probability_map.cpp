@@ -11,14 +11,14 @@ namespace {
 QString internedKey(std::string_view key)
 {
     static const QString known[] = {
-        QStringLiteral("sprinter"),  QStringLiteral("intermedio"), QStringLiteral("fondista"),
-        QStringLiteral("curioso"),   QStringLiteral("vigilante"),  QStringLiteral("vigilante++"),
-        QStringLiteral("alazan"),    QStringLiteral("zainoAlazan"), QStringLiteral("zainoPuro"),
-        QStringLiteral("claro"),     QStringLiteral("tostado"),    QStringLiteral("obscuro"),
-        QStringLiteral("libre"),     QStringLiteral("portador"),   QStringLiteral("portador++"),
-        QStringLiteral("1"),         QStringLiteral("2"),          QStringLiteral("3"),
-        QStringLiteral("4"),         QStringLiteral("5"),          QStringLiteral("6"),
-        QStringLiteral("7"),         QStringLiteral("8"),          QStringLiteral("9"),
+        QStringLiteral("sprinter"), QStringLiteral("intermedio"),  QStringLiteral("fondista"),
+        QStringLiteral("curioso"),  QStringLiteral("vigilante"),   QStringLiteral("vigilante++"),
+        QStringLiteral("alazan"),   QStringLiteral("zainoAlazan"), QStringLiteral("zainoPuro"),
+        QStringLiteral("claro"),    QStringLiteral("tostado"),     QStringLiteral("obscuro"),
+        QStringLiteral("libre"),    QStringLiteral("portador"),    QStringLiteral("portador++"),
+        QStringLiteral("1"),        QStringLiteral("2"),           QStringLiteral("3"),
+        QStringLiteral("4"),        QStringLiteral("5"),           QStringLiteral("6"),
+        QStringLiteral("7"),        QStringLiteral("8"),           QStringLiteral("9"),
         QStringLiteral("10"),
     };
     const QByteArrayView bytes(key.data(), qsizetype(key.size()));

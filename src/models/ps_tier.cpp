@@ -1,5 +1,6 @@
 #include "models/ps_tier.h"
 
+#include "models/band.h"
 #include "models/palette.h"
 
 #include <array>
@@ -8,18 +9,11 @@ namespace sorvane {
 
 namespace {
 
-struct Tier
-{
-    const char16_t *es;
-    const char16_t *en;
-    quint32 color;
-};
-
-constexpr std::array<Tier, 4> kTiers = {{
-    {u"Base", u"Base", palette::tierBase},
-    {u"Medio", u"Mid", palette::tierMid},
-    {u"Alto", u"High", palette::tierHigh},
-    {u"Élite", u"Elite", palette::tierElite},
+constexpr std::array<Band, 4> kTiers = {{
+    {Text::same(u"Base"), palette::tierBase},
+    {{u"Medio", u"Mid"}, palette::tierMid},
+    {{u"Alto", u"High"}, palette::tierHigh},
+    {{u"Élite", u"Elite"}, palette::tierElite},
 }};
 
 } // namespace
@@ -38,8 +32,7 @@ int PsTier::band(double score)
 
 QString PsTier::label(double score, Language language)
 {
-    const Tier &tier = kTiers[band(score)];
-    return pick(language, tier.es, tier.en);
+    return kTiers[band(score)].label.in(language);
 }
 
 quint32 PsTier::color(double score)

@@ -11,29 +11,43 @@ using B = BarBasis;
 using S = ValueStyle;
 
 constexpr std::array<RankingMetricInfo, kRankingMetricCount> kInfo = {{
-    {D::performance, B::absolute, S::wholeNumber, false, false},  // ps
-    {D::performance, B::absolute, S::decimals1, false, false},    // tcs
-    {D::performance, B::topOfList, S::decimals0, false, false},   // maxClass
+    {D::performance, B::absolute, S::wholeNumber, false, false}, // ps
+    {D::performance, B::absolute, S::decimals1, false, false}, // tcs
+    {D::performance, B::topOfList, S::decimals0, false, false}, // maxClass
     {D::performance, B::topOfList, S::wholeNumber, false, false}, // matches
     {D::performance, B::topOfList, S::wholeNumber, false, false}, // eliteMatches
-    {D::performance, B::topOfList, S::decimals2, false, false},   // consistency
-    {D::progeny, B::topOfList, S::wholeNumber, false, false},     // nOffspring
-    {D::progeny, B::topOfList, S::wholeNumber, false, false},     // tcOffspring
-    {D::progeny, B::topOfList, S::percent1, true, false},         // tcRate
-    {D::progeny, B::topOfList, S::wholeNumber, false, false},     // offspringMatches
-    {D::progeny, B::absolute, S::decimals1, true, true},          // meanOffspringPs
-    {D::progeny, B::topOfList, S::years, false, false},           // activeYears
-    {D::progeny, B::topOfList, S::decimals1, true, true},         // meanOffspringSeasons
-    {D::progeny, B::topOfList, S::decimals1, true, true},         // tcProgenyMeanHcp
-    {D::awards, B::topOfList, S::wholeNumber, false, false},      // awards
-    {D::awards, B::topOfList, S::wholeNumber, false, false},      // bppWins
-    {D::awards, B::topOfList, S::wholeNumber, false, false},      // bppNominations
+    {D::performance, B::topOfList, S::decimals2, false, false}, // consistency
+    {D::progeny, B::topOfList, S::wholeNumber, false, false}, // nOffspring
+    {D::progeny, B::topOfList, S::wholeNumber, false, false}, // tcOffspring
+    {D::progeny, B::topOfList, S::percent1, true, false}, // tcRate
+    {D::progeny, B::topOfList, S::wholeNumber, false, false}, // offspringMatches
+    {D::progeny, B::absolute, S::decimals1, true, true}, // meanOffspringPs
+    {D::progeny, B::topOfList, S::years, false, false}, // activeYears
+    {D::progeny, B::topOfList, S::decimals1, true, true}, // meanOffspringSeasons
+    {D::progeny, B::topOfList, S::decimals1, true, true}, // tcProgenyMeanHcp
+    {D::awards, B::topOfList, S::wholeNumber, false, false}, // awards
+    {D::awards, B::topOfList, S::wholeNumber, false, false}, // bppWins
+    {D::awards, B::topOfList, S::wholeNumber, false, false}, // bppNominations
 }};
 
 constexpr std::array<const char *, kRankingMetricCount> kKeys = {
-    "ps",           "tcs",       "maxClass",        "matches",    "eliteMatches",         "consistency",
-    "nOffspring",   "tcOffspring", "tcRate",        "offspringMatches", "meanOffspringPs", "activeYears",
-    "meanOffspringSeasons", "tcProgenyMeanHcp", "awards", "bppWins", "bppNominations",
+    "ps",
+    "tcs",
+    "maxClass",
+    "matches",
+    "eliteMatches",
+    "consistency",
+    "nOffspring",
+    "tcOffspring",
+    "tcRate",
+    "offspringMatches",
+    "meanOffspringPs",
+    "activeYears",
+    "meanOffspringSeasons",
+    "tcProgenyMeanHcp",
+    "awards",
+    "bppWins",
+    "bppNominations",
 };
 
 } // namespace

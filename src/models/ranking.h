@@ -49,7 +49,7 @@ struct RankingMetricInfo
     RankingDomain domain;
     BarBasis basis;
     ValueStyle style;
-    bool gated;       // honours the minimum sample size and carries n
+    bool gated; // honours the minimum sample size and carries n
     bool acceptsBoth; // sires and dams can be ranked together
 };
 
@@ -94,11 +94,11 @@ struct RankingEntry
     QString valueLabel;
     double barFraction = 0;
     std::vector<RankingStat> breakdown;
-    const BreedHorse *horse = nullptr;    // horse rankings
+    const BreedHorse *horse = nullptr; // horse rankings
     const ProgenitorCard *card = nullptr; // progeny rankings
-    QString role;                         // "sire" or "dam" in progeny rankings
-    QString spanLabel;                    // active span of a progenitor
-    std::optional<int> sampleN;           // n of a gated measure
+    QString role; // "sire" or "dam" in progeny rankings
+    QString spanLabel; // active span of a progenitor
+    std::optional<int> sampleN; // n of a gated measure
 };
 
 struct RankingResult
@@ -106,7 +106,7 @@ struct RankingResult
     RankingMetric metric = RankingMetric::ps;
     std::vector<RankingEntry> entries;
     int totalCandidates = 0;
-    int rankedCount = 0;   // had a value and passed the gate
+    int rankedCount = 0; // had a value and passed the gate
     int noValueCount = 0;
     int belowMinCount = 0; // had a value but too small a sample
     BarBasis basis = BarBasis::absolute;

@@ -107,7 +107,8 @@ Structure Structure::fromJson(const json::Object &o)
     }
     if (const auto points = o.optionalArray("points")) {
         s.points.reserve(points->size());
-        points->forEachObject([&](const json::Object &p, std::size_t) { s.points.push_back(StructurePoint::fromJson(p)); });
+        points->forEachObject(
+            [&](const json::Object &p, std::size_t) { s.points.push_back(StructurePoint::fromJson(p)); });
     }
     s.unresolved = o.optionalTruncatedInt("unresolved").value_or(0);
     return s;

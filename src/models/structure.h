@@ -16,7 +16,7 @@ class Object;
 // One plotted animal of the genetic structure data set.
 struct StructurePoint
 {
-    QString id;   // matches BreedHorse::id when the animal has a profile
+    QString id; // matches BreedHorse::id when the animal has a profile
     QString name;
     std::optional<QString> sex;
     std::optional<QString> level;

@@ -9,6 +9,7 @@
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
 #include "data/name_slug.h"
+#include "l10n/texts/herd_texts.h"
 #include "screens/animal_profile/profile_parts.h"
 #include "screens/profile/career_section.h"
 #include "screens/profile/progeny_section.h"
@@ -24,9 +25,6 @@
 namespace sorvane {
 
 namespace {
-
-constexpr quint32 kGenomicText = color::good;
-constexpr quint32 kGenomicFill = color::genomicFill;
 
 // A card holding one section; padded unless the section brings its own margins.
 QFrame *cardAround(QWidget *content, QWidget *parent, bool padded = false)
@@ -51,26 +49,28 @@ AnimalProfileScreen::AnimalProfileScreen(AppContext &context, const RelativeReco
     setProperty("page", true);
     const BreedHorse *breed = records.breed;
     const Horse *genomic = records.genomic;
-    m_name = breed ? breed->name : records.progenitor ? records.progenitor->name : genomic ? genomic->name : QStringLiteral("—");
+    m_name = breed           ? breed->name
+        : records.progenitor ? records.progenitor->name
+        : genomic            ? genomic->name
+                             : QStringLiteral("—");
     m_male = breed ? breed->isMale() : maleHint;
     m_sire = breed && breed->sire ? breed->sire : genomic ? genomic->sire : std::nullopt;
     m_dam = breed && breed->dam ? breed->dam : genomic ? genomic->dam : std::nullopt;
     m_career = findCareer();
     m_progenyCard = records.progenitor ? records.progenitor
-                    : breed            ? context.repository.progenitorByName(breed->name)
+        : breed                        ? context.repository.progenitorByName(breed->name)
                                        : nullptr;
+    // Built once: every text follows the language and every size the text scale in place, so what the
+    // user opened and where they were stay as they are.
     build();
-    // Everything shown follows the language and the text size; the page is rebuilt in place.
-    connect(&context.locale, &LocaleService::changed, this, &AnimalProfileScreen::build);
-    connect(&context.textScale, &TextScaleService::changed, this, &AnimalProfileScreen::build);
 }
 
 const CareerStats *AnimalProfileScreen::findCareer() const
 {
     const HorseRepository &repository = m_context.repository;
-    const std::optional<QString> key = m_records.breed     ? std::optional<QString>(m_records.breed->id)
-                                       : m_records.genomic ? std::optional<QString>(m_records.genomic->id)
-                                                           : std::nullopt;
+    const std::optional<QString> key = m_records.breed ? std::optional<QString>(m_records.breed->id)
+        : m_records.genomic                            ? std::optional<QString>(m_records.genomic->id)
+                                                       : std::nullopt;
     if (key) {
         if (const CareerStats *career = repository.getCareer(*key))
             return career;
@@ -85,30 +85,11 @@ const CareerStats *AnimalProfileScreen::findCareer() const
 
 void AnimalProfileScreen::build()
 {
-    // Rebuilt in the new language or text size, keeping what the user opened and where they were.
-    struct Kept
-    {
-        bool siblings = false, progeny = false, reference = false;
-        int scroll = 0;
-    } kept;
-    if (m_scroll) {
-        const QWidget *old = m_scroll;
-        if (auto *s = old->findChild<SiblingsSection *>())
-            kept.siblings = s->isExpanded();
-        if (auto *p = old->findChild<ProgenySection *>())
-            kept.progeny = p->isExpanded();
-        if (auto *r = old->findChild<ReferenceToggle *>())
-            kept.reference = r->isOpen();
-        kept.scroll = m_scroll->verticalScrollBar()->value();
-    }
-    if (QLayout *old = layout()) {
-        ui::clearLayout(old);
-        delete old;
-    }
+    const UiEnvironment env = m_context.env();
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    m_titleBar = new TitleBar(this);
+    m_titleBar = new TitleBar(env, this);
     m_titleBar->setObjectName(QStringLiteral("profileTitleBar"));
     m_titleBar->setTitle(m_name);
     m_titleBar->setBackVisible(true);
@@ -133,29 +114,34 @@ void AnimalProfileScreen::build()
     idRow->setContentsMargins(16, 14, 16, 14);
     idRow->setSpacing(14);
     auto *markColumn = new QVBoxLayout;
-    markColumn->addWidget(sexMark(m_male, 52, m_context.scale(), identity));
+    markColumn->addWidget(sexMark(env, m_male, 52, identity));
     markColumn->addStretch(1);
     idRow->addLayout(markColumn);
     auto *idTexts = new QVBoxLayout;
     idTexts->setSpacing(4);
-    QLabel *name = ui::label(m_name, typography::Role::title, identity);
+    QLabel *name = ui::label(env, m_name, typography::Role::title, identity);
     name->setWordWrap(true);
     idTexts->addWidget(name);
-    QStringList facts{m_male ? m_context.t(u"Padrillo", u"Stallion") : m_context.t(u"Yegua", u"Mare")};
-    if (breed && breed->birthYear)
-        facts << m_context.t(u"", u"Born ") + QString::number(*breed->birthYear);
-    if (breed && breed->color)
-        facts << *breed->color;
-    QLabel *factLine = ui::mutedLabel(facts.join(QStringLiteral("  ·  ")), typography::Role::bodySmall, identity);
+    const bool male = m_male;
+    const std::optional<int> birthYear = breed ? breed->birthYear : std::nullopt;
+    const std::optional<QString> coat = breed ? breed->color : std::nullopt;
+    const auto factsIn = [male, birthYear, coat](Language l) {
+        QStringList facts{(male ? texts::herd::stallion : texts::herd::mare).in(l)};
+        if (birthYear)
+            facts << texts::herd::born.in(l, *birthYear);
+        if (coat)
+            facts << *coat;
+        return facts.join(QStringLiteral("  ·  "));
+    };
+    QLabel *factLine = ui::mutedLabel(env, factsIn, typography::Role::bodySmall, identity);
     factLine->setObjectName(QStringLiteral("identityFacts"));
     factLine->setWordWrap(true);
     idTexts->addWidget(factLine);
     if (genomic && genomic->mstn && genomics) {
-        auto *badge = genomic->isPcrMstnOnly()
-                          ? new Chip(QStringLiteral("Speed gene (PCR)"), color::caution, m_context.scale(), identity)
-                          : new Chip(m_context.t(u"Genómica", u"Genomic"), kGenomicText, m_context.scale(), identity);
+        auto *badge = genomic->isPcrMstnOnly() ? new Chip(env, texts::herd::speedGenePcr, color::caution, identity)
+                                               : new Chip(env, texts::herd::genomic, color::good, identity);
         if (!genomic->isPcrMstnOnly())
-            badge->setSolidColors(kGenomicText, kGenomicFill);
+            badge->setSolidColors(color::good, color::genomicFill);
         badge->setObjectName(QStringLiteral("genomicBadge"));
         idTexts->addWidget(badge, 0, Qt::AlignLeft);
     }
@@ -163,13 +149,13 @@ void AnimalProfileScreen::build()
     column->addWidget(identity);
 
     // 2. Pedigree.
-    column->addWidget(profileSectionLabel(m_context, m_context.t(u"PEDIGRÍ", u"PEDIGREE"), {}, body));
+    column->addWidget(profileSectionLabel(m_context, texts::herd::pedigreeSection, {}, body));
     auto *pedigree = new PedigreeSection(m_context, m_sire, m_dam, body);
     connect(pedigree, &PedigreeSection::parentChosen, this, &AnimalProfileScreen::openRecords);
     column->addWidget(cardAround(pedigree, body));
 
     // 3. Competition.
-    column->addWidget(profileSectionLabel(m_context, m_context.t(u"COMPETENCIA", u"COMPETITION"), {}, body));
+    column->addWidget(profileSectionLabel(m_context, texts::herd::competitionSection, {}, body));
     if (m_career) {
         column->addWidget(cardAround(new CareerSection(m_context, *m_career, body), body, true));
     } else {
@@ -180,37 +166,34 @@ void AnimalProfileScreen::build()
         auto *icon = new QLabel(none);
         icon->setPixmap(makeIcon(Icon::info, color::qt(color::muted), 18).pixmap(18, 18));
         row->addWidget(icon);
-        row->addWidget(ui::mutedLabel(m_context.t(u"Sin registros de competición.", u"No competition records available."),
-                                      typography::Role::body, none),
-                       1);
+        row->addWidget(ui::mutedLabel(env, texts::herd::noCompetition, typography::Role::body, none), 1);
         column->addWidget(cardAround(none, body));
     }
 
     // 4. Siblings and progeny.
     if (m_sire || m_dam) {
-        column->addWidget(profileSectionLabel(m_context, m_context.t(u"HERMANOS", u"SIBLINGS"), {}, body));
+        column->addWidget(profileSectionLabel(m_context, texts::herd::siblingsSection, {}, body));
         auto *siblings = new SiblingsSection(m_context, m_name, m_sire, m_dam, body);
         connect(siblings, &SiblingsSection::relativeChosen, this, &AnimalProfileScreen::openRelative);
         column->addWidget(cardAround(siblings, body, true));
     }
     if (m_progenyCard) {
-        column->addWidget(profileSectionLabel(m_context, m_context.t(u"DESCENDENCIA", u"PROGENY"), {}, body));
+        column->addWidget(profileSectionLabel(m_context, texts::herd::progenySection, {}, body));
         auto *progeny = new ProgenySection(m_context, *m_progenyCard, body);
         connect(progeny, &ProgenySection::relativeChosen, this, &AnimalProfileScreen::openRelative);
         column->addWidget(cardAround(progeny, body, true));
     }
 
-    const auto inbreedingBlock = [&](const QString &title, const QString &entry, InbreedingKind kind,
+    const auto inbreedingBlock = [&](const Text &title, const QString &entry, InbreedingKind kind,
                                      std::optional<double> value, const QString &objectName) {
         column->addWidget(profileSectionLabel(m_context, title, {entry, QStringLiteral("inb_compare")}, body));
-        auto *bar = new InbreedingBar(m_context, kind, value, body);
+        auto *bar = new InbreedingBar(env, kind, value, body);
         QFrame *card = cardAround(bar, body);
         card->setObjectName(objectName);
         card->layout()->setContentsMargins(16, 14, 16, 14);
         column->addWidget(card);
     };
-    const QString inbreeding = m_context.t(u"CONSANGUINIDAD", u"INBREEDING") + QStringLiteral(" — ");
-    const QString pedigreeTitle = inbreeding + m_context.t(u"PEDIGRÍ", u"PEDIGREE") + QStringLiteral(" (F)");
+    const Text pedigreeTitle = texts::herd::pedigreeInbreedingSection;
     const bool showsGenomicProfile = genomic && genomics && !genomic->isPcrMstnOnly();
 
     // 5. Pedigree inbreeding alone, when genomic inbreeding cannot be shown.
@@ -223,8 +206,7 @@ void AnimalProfileScreen::build()
 
     // 6. Speed gene of a PCR-only animal.
     if (genomic && genomic->isPcrMstnOnly() && genomics) {
-        column->addWidget(profileSectionLabel(m_context, m_context.t(u"SPEED GENE (TEST PCR)", u"SPEED GENE (PCR TEST)"),
-                                              {}, body));
+        column->addWidget(profileSectionLabel(m_context, texts::herd::speedGeneSection, {}, body));
         QFrame *card = cardAround(new GenomicSection(m_context, *genomic, body), body);
         card->setObjectName(QStringLiteral("speedGeneCard"));
         column->addWidget(card);
@@ -232,11 +214,11 @@ void AnimalProfileScreen::build()
 
     // 7. Genomic profile with both inbreeding bars.
     if (showsGenomicProfile) {
-        column->addWidget(profileSectionLabel(m_context, m_context.t(u"PERFIL GENÓMICO", u"GENOMIC PROFILE"), {}, body));
+        column->addWidget(profileSectionLabel(m_context, texts::herd::genomicProfileSection, {}, body));
         QFrame *card = cardAround(new GenomicSection(m_context, *genomic, body), body);
         card->setObjectName(QStringLiteral("genomicProfileCard"));
         column->addWidget(card);
-        inbreedingBlock(inbreeding + m_context.t(u"GENÓMICA", u"GENOMIC") + QStringLiteral(" (FROH)"),
+        inbreedingBlock(texts::herd::genomicInbreedingSection,
                         QStringLiteral("inb_g"), InbreedingKind::genomic, genomic->inbreeding,
                         QStringLiteral("genomicInbreedingCard"));
         inbreedingBlock(pedigreeTitle, QStringLiteral("inb_p"), InbreedingKind::pedigree, genomic->inbreedingPed,
@@ -244,18 +226,6 @@ void AnimalProfileScreen::build()
         column->addWidget(new ReferenceToggle(m_context, body));
     }
     column->addStretch(1);
-
-    if (auto *s = body->findChild<SiblingsSection *>(); s && kept.siblings)
-        s->setExpanded(true);
-    if (auto *p = body->findChild<ProgenySection *>(); p && kept.progeny)
-        p->setExpanded(true);
-    if (auto *r = body->findChild<ReferenceToggle *>(); r && kept.reference)
-        r->toggle();
-    if (kept.scroll > 0) {
-        body->adjustSize();
-        scroll->widget()->adjustSize();
-        scroll->verticalScrollBar()->setValue(kept.scroll);
-    }
 }
 
 void AnimalProfileScreen::openRecords(const RelativeRecords &records, bool maleHint)

@@ -7,6 +7,8 @@
 #include "controls/sort_button.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
+#include "l10n/texts/herd_texts.h"
+#include "l10n/texts/shell_texts.h"
 #include "data/horse_repository.h"
 #include "screens/animal_profile_screen.h"
 #include "screens/animals/breed_horse_card_delegate.h"
@@ -28,6 +30,7 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
 {
+    const UiEnvironment env = context.env();
     setObjectName(QStringLiteral("animalsScreen"));
     setProperty("page", true);
     const HorseRepository &repository = context.repository;
@@ -40,41 +43,46 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_titleBar = new TitleBar(this);
-    m_titleBar->addStandardActions(context, true);
+    m_titleBar = new TitleBar(env, this);
+    m_titleBar->setTitle(texts::shell::ownBreeding);
+    m_titleBar->addStandardActions(context.cart, context.navigator);
     auto *glossary = new QToolButton(this);
     glossary->setObjectName(QStringLiteral("openGlossaryButton"));
     glossary->setIcon(makeIcon(Icon::book, color::qt(color::muted), 22));
     glossary->setIconSize(QSize(22, 22));
     glossary->setCursor(Qt::PointingHandCursor);
+    live::setToolTip(glossary, env, texts::shell::glossaryTooltip);
     connect(glossary, &QToolButton::clicked, this,
             [this] { m_context.navigator.pushPage(new GlossaryScreen(m_context, true)); });
     m_titleBar->addAction(glossary);
     layout->addWidget(m_titleBar);
 
-    auto *controls = new QWidget(this);
+    // Search, sort and tabs share the cards' column and stay put while the list scrolls.
+    auto *controls = new QWidget;
     auto *controlsColumn = new QVBoxLayout(controls);
-    controlsColumn->setContentsMargins(16, 12, 16, 0);
+    controlsColumn->setContentsMargins(0, 0, 0, 0);
     controlsColumn->setSpacing(8);
     auto *searchRow = new QHBoxLayout;
     m_search = new QLineEdit(controls);
     m_search->setObjectName(QStringLiteral("animalsSearch"));
     m_search->setClearButtonEnabled(true);
     m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 18), QLineEdit::LeadingPosition);
+    ui::setRole(m_search, env, typography::Role::body);
+    live::setPlaceholder(m_search, env, texts::shell::searchByName);
     searchRow->addWidget(m_search, 1);
-    m_sort = new SortButton(context, m_mode, controls);
+    m_sort = new SortButton(env, m_mode, controls);
     searchRow->addWidget(m_sort);
     controlsColumn->addLayout(searchRow);
-    m_tabs = new TabStrip(context.textScale, controls);
+    m_tabs = new TabStrip(env, controls);
     m_tabs->setObjectName(QStringLiteral("animalsTabs"));
     controlsColumn->addWidget(m_tabs);
-    layout->addWidget(controls);
+    layout->addWidget(ui::contentRow(controls, this));
 
-    m_model = new BreedHorseListModel(context, this);
+    m_model = new BreedHorseListModel(context.repository, env, this);
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("animalsList"));
     m_list->setModel(m_model);
-    m_delegate = new BreedHorseCardDelegate(*m_model, context.textScale, m_list);
+    m_delegate = new BreedHorseCardDelegate(*m_model, env, m_list);
     m_list->setItemDelegate(m_delegate);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setResizeMode(QListView::Adjust);
@@ -85,7 +93,7 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     m_list->setSpacing(0);
     m_list->setStyleSheet(QStringLiteral("QListView { padding-top: 10px; }"));
     layout->addWidget(m_list, 1);
-    m_empty = ui::mutedLabel(QString(), typography::Role::body, this);
+    m_empty = ui::mutedLabel(env, QString(), typography::Role::body, this);
     m_empty->setObjectName(QStringLiteral("animalsEmpty"));
     m_empty->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_empty, 1);
@@ -95,35 +103,23 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     connect(m_tabs, &TabStrip::currentChanged, this, &AnimalsScreen::setTab);
     connect(m_delegate, &BreedHorseCardDelegate::cardClicked, this, &AnimalsScreen::openProfile);
     connect(m_delegate, &BreedHorseCardDelegate::glossaryLinkClicked, this,
-            [this] { showPhenotypeInfo(m_context, QStringLiteral("inb_compare")); });
-    connect(&context.locale, &LocaleService::changed, this, &AnimalsScreen::retranslate);
-    connect(&context.textScale, &TextScaleService::changed, this, [this] {
-        m_delegate->invalidateHeights();
-        m_list->doItemsLayout();
+            [this] { showPhenotypeInfo(m_context.env(), m_context.navigator, QStringLiteral("inb_compare")); });
+    // The counts ignore the search.
+    const int all = int(context.repository.allBreedHorses().size());
+    const int genotyped = int(m_genotyped.size());
+    std::vector<live::TextSource> tabs{[all](Language l) { return texts::herd::allTab.in(l, all); }};
+    if (genomicTabShown())
+        tabs.emplace_back([genotyped](Language l) { return texts::herd::genomicTab.in(l, genotyped); });
+    m_tabs->setTabs(std::move(tabs));
+    live::setText(m_empty, env, [this](Language l) {
+        return (m_tab == 1 ? texts::herd::noGenomicAnimalsFound : texts::herd::noHorsesFound).in(l);
     });
-    retranslate();
+    rebuildList();
 }
 
 bool AnimalsScreen::genomicTabShown() const
 {
     return m_context.repository.appConfig().hasGenomics;
-}
-
-void AnimalsScreen::retranslate()
-{
-    m_titleBar->setTitle(m_context.t(u"CRIA PROPIA", u"OWN BREEDING"));
-    if (auto *glossary = findChild<QToolButton *>(QStringLiteral("openGlossaryButton")))
-        glossary->setToolTip(m_context.locale.texts().glossaryTooltip());
-    m_search->setPlaceholderText(m_context.locale.texts().searchByName());
-    // The counts ignore the search.
-    QStringList tabs{m_context.t(u"Todos", u"All") + QStringLiteral(" (")
-                     + QString::number(m_context.repository.allBreedHorses().size()) + u')'};
-    if (genomicTabShown())
-        tabs << m_context.t(u"Genómica", u"Genomic") + QStringLiteral(" (") + QString::number(m_genotyped.size()) + u')';
-    m_tabs->setTabs(tabs);
-    m_model->invalidateCards();
-    m_delegate->invalidateHeights();
-    rebuildList();
 }
 
 void AnimalsScreen::setQuery(const QString &query)
@@ -165,8 +161,8 @@ void AnimalsScreen::rebuildList()
     }
     m_model->setRows(m_context.repository.sortBreedHorses(std::move(matches), m_mode));
     const bool empty = m_model->rowCount() == 0;
-    m_empty->setText(m_tab == 1 ? m_context.t(u"No se encontraron animales genómicos.", u"No genomic animals found.")
-                                : m_context.t(u"No se encontraron equinos.", u"No horses found."));
+    m_empty->setText((m_tab == 1 ? texts::herd::noGenomicAnimalsFound : texts::herd::noHorsesFound)
+                         .in(m_context.locale.language()));
     m_list->setVisible(!empty);
     m_empty->setVisible(empty);
 }

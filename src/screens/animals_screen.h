@@ -42,7 +42,6 @@ public:
 
 private:
     void rebuildList();
-    void retranslate();
     bool genomicTabShown() const;
 
     AppContext &m_context;

@@ -4,28 +4,33 @@
 
 #include <QWidget>
 
+class QLabel;
+class QListView;
 class QPushButton;
-class QVBoxLayout;
 
 namespace sorvane {
 
 struct AppContext;
 struct GenotypingPriority;
-struct GenotypingPriorityRow;
-class ScrollColumn;
+class PriorityListModel;
 class TitleBar;
 
 // The herd animals without a DNA chip, in the order to genotype them, with
-// export as a CSV file into the downloads (else documents) folder.
+// export as a CSV file into the downloads (else documents) folder. The list is
+// a painted list view, so hundreds of rows open and follow the language at once.
 class GenotypingPriorityScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit GenotypingPriorityScreen(AppContext &context, FolderLookup exportFolders = StructureExport::platformFolders(),
+    explicit GenotypingPriorityScreen(AppContext &context,
+                                      FolderLookup exportFolders = StructureExport::platformFolders(),
                                       QWidget *parent = nullptr);
     ~GenotypingPriorityScreen() override;
 
     bool isExporting() const { return m_exporting; }
+    // The list of rows, or none when the data set has no priority list.
+    QListView *list() const { return m_list; }
+    PriorityListModel *model() const { return m_model; }
     // Writes the CSV file; the outcome arrives as a transient message.
     void exportCsv();
 
@@ -33,8 +38,6 @@ signals:
     void exportFinished(bool ok);
 
 private:
-    void refresh();
-    QWidget *rowCard(const GenotypingPriorityRow &row);
     void updateExportButton();
 
     AppContext &m_context;
@@ -42,7 +45,8 @@ private:
     const GenotypingPriority *m_priority = nullptr;
     TitleBar *m_titleBar = nullptr;
     QPushButton *m_exportButton = nullptr;
-    ScrollColumn *m_scroll = nullptr;
+    QListView *m_list = nullptr;
+    PriorityListModel *m_model = nullptr;
     bool m_exporting = false;
     // Cleared when the page closes, so a late export result shows no message.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -6,6 +6,8 @@
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
 #include "l10n/glossary.h"
+#include "l10n/texts/glossary_screen_texts.h"
+#include "l10n/texts/priority_texts.h"
 #include "screens/genotyping_priority_screen.h"
 #include "screens/glossary_sections.h"
 #include "screens/glossary_tile.h"
@@ -41,6 +43,7 @@ public:
         : QFrame(parent)
         , m_context(context)
     {
+        const UiEnvironment env = context.env();
         setObjectName(QStringLiteral("genotypingCard"));
         setProperty("card", true);
         setCursor(Qt::PointingHandCursor);
@@ -51,11 +54,9 @@ public:
         row->addWidget(icon);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(ui::label(context.t(u"Caballos a genotipar", u"Horses to genotype"),
-                                   typography::Role::subtitle, this));
-        QLabel *subtitle = ui::mutedLabel(context.t(u"Lista de prioridad de animales sin chip de ADN",
-                                                    u"Priority list of herd animals without DNA chip"),
-                                          typography::Role::bodySmall, this);
+        texts->addWidget(ui::label(env, texts::priority::title, typography::Role::subtitle, this));
+        QLabel *subtitle =
+            ui::mutedLabel(env, texts::glossaryScreen::priorityCardSubtitle, typography::Role::bodySmall, this);
         subtitle->setWordWrap(true);
         texts->addWidget(subtitle);
         row->addLayout(texts, 1);
@@ -81,41 +82,70 @@ GlossaryScreen::GlossaryScreen(AppContext &context, bool asPage, QWidget *parent
     : QWidget(parent)
     , m_context(context)
 {
+    const UiEnvironment env = context.env();
     setObjectName(QStringLiteral("glossaryScreen"));
     setProperty("page", true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_titleBar = new TitleBar(this);
+    m_titleBar = new TitleBar(env, this);
+    m_titleBar->setTitle(texts::glossaryScreen::title);
     if (asPage) {
         m_titleBar->setBackVisible(true);
         connect(m_titleBar, &TitleBar::backRequested, this, [this] { m_context.navigator.closePage(this); });
     }
-    m_titleBar->addStandardActions(context, false);
+    m_titleBar->addStandardActions();
     layout->addWidget(m_titleBar);
 
-    m_scroll = new ScrollColumn(920, this);
-    layout->addWidget(m_scroll, 1);
-    m_search = new QLineEdit(m_scroll->body());
+    // The search stays above the list while the list scrolls.
+    m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("glossarySearch"));
     m_search->setClearButtonEnabled(true);
     m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 18), QLineEdit::LeadingPosition);
-    connect(m_search, &QLineEdit::textEdited, this, &GlossaryScreen::onSearchEdited);
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (text.trimmed() != m_query)
-            onSearchEdited(text);
-    });
-    m_scroll->column()->addWidget(m_search);
-    auto *results = new QWidget(m_scroll->body());
-    m_results = new QVBoxLayout(results);
-    m_results->setContentsMargins(0, 0, 0, 0);
-    m_results->setSpacing(8);
-    m_scroll->column()->addWidget(results);
-    m_scroll->column()->addStretch(1);
+    ui::setRole(m_search, env, typography::Role::body);
+    live::setPlaceholder(m_search, env, texts::glossaryScreen::searchHint);
+    connect(m_search, &QLineEdit::textChanged, this, &GlossaryScreen::onSearchEdited);
+    layout->addWidget(ui::contentRow(m_search, this, 12, 4));
 
-    connect(&context.locale, &LocaleService::changed, this, &GlossaryScreen::retranslate);
-    connect(&context.textScale, &TextScaleService::changed, this, &GlossaryScreen::refresh);
-    retranslate();
+    auto *scroll = new ScrollColumn(metrics::contentWidth, this);
+    layout->addWidget(scroll, 1);
+    QWidget *body = scroll->body();
+    QVBoxLayout *column = scroll->column();
+    column->setSpacing(8);
+    column->addWidget(new PriorityCard(m_context, body));
+
+    for (const GlossarySection &section : glossarySections()) {
+        Section built;
+        built.box = new QWidget(body);
+        auto *box = new QVBoxLayout(built.box);
+        box->setContentsMargins(0, 8, 0, 0);
+        box->setSpacing(8);
+        const Text title = section.title;
+        QLabel *heading = ui::coloredLabel(
+            env, [title](Language language) { return title.in(language).toUpper(); }, typography::Role::label,
+            color::accentGold, built.box);
+        heading->setObjectName(QStringLiteral("section_") + section.key);
+        box->addWidget(heading);
+        for (const QString &id : section.ids) {
+            if (!glossaryEntry(env.language(), id))
+                continue;
+            auto *tile = new GlossaryTile(env, id, false, built.box);
+            connect(tile, &GlossaryTile::toggled, this, [this, id](bool expanded) { m_expanded.insert(id, expanded); });
+            box->addWidget(tile);
+            built.tiles.push_back(tile);
+        }
+        column->addWidget(built.box);
+        m_sections.push_back(built);
+    }
+    m_noMatches = ui::mutedLabel(env, texts::glossaryScreen::noTermMatches, typography::Role::body, body);
+    m_noMatches->setObjectName(QStringLiteral("noTermMatches"));
+    m_noMatches->setAlignment(Qt::AlignCenter);
+    m_noMatches->setContentsMargins(0, 24, 0, 0);
+    column->addWidget(m_noMatches);
+    column->addStretch(1);
+
+    // The search runs over the texts of the current language.
+    live::onLanguage(this, env, [this] { applyQuery(); });
 }
 
 bool GlossaryScreen::isExpanded(const QString &id) const
@@ -126,7 +156,12 @@ bool GlossaryScreen::isExpanded(const QString &id) const
 void GlossaryScreen::setExpanded(const QString &id, bool expanded)
 {
     m_expanded.insert(id, expanded);
-    refresh();
+    for (const Section &section : m_sections) {
+        for (GlossaryTile *tile : section.tiles) {
+            if (tile->infoId() == id)
+                tile->setExpanded(expanded);
+        }
+    }
 }
 
 void GlossaryScreen::onSearchEdited(const QString &text)
@@ -135,57 +170,36 @@ void GlossaryScreen::onSearchEdited(const QString &text)
     if (query == m_query)
         return;
     // Tiles take their starting state again when the search turns empty or non-empty.
-    if (query.isEmpty() != m_query.isEmpty())
+    const bool restart = query.isEmpty() != m_query.isEmpty();
+    if (restart)
         m_expanded.clear();
     m_query = query;
-    refresh();
+    applyQuery();
+    if (restart) {
+        for (const Section &section : m_sections) {
+            for (GlossaryTile *tile : section.tiles)
+                tile->setExpanded(isExpanded(tile->infoId()));
+        }
+    }
 }
 
-void GlossaryScreen::retranslate()
+void GlossaryScreen::applyQuery()
 {
-    m_titleBar->setTitle(m_context.t(u"Glosario", u"Glossary"));
-    m_search->setPlaceholderText(m_context.t(u"Buscar un termino (CS, FROH, HCP...)", u"Search a term (CS, FROH, HCP...)"));
-    refresh();
-}
-
-void GlossaryScreen::refresh()
-{
-    ui::clearLayout(m_results);
-    m_results->addWidget(new PriorityCard(m_context, m_results->parentWidget()));
-
     const QString lowerQuery = m_query.toLower();
+    const Language language = m_context.locale.language();
     bool any = false;
-    for (const GlossarySection &section : glossarySections()) {
-        std::vector<const PhenotypeInfo *> entries;
-        for (const QString &id : section.ids) {
-            const PhenotypeInfo *entry = glossaryEntry(m_context.language(), id);
-            if (entry && matches(*entry, lowerQuery))
-                entries.push_back(entry);
+    for (const Section &section : m_sections) {
+        bool sectionShown = false;
+        for (GlossaryTile *tile : section.tiles) {
+            const PhenotypeInfo *entry = glossaryEntry(language, tile->infoId());
+            const bool shown = entry && matches(*entry, lowerQuery);
+            tile->setVisible(shown);
+            sectionShown = sectionShown || shown;
         }
-        if (entries.empty())
-            continue;
-        any = true;
-        QLabel *heading = ui::label(m_context.t(section.titleEs, section.titleEn).toUpper(), typography::Role::label,
-                                    m_results->parentWidget());
-        heading->setObjectName(QStringLiteral("section_") + section.key);
-        ui::setTextColor(heading, color::accentGold);
-        m_results->addSpacing(8);
-        m_results->addWidget(heading);
-        for (const PhenotypeInfo *entry : entries) {
-            auto *tile = new GlossaryTile(m_context, *entry, isExpanded(entry->id), m_results->parentWidget());
-            const QString id = entry->id;
-            connect(tile, &GlossaryTile::toggled, this, [this, id](bool expanded) { m_expanded.insert(id, expanded); });
-            m_results->addWidget(tile);
-        }
+        section.box->setVisible(sectionShown);
+        any = any || sectionShown;
     }
-    if (!any) {
-        QLabel *none = ui::mutedLabel(m_context.t(u"Ningun termino coincide.", u"No term matches."),
-                                      typography::Role::body, m_results->parentWidget());
-        none->setObjectName(QStringLiteral("noTermMatches"));
-        none->setAlignment(Qt::AlignCenter);
-        m_results->addSpacing(24);
-        m_results->addWidget(none);
-    }
+    m_noMatches->setVisible(!any);
 }
 
 } // namespace sorvane

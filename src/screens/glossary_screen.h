@@ -1,19 +1,24 @@
 #pragma once
 
+#include "services/ui_environment.h"
+
 #include <QHash>
 #include <QWidget>
 
+#include <vector>
+
+class QLabel;
 class QLineEdit;
-class QVBoxLayout;
 
 namespace sorvane {
 
 struct AppContext;
-class ScrollColumn;
+class GlossaryTile;
 class TitleBar;
 
 // Every glossary entry in five sections, with a search over ids, titles and
-// texts, and the card that opens the genotyping priority list.
+// texts, and the card that opens the genotyping priority list. The tiles are
+// built once; the search and the language only show, hide and retitle them.
 class GlossaryScreen : public QWidget
 {
     Q_OBJECT
@@ -27,15 +32,22 @@ public:
     void setExpanded(const QString &id, bool expanded);
 
 private:
+    struct Section
+    {
+        QWidget *box = nullptr; // the heading and the tiles
+
+        std::vector<GlossaryTile *> tiles;
+    };
+
     void onSearchEdited(const QString &text);
-    void refresh();
-    void retranslate();
+    // Shows the sections and tiles that match the query in the current language.
+    void applyQuery();
 
     AppContext &m_context;
     TitleBar *m_titleBar = nullptr;
     QLineEdit *m_search = nullptr;
-    ScrollColumn *m_scroll = nullptr;
-    QVBoxLayout *m_results = nullptr;
+    std::vector<Section> m_sections;
+    QLabel *m_noMatches = nullptr;
     QString m_query;
     // Tiles the user opened or closed; the others take the default of the query's state.
     QHash<QString, bool> m_expanded;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "l10n/text.h"
+
 #include <QStringList>
 
 #include <vector>
@@ -10,8 +12,7 @@ namespace sorvane {
 struct GlossarySection
 {
     QString key;
-    const char16_t *titleEs;
-    const char16_t *titleEn;
+    Text title;
     QStringList ids;
 };
 

@@ -1,9 +1,9 @@
 #include "screens/glossary_tile.h"
 
-#include "app/app_context.h"
 #include "controls/chips.h"
 #include "controls/ui_helpers.h"
 #include "l10n/glossary.h"
+#include "l10n/texts/glossary_screen_texts.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 
@@ -14,10 +14,25 @@
 
 namespace sorvane {
 
-GlossaryTile::GlossaryTile(AppContext &context, const PhenotypeInfo &entry, bool expanded, QWidget *parent)
-    : QFrame(parent)
+namespace {
+
+// One text of the entry in a language; the tile exists only for entries that exist.
+live::Compose entryText(const QString &infoId, QString PhenotypeInfo::*member)
 {
-    setObjectName(QStringLiteral("tile_") + entry.id);
+    return [infoId, member](Language language) {
+        const PhenotypeInfo *entry = glossaryEntry(language, infoId);
+        return entry ? entry->*member : QString();
+    };
+}
+
+} // namespace
+
+GlossaryTile::GlossaryTile(const UiEnvironment &env, const QString &infoId, bool expanded, QWidget *parent)
+    : QFrame(parent)
+    , m_env(env)
+    , m_infoId(infoId)
+{
+    setObjectName(QStringLiteral("tile_") + infoId);
     setProperty("card", true);
     setCursor(Qt::PointingHandCursor);
     auto *layout = new QVBoxLayout(this);
@@ -28,38 +43,42 @@ GlossaryTile::GlossaryTile(AppContext &context, const PhenotypeInfo &entry, bool
     auto *header = new QHBoxLayout(m_header);
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(8);
-    QLabel *title = ui::label(entry.title, typography::Role::subtitle, m_header);
+    QLabel *title = ui::label(env, entryText(infoId, &PhenotypeInfo::title), typography::Role::subtitle, m_header);
     title->setWordWrap(true);
     header->addWidget(title, 1);
-    if (entry.comingSoon)
-        header->addWidget(new Chip(context.t(u"Proximo", u"Coming soon"), color::caution, context.scale(), m_header));
+    const PhenotypeInfo *entry = glossaryEntry(env.language(), infoId);
+    if (entry && entry->comingSoon)
+        header->addWidget(new Chip(env, texts::glossaryScreen::comingSoon, color::caution, m_header));
     m_chevron = new QLabel(m_header);
     header->addWidget(m_chevron);
     layout->addWidget(m_header);
+    setExpanded(expanded);
+}
 
+void GlossaryTile::buildBody()
+{
     m_body = new QWidget(this);
     auto *body = new QVBoxLayout(m_body);
     body->setContentsMargins(0, 4, 0, 4);
     body->setSpacing(4);
-    const auto section = [&](const QString &heading, const QString &text) {
-        QLabel *h = ui::label(heading, typography::Role::tiny, m_body);
-        ui::setTextColor(h, color::accentGold);
-        body->addWidget(h);
-        QLabel *p = ui::paragraph(text, typography::Role::bodySmall, m_body);
-        body->addWidget(p);
+    const auto section = [&](const Text &heading, QString PhenotypeInfo::*member) {
+        body->addWidget(ui::coloredLabel(m_env, heading, typography::Role::tiny, color::accentGold, m_body));
+        body->addWidget(ui::paragraph(m_env, entryText(m_infoId, member), typography::Role::bodySmall, m_body));
         body->addSpacing(6);
     };
-    section(context.t(u"QUE ES", u"WHAT IT IS"), entry.whatItIs);
-    section(context.t(u"QUE MIDE REALMENTE", u"WHAT IT REALLY MEASURES"), entry.whatItMeasures);
-    section(context.t(u"CONFIABILIDAD", u"RELIABILITY"), entry.reliability);
-    layout->addWidget(m_body);
-    setExpanded(expanded);
+    section(texts::glossaryScreen::whatItIs, &PhenotypeInfo::whatItIs);
+    section(texts::glossaryScreen::whatItMeasures, &PhenotypeInfo::whatItMeasures);
+    section(texts::glossaryScreen::reliability, &PhenotypeInfo::reliability);
+    static_cast<QVBoxLayout *>(layout())->addWidget(m_body);
 }
 
 void GlossaryTile::setExpanded(bool expanded)
 {
     m_expanded = expanded;
-    m_body->setVisible(expanded);
+    if (expanded && !m_body)
+        buildBody();
+    if (m_body)
+        m_body->setVisible(expanded);
     m_chevron->setPixmap(
         makeIcon(expanded ? Icon::chevronUp : Icon::chevronDown, color::qt(color::muted), 20).pixmap(20, 20));
 }

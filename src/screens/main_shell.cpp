@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "controls/navigation_bar.h"
 #include "data/horse_repository.h"
+#include "l10n/texts/shell_texts.h"
 #include "screens/animals_screen.h"
 #include "screens/glossary_screen.h"
 
@@ -23,15 +24,21 @@ bool always(const AppContext &)
 const std::vector<MainShell::Destination> &MainShell::destinationTable()
 {
     static const std::vector<Destination> table = {
-        {QStringLiteral("animals"), &AppLocalizations::navOwnBreeding, Icon::paw, always,
+        {QStringLiteral("animals"), texts::shell::ownBreeding, Icon::paw, always,
          [](AppContext &c) { return new AnimalsScreen(c); }},
-        {QStringLiteral("genomicCrosses"), &AppLocalizations::navGenomicCrosses, Icon::swapArrows,
-         [](const AppContext &c) { return c.repository.appConfig().hasGenomics; }, {}},
-        {QStringLiteral("pedigree"), &AppLocalizations::navPedigreeCrosses, Icon::tree, always, {}},
-        {QStringLiteral("rankings"), &AppLocalizations::navRankings, Icon::leaderboard, always, {}},
-        {QStringLiteral("structure"), &AppLocalizations::navGeneticStructure, Icon::scatter,
-         [](const AppContext &c) { return c.repository.appConfig().hasStructure; }, {}},
-        {QStringLiteral("glossary"), &AppLocalizations::navGlossary, Icon::book, always,
+        {QStringLiteral("genomicCrosses"),
+         texts::shell::genomicCrosses,
+         Icon::swapArrows,
+         [](const AppContext &c) { return c.repository.appConfig().hasGenomics; },
+         {}},
+        {QStringLiteral("pedigree"), texts::shell::pedigreeCrosses, Icon::tree, always, {}},
+        {QStringLiteral("rankings"), texts::shell::rankings, Icon::leaderboard, always, {}},
+        {QStringLiteral("structure"),
+         texts::shell::geneticStructure,
+         Icon::scatter,
+         [](const AppContext &c) { return c.repository.hasStructure(); },
+         {}},
+        {QStringLiteral("glossary"), texts::shell::glossary, Icon::book, always,
          [](AppContext &c) { return new GlossaryScreen(c); }},
     };
     return table;
@@ -58,7 +65,7 @@ MainShell::MainShell(AppContext &context, QWidget *parent)
     layout->setSpacing(0);
     m_stack = new QStackedWidget(this);
     layout->addWidget(m_stack, 1);
-    m_bar = new NavigationBar(this);
+    m_bar = new NavigationBar(context.env(), this);
     layout->addWidget(m_bar);
 
     m_keys = destinationKeys(context);
@@ -68,12 +75,11 @@ MainShell::MainShell(AppContext &context, QWidget *parent)
         m_destinations.push_back(&d);
         m_stack->addWidget(d.create(context));
     }
+    std::vector<NavigationBar::Destination> entries;
+    for (const Destination *d : m_destinations)
+        entries.push_back({d->label, d->icon});
+    m_bar->setDestinations(std::move(entries));
     connect(m_bar, &NavigationBar::destinationChosen, this, &MainShell::setSelectedIndex);
-    connect(&context.locale, &LocaleService::changed, this, &MainShell::refreshBar);
-    connect(&context.textScale, &TextScaleService::changed, this,
-            [this](double scale) { m_bar->setTextScale(scale); });
-    m_bar->setTextScale(context.scale());
-    refreshBar();
     setSelectedIndex(0);
 }
 
@@ -89,15 +95,6 @@ void MainShell::setSelectedIndex(int index)
 QWidget *MainShell::screenAt(int index) const
 {
     return m_stack->widget(index);
-}
-
-void MainShell::refreshBar()
-{
-    std::vector<NavigationBar::Destination> entries;
-    for (const Destination *d : m_destinations)
-        entries.push_back({(m_context.locale.texts().*(d->label))(), d->icon});
-    m_bar->setDestinations(std::move(entries));
-    m_bar->setSelected(m_selected);
 }
 
 } // namespace sorvane

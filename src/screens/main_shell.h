@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/text.h"
 #include "theme/icons.h"
 
 #include <QWidget>
@@ -11,7 +12,6 @@ class QStackedWidget;
 
 namespace sorvane {
 
-class AppLocalizations;
 struct AppContext;
 class NavigationBar;
 
@@ -25,7 +25,7 @@ public:
     struct Destination
     {
         QString key;
-        QString (AppLocalizations::*label)() const;
+        Text label;
         Icon icon;
         std::function<bool(const AppContext &)> condition;
         std::function<QWidget *(AppContext &)> create; // empty until the screen exists
@@ -45,8 +45,6 @@ public:
     NavigationBar *navigationBar() const { return m_bar; }
 
 private:
-    void refreshBar();
-
     AppContext &m_context;
     QStringList m_keys;
     std::vector<const Destination *> m_destinations;

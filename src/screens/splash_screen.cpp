@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "controls/asset_image.h"
 #include "controls/ui_helpers.h"
+#include "l10n/texts/shell_texts.h"
 #include "data/horse_repository.h"
 #include "theme/colors.h"
 
@@ -41,10 +42,15 @@ SplashScreen::SplashScreen(AppContext &context, int handOverMs, QWidget *parent)
     m_timer->start(handOverMs);
 }
 
+QString SplashScreen::versionText()
+{
+    return texts::shell::version.in(Language::es);
+}
+
 void SplashScreen::build()
 {
     const AppConfig &config = m_context.repository.appConfig();
-    const double scale = m_context.scale();
+    const UiEnvironment env = m_context.env();
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new QScrollArea(this);
@@ -69,23 +75,22 @@ void SplashScreen::build()
         layout->addWidget(image);
     }
     if (!config.organisationName.isEmpty()) {
-        QLabel *name = ui::label(config.organisationName, typography::Role::display, column);
+        QLabel *name = ui::label(env, config.organisationName, typography::Role::display, column);
         name->setObjectName(QStringLiteral("organisationName"));
         name->setAlignment(Qt::AlignCenter);
         name->setWordWrap(true);
         ui::setTextColor(name, color::white);
         layout->addWidget(name);
     }
-    QLabel *subtitle = ui::label(m_context.t(u"Sistema de Apoyo Genético", u"Genetic Decision Support"),
-                                 typography::Role::headline, column);
+    QLabel *subtitle = ui::label(env, texts::shell::geneticDecisionSupport, typography::Role::headline, column);
     subtitle->setObjectName(QStringLiteral("splashSubtitle"));
     subtitle->setAlignment(Qt::AlignCenter);
-    subtitle->setStyleSheet(QStringLiteral("font-weight: 400;"));
+    ui::setRole(subtitle, env, typography::Role::headline, QFont::Normal);
     ui::setMuted(subtitle);
     layout->addWidget(subtitle);
 
     auto *rule = ui::divider(column);
-    rule->setFixedWidth(qRound(260 * scale));
+    live::onTextScale(rule, env, [rule, env] { rule->setFixedWidth(env.scaled(260)); });
     layout->addWidget(rule, 0, Qt::AlignHCenter);
 
     const QPixmap mark = loadAssetImage(m_context.assets, config.sorvaneLogoAsset());
@@ -94,24 +99,23 @@ void SplashScreen::build()
         image->setObjectName(QStringLiteral("productLogo"));
         layout->addWidget(image);
     } else {
-        QLabel *word = ui::label(QStringLiteral("sorvane"), typography::Role::headline, column);
+        QLabel *word = ui::coloredLabel(env, texts::shell::productWord, typography::Role::headline,
+                                        color::brandGreen, column);
         word->setObjectName(QStringLiteral("productWord"));
         word->setAlignment(Qt::AlignCenter);
-        QFont f = word->font();
-        f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
-        word->setFont(f);
-        word->setStyleSheet(QStringLiteral("color: %1; font-size: %2px; font-weight: 700;")
-                                .arg(color::css(color::brandGreen))
-                                .arg(qRound(24 * scale)));
+        live::onTextScale(word, env, [word, env] {
+            QFont f = typography::font(24, QFont::Bold, env.scale());
+            f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+            word->setFont(f);
+        });
         layout->addWidget(word);
     }
-    QLabel *powered = ui::label(m_context.t(u"desarrollado por sorvane", u"powered by sorvane"),
-                                typography::Role::subtitle, column);
+    QLabel *powered = ui::label(env, texts::shell::poweredBy, typography::Role::subtitle, column);
     powered->setAlignment(Qt::AlignCenter);
-    powered->setStyleSheet(QStringLiteral("font-weight: 400;"));
+    ui::setRole(powered, env, typography::Role::subtitle, QFont::Normal);
     ui::setMuted(powered);
     layout->addWidget(powered);
-    QLabel *version = ui::label(versionText(), typography::Role::bodySmall, column);
+    QLabel *version = ui::label(env, versionText(), typography::Role::bodySmall, column);
     version->setObjectName(QStringLiteral("versionText"));
     version->setAlignment(Qt::AlignCenter);
     ui::setTextColor(version, color::darkGrey);

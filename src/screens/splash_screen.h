@@ -18,7 +18,7 @@ class SplashScreen : public QWidget
 public:
     static constexpr int kFadeMs = 800;
     static constexpr int kHandOverMs = 2800;
-    static QString versionText() { return QStringLiteral("v1.4.0+4"); }
+    static QString versionText();
 
     // handOverMs is the delay before the automatic hand-over.
     explicit SplashScreen(AppContext &context, int handOverMs = kHandOverMs, QWidget *parent = nullptr);

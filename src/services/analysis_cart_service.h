@@ -20,7 +20,10 @@ class AnalysisCartService : public QObject
 {
     Q_OBJECT
 public:
-    explicit AnalysisCartService(QObject *parent = nullptr) : QObject(parent) {}
+    explicit AnalysisCartService(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     const std::vector<AnalysisCartEntry> &entries() const { return m_entries; }
     bool isEmpty() const { return m_entries.empty(); }

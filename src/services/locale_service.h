@@ -12,7 +12,10 @@ class LocaleService : public QObject
 {
     Q_OBJECT
 public:
-    explicit LocaleService(QObject *parent = nullptr) : QObject(parent) {}
+    explicit LocaleService(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     Language language() const { return m_language; }
     bool isSpanish() const { return m_language == Language::es; }

@@ -14,7 +14,10 @@ class TextScaleService : public QObject
 public:
     static constexpr std::array<double, 3> kSteps = {1.0, 1.15, 1.3};
 
-    explicit TextScaleService(QObject *parent = nullptr) : QObject(parent) {}
+    explicit TextScaleService(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
 
     double value() const { return m_value; }
     // Position of the current step counted from 1 ("Aa 1" … "Aa 3"); 0 for a value off the steps.

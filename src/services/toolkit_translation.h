@@ -14,7 +14,10 @@ class ToolkitTranslation : public QObject
 {
     Q_OBJECT
 public:
-    explicit ToolkitTranslation(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ToolkitTranslation(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
     ~ToolkitTranslation() override;
     // Returns whether a translation for the language was found and installed.
     bool apply(Language language);

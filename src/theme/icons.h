@@ -11,9 +11,30 @@ namespace sorvane {
 // The interface's icons, drawn as vector shapes on a 24-unit grid so that they
 // stay sharp at every scale and need no icon font.
 enum class Icon {
-    paw, swapArrows, tree, leaderboard, scatter, book,
-    search, sort, info, close, back, share, download, check, listCheck,
-    trophy, warning, blocked, family, chevronDown, chevronUp, chevronRight, plus, star,
+    paw,
+    swapArrows,
+    tree,
+    leaderboard,
+    scatter,
+    book,
+    search,
+    sort,
+    info,
+    close,
+    back,
+    share,
+    download,
+    check,
+    listCheck,
+    trophy,
+    warning,
+    blocked,
+    family,
+    chevronDown,
+    chevronUp,
+    chevronRight,
+    plus,
+    star,
 };
 
 // Filled draws the solid variant where one exists (navigation's selected state).

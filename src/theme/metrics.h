@@ -12,5 +12,7 @@ inline constexpr int pagePadding = 16;
 inline constexpr int gap = 8;
 inline constexpr int smallGap = 4;
 inline constexpr int fadeMs = 220;
+// The widest a screen's column of content grows: search fields, tabs and cards share it.
+inline constexpr int contentWidth = 920;
 
 } // namespace sorvane::metrics

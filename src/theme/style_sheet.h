@@ -4,11 +4,14 @@
 
 namespace sorvane::theme {
 
-// The application's style sheet at a text scale: the dark theme's colours and
-// radii, and every text role's size multiplied by the scale.
-QString styleSheet(double textScale);
+// The application's style sheet: the dark theme's colours, borders and radii.
+// It holds no text sizes, so a change of text scale never has to restyle the
+// interface (widgets take their fonts from their roles, see live::setFont).
+QString styleSheet();
 
-// Applies the style sheet and the default font for the scale to the whole application.
+// Applies the palette, the style sheet and the default font for the scale to the whole application.
 void applyTheme(double textScale);
+// Only the default font, for a change of text scale.
+void applyTextScale(double textScale);
 
 } // namespace sorvane::theme

@@ -19,9 +19,10 @@ QString &familyName()
 const RoleStyle &style(Role role)
 {
     static const RoleStyle styles[] = {
-        {"display", 46, QFont::ExtraBold}, {"headline", 22, QFont::Bold}, {"title", 18, QFont::Bold},
-        {"subtitle", 15, QFont::DemiBold}, {"body", 14, QFont::Normal},  {"bodySmall", 13, QFont::Normal},
+        {"display", 46, QFont::ExtraBold}, {"headline", 22, QFont::Bold},  {"title", 18, QFont::Bold},
+        {"subtitle", 15, QFont::DemiBold}, {"body", 14, QFont::Normal},    {"bodySmall", 13, QFont::Normal},
         {"label", 12, QFont::DemiBold},    {"caption", 11, QFont::Normal}, {"tiny", 10, QFont::Bold},
+        {"button", 14, QFont::DemiBold},   {"toggle", 13, QFont::Bold},    {"figure", 28, QFont::ExtraBold},
     };
     return styles[int(role)];
 }

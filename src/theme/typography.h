@@ -6,13 +6,13 @@
 namespace sorvane::typography {
 
 // The text roles of the interface and their sizes in logical pixels at text
-// scale 1.0. Widgets take them through the style sheet (property "role"),
-// painted text through font(); both multiply by the current text scale.
-enum class Role { display, headline, title, subtitle, body, bodySmall, label, caption, tiny };
+// scale 1.0. Widgets and painted text take them through font(), which
+// multiplies by the current text scale.
+enum class Role { display, headline, title, subtitle, body, bodySmall, label, caption, tiny, button, toggle, figure };
 
 struct RoleStyle
 {
-    const char *name; // the value of the "role" property
+    const char *name; // the value of the "role" property (for tests and the style sheet)
     double size;
     int weight; // QFont::Weight
 };

@@ -37,10 +37,10 @@ TEST(HasMagic, RecognisesOnlyTheFourMagicBytes)
         QByteArray bytes;
         bool expected;
     } cases[] = {
-        {"SVC1", true},         {QByteArray("SVC1") + QByteArray(40, '\0'), true},
-        {"SVC", false},         {"", false},
-        {"svc1", false},        {"[{\"id\":1}]", false},
-        {"SVC2xxxx", false},    {"XSVC1", false},
+        {"SVC1", true},      {QByteArray("SVC1") + QByteArray(40, '\0'), true},
+        {"SVC", false},      {"", false},
+        {"svc1", false},     {"[{\"id\":1}]", false},
+        {"SVC2xxxx", false}, {"XSVC1", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(hasMagic(c.bytes), c.expected) << c.bytes.toStdString();
@@ -107,11 +107,16 @@ TEST(DecodeAssetBytes, RejectsBrokenContainers)
         {"truncated header", good.left(12), test::testKey(), "shorter than its 20-byte header"},
         {"no ciphertext", good.left(20), test::testKey(), "not a positive multiple of 16"},
         {"ciphertext not whole blocks", good.left(good.size() - 3), test::testKey(), "not a positive multiple of 16"},
-        {"padding byte 0", sealedWithRawPadding(QByteArray(15, 'a') + '\x00'), test::testKey(), "invalid or corrupted padding"},
-        {"padding byte 17", sealedWithRawPadding(QByteArray(15, 'a') + '\x11'), test::testKey(), "invalid or corrupted padding"},
-        {"padding bytes differ", sealedWithRawPadding(QByteArray(13, 'a') + "\x01\x02\x03"), test::testKey(), "invalid or corrupted padding"},
-        {"deciphered text not UTF-8", sealAssetBytes("[\"\xff\"]", test::testKey()), test::testKey(), "not valid UTF-8 (first bad byte at offset 2)"},
-        {"plain text not UTF-8", QByteArray("{\"a\":\"\xc3\x28\"}"), test::testKey(), "not valid UTF-8 (first bad byte at offset 6)"},
+        {"padding byte 0", sealedWithRawPadding(QByteArray(15, 'a') + '\x00'), test::testKey(),
+         "invalid or corrupted padding"},
+        {"padding byte 17", sealedWithRawPadding(QByteArray(15, 'a') + '\x11'), test::testKey(),
+         "invalid or corrupted padding"},
+        {"padding bytes differ", sealedWithRawPadding(QByteArray(13, 'a') + "\x01\x02\x03"), test::testKey(),
+         "invalid or corrupted padding"},
+        {"deciphered text not UTF-8", sealAssetBytes("[\"\xff\"]", test::testKey()), test::testKey(),
+         "not valid UTF-8 (first bad byte at offset 2)"},
+        {"plain text not UTF-8", QByteArray("{\"a\":\"\xc3\x28\"}"), test::testKey(),
+         "not valid UTF-8 (first bad byte at offset 6)"},
         {"overlong encoding", QByteArray("[\"\xc0\xaf\"]"), test::testKey(), "not valid UTF-8"},
         {"encoded surrogate", QByteArray("[\"\xed\xa0\x80\"]"), test::testKey(), "not valid UTF-8"},
     };
@@ -133,10 +138,10 @@ TEST(DecodeAssetBytes, KeyMustDecodeToExactly32Bytes)
             decodeAssetBytes(sealed, test::keyOfLength(length));
             ADD_FAILURE() << length << ": no error";
         } catch (const DataStateError &e) {
-            EXPECT_EQ(std::string(e.what()), "ENCRYPTION_KEY must decode to 32 bytes (AES-256); got "
-                                                 + std::to_string(length)
-                                                 + ". Check flavours/x/build_settings.env against the breeder's "
-                                                   "config.yaml encryption_key.");
+            EXPECT_EQ(std::string(e.what()),
+                      "ENCRYPTION_KEY must decode to 32 bytes (AES-256); got " + std::to_string(length)
+                          + ". Check flavours/x/build_settings.env against the breeder's "
+                            "config.yaml encryption_key.");
         }
     }
     // Text that is not base64 at all decodes to nothing.

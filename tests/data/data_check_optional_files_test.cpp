@@ -48,7 +48,8 @@ TEST(DataCheckOptionalFiles, ReportsAllNineFiles)
         const char *file;
         QString expected;
     } cases[] = {
-        {"pedigree_graph.json", QStringLiteral("ok      5 nodes, 2 roster rows (2 with a pedigree crosses id); build bb-2024;")},
+        {"pedigree_graph.json",
+         QStringLiteral("ok      5 nodes, 2 roster rows (2 with a pedigree crosses id); build bb-2024;")},
         {"pedigree_crosses.json", QStringLiteral("ok      1 pairs (2 mares x 2 stallions, matrix);")},
         {"structure.json", QStringLiteral("ok      2 points, 2 axes, cohort \"Polo 2024\"; structure screen off")},
         {"genotyping_priority.json", QStringLiteral("ok      2 rows; exports as A_genotipar_Haras_Demo.csv;")},
@@ -70,10 +71,14 @@ TEST(DataCheckOptionalFiles, AnOptionalFileThatFailsDoesNotFailTheCheck)
         {"pedigree_graph.json", R"({"format":"x"})",
          QStringLiteral("unusable pedigree_graph.json: format x (start-up goes on without a pedigree graph)")},
         {"pedigree_crosses.json", "3",
-         QStringLiteral("unusable pedigree_crosses.json: neither list nor map (start-up goes on without pedigree crosses)")},
+         QStringLiteral(
+             "unusable pedigree_crosses.json: neither list nor map (start-up goes on without pedigree crosses)")},
         {"structure.json", R"({"axes":[1]})",
-         QStringLiteral("unusable structure.json.axes[0]: expected text, got 1 (start-up goes on without a structure screen)")},
-        {"genotyping_priority.json", {}, QStringLiteral("absent  asset \"genotyping_priority.json\" is not in the bundle")},
+         QStringLiteral(
+             "unusable structure.json.axes[0]: expected text, got 1 (start-up goes on without a structure screen)")},
+        {"genotyping_priority.json",
+         {},
+         QStringLiteral("absent  asset \"genotyping_priority.json\" is not in the bundle")},
     };
     for (const auto &c : cases) {
         test::HerdFixture herd;

@@ -63,13 +63,13 @@ TEST(HorseRepository, GenomicByNameTriesNameThenIdThenSlug)
         const char16_t *query;
         const char *expectedId; // nullptr: none
     } cases[] = {
-        {u"Sol", "sol_x"},              // the first of two names equal but for case
+        {u"Sol", "sol_x"}, // the first of two names equal but for case
         {u"SOL", "sol_x"},
-        {u"PAMPA ALTA", "pampa_alta"},  // lower-cased name
-        {u"Pampa Altá", "pampa_alta"},  // through the id index
-        {u"Rio Nandu", "rio_nandu"},    // through the id index
+        {u"PAMPA ALTA", "pampa_alta"}, // lower-cased name
+        {u"Pampa Altá", "pampa_alta"}, // through the id index
+        {u"Rio Nandu", "rio_nandu"}, // through the id index
         {u"  rio---ñandú ", "rio_nandu"},
-        {u"Cíelo", "other"},            // id differs from the slug: through the slug index
+        {u"Cíelo", "other"}, // id differs from the slug: through the slug index
         {u"Unknown", nullptr},
         {u"", nullptr},
     };
@@ -107,11 +107,11 @@ TEST(HorseRepository, ProgenitorByNameExactThenSlugThenUniqueShortSlug)
         const char16_t *expected; // nullptr: none
     } cases[] = {
         {u"luna", u"Luna"},
-        {u"Pampa Alta", u"Pampa Alta"},           // a sire card comes before any dam card
-        {u"Grán-Capitan", u"Gran Capitán"},       // slug pass
-        {u"Capitán", u"Gran Capitán"},            // unique short slug
-        {u"Sur Brisa", u"Estancia Sur Brisa"},    // the last two words of a three-word name
-        {u"Alta", nullptr},                       // short slug of two cards: ambiguous
+        {u"Pampa Alta", u"Pampa Alta"}, // a sire card comes before any dam card
+        {u"Grán-Capitan", u"Gran Capitán"}, // slug pass
+        {u"Capitán", u"Gran Capitán"}, // unique short slug
+        {u"Sur Brisa", u"Estancia Sur Brisa"}, // the last two words of a three-word name
+        {u"Alta", nullptr}, // short slug of two cards: ambiguous
         {u"Brisa", nullptr},
         {u"Nadie", nullptr},
     };
@@ -208,7 +208,8 @@ TEST(HorseRepository, PreloadFailuresBecomeAssetLoadExceptions)
         std::string underlying;
     } cases[] = {
         {"missing file", "horses.json", {}, true, root + "horses.json", "is not in the bundle"},
-        {"truncated container", "careers.json", QByteArray("SVC1abc"), false, root + "careers.json", "shorter than its 20-byte header"},
+        {"truncated container", "careers.json", QByteArray("SVC1abc"), false, root + "careers.json",
+         "shorter than its 20-byte header"},
         {"malformed JSON", "crosses.json", "[{", true, root + "*.json", "crosses.json: malformed JSON"},
         {"wrong shape", "breed.json", "{}", true, root + "*.json", "breed.json: expected an array, got an object"},
         {"wrong type", "app_config.json", R"({"isDemo":true,"organisationName":1})", true, root + "*.json",

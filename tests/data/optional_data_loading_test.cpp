@@ -21,9 +21,9 @@ QStringList namesOf(const std::vector<const BreedHorse *> &horses)
 struct Spoil
 {
     const char *what;
-    QByteArray content;   // empty: remove the file
-    bool sealed = true;   // false: write the bytes as they are
-    QString message;      // the logged error; a trailing "…" compares the start only
+    QByteArray content; // empty: remove the file
+    bool sealed = true; // false: write the bytes as they are
+    QString message; // the logged error; a trailing "…" compares the start only
 };
 
 bool matches(const QString &actual, const QString &expected)
@@ -49,10 +49,14 @@ std::unique_ptr<HorseRepository> loadedWith(test::HerdFixture &herd, const QStri
 std::vector<Spoil> unreadable(const QString &file)
 {
     return {
-        {"missing", {}, true, QStringLiteral("asset \"data/Sorvane/assets/") + file + QStringLiteral("\" is not in the bundle…")},
+        {"missing",
+         {},
+         true,
+         QStringLiteral("asset \"data/Sorvane/assets/") + file + QStringLiteral("\" is not in the bundle…")},
         {"wrong key", sealAssetBytes("{}", test::keyOfLength(32), QByteArray(16, '\0')), false,
          QStringLiteral("invalid or corrupted padding after deciphering (wrong key or damaged file)")},
-        {"not UTF-8", "{\"a\":\"\xff\"}", true, QStringLiteral("the text is not valid UTF-8 (first bad byte at offset 6)")},
+        {"not UTF-8", "{\"a\":\"\xff\"}", true,
+         QStringLiteral("the text is not valid UTF-8 (first bad byte at offset 6)")},
         {"not JSON", "{\"format\":", true, file + QStringLiteral(": malformed JSON…")},
     };
 }
@@ -77,13 +81,17 @@ TEST(OptionalDataLoading, EveryPedigreeGraphFaultLeavesTheEmptyGraph)
 {
     std::vector<Spoil> cases = unreadable(QStringLiteral("pedigree_graph.json"));
     const std::vector<Spoil> formatFaults = {
-        {"other format", R"({"format":"pedigree_graph/0","n":1})", true, "pedigree_graph.json: format pedigree_graph/0"},
+        {"other format", R"({"format":"pedigree_graph/0","n":1})", true,
+         "pedigree_graph.json: format pedigree_graph/0"},
         {"short array", R"({"format":"pedigree_graph/1","n":2,"id":[1]})", true, "pedigree_graph.json: id has 1 != 2"},
-        {"short sex", R"({"format":"pedigree_graph/1","n":1,"id":[1],"name":["A"],"born":[1],"sire":[null],"dam":[null],"flags":[0]})",
+        {"short sex",
+         R"({"format":"pedigree_graph/1","n":1,"id":[1],"name":["A"],"born":[1],"sire":[null],"dam":[null],"flags":[0]})",
          true, "pedigree_graph.json: sex has 0 != 1"},
-        {"own dam", R"({"format":"pedigree_graph/1","n":1,"id":[1],"name":["A"],"born":[1],"sire":[null],"dam":[0],"flags":[0],"sex":"F"})",
+        {"own dam",
+         R"({"format":"pedigree_graph/1","n":1,"id":[1],"name":["A"],"born":[1],"sire":[null],"dam":[0],"flags":[0],"sex":"F"})",
          true, "pedigree_graph.json: bad parent index at 0"},
-        {"roster", R"({"format":"pedigree_graph/1","n":1,"id":[1],"name":["A"],"born":[1],"sire":[null],"dam":[null],"flags":[0],"sex":"F","roster":{"idx":[0],"f":[]}})",
+        {"roster",
+         R"({"format":"pedigree_graph/1","n":1,"id":[1],"name":["A"],"born":[1],"sire":[null],"dam":[null],"flags":[0],"sex":"F","roster":{"idx":[0],"f":[]}})",
          true, "pedigree_graph.json: roster arrays differ"},
         {"an array at the top", "[]", true, "pedigree_graph.json: expected an object, got an array"},
     };
@@ -97,7 +105,8 @@ TEST(OptionalDataLoading, EveryPedigreeGraphFaultLeavesTheEmptyGraph)
         EXPECT_EQ(repo->horses().size(), 6u) << c.what << ": start-up goes on";
         EXPECT_TRUE(repo->hasPedigreeCrosses()) << c.what;
         const QString line = log.lineStartingWith(QStringLiteral("[pedigree_graph] "));
-        EXPECT_TRUE(matches(line, QStringLiteral("[pedigree_graph] not available: ") + c.message)) << c.what << ": " << line.toStdString();
+        EXPECT_TRUE(matches(line, QStringLiteral("[pedigree_graph] not available: ") + c.message))
+            << c.what << ": " << line.toStdString();
     }
 }
 
@@ -136,10 +145,14 @@ TEST(OptionalDataLoading, AnyStructureProblemGivesTheEmptyStructure)
 {
     std::vector<Spoil> cases = unreadable(QStringLiteral("structure.json"));
     const std::vector<Spoil> typeFaults = {
-        {"a text in pc", R"({"points":[{"pc":[0.1,"0.2"]}]})", true, "structure.json.points[0].pc[1]: expected a number…"},
-        {"a number in axes", R"({"axes":["PC1",2],"points":[{"pc":[1]}]})", true, "structure.json.axes[1]: expected text…"},
-        {"a text variance", R"({"varianceExplained":["9"]})", true, "structure.json.varianceExplained[0]: expected a number…"},
-        {"a number as a string key", R"({"source":{"txt":5}})", true, "structure.json.source.txt: expected text, got 5"},
+        {"a text in pc", R"({"points":[{"pc":[0.1,"0.2"]}]})", true,
+         "structure.json.points[0].pc[1]: expected a number…"},
+        {"a number in axes", R"({"axes":["PC1",2],"points":[{"pc":[1]}]})", true,
+         "structure.json.axes[1]: expected text…"},
+        {"a text variance", R"({"varianceExplained":["9"]})", true,
+         "structure.json.varianceExplained[0]: expected a number…"},
+        {"a number as a string key", R"({"source":{"txt":5}})", true,
+         "structure.json.source.txt: expected text, got 5"},
         {"a text count", R"({"cohort":{"n":"3"}})", true, "structure.json.cohort.n: expected a number…"},
         {"points not a list", R"({"points":{}})", true, "structure.json.points: expected an array, got an object"},
         {"a point not an object", R"({"points":[1]})", true, "structure.json.points[0]: expected an object, got 1"},
@@ -157,7 +170,8 @@ TEST(OptionalDataLoading, AnyStructureProblemGivesTheEmptyStructure)
         EXPECT_TRUE(s.axes.isEmpty() && s.facets.empty() && s.method.isEmpty() && !s.txt) << c.what;
         EXPECT_FALSE(repo->hasStructure()) << c.what;
         const QString line = log.lineStartingWith(QStringLiteral("[structure] "));
-        EXPECT_TRUE(matches(line, QStringLiteral("[structure] not available: ") + c.message)) << c.what << ": " << line.toStdString();
+        EXPECT_TRUE(matches(line, QStringLiteral("[structure] not available: ") + c.message))
+            << c.what << ": " << line.toStdString();
     }
 }
 
@@ -265,7 +279,8 @@ TEST(OptionalDataLoading, WithoutPairsEveryBreedRecordOfTheSexIsOffered)
         herd.files[QStringLiteral("pedigree_crosses.json")] = table;
         const auto repo = herd.loaded();
         EXPECT_EQ(namesOf(repo->pedigreeStallionsFor()), (QStringList{"Tordillo", "Zorzal"}));
-        EXPECT_EQ(namesOf(repo->pedigreeStallionsFor(QStringLiteral("Pampa Alta"))), (QStringList{"Tordillo", "Zorzal"}));
+        EXPECT_EQ(namesOf(repo->pedigreeStallionsFor(QStringLiteral("Pampa Alta"))),
+                  (QStringList{"Tordillo", "Zorzal"}));
         EXPECT_EQ(namesOf(repo->pedigreeMaresFor()), (QStringList{"Pampa Alta", "Aurora"}));
     }
 }

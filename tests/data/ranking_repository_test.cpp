@@ -14,7 +14,10 @@ QByteArray rankingBreed()
 {
     QByteArray cab;
     for (int i = 1; i <= 60; ++i)
-        cab += QStringLiteral(R"({"id":"c%1","name":"Cab %2","career":{"ps":%1}},)").arg(i).arg(i, 2, 10, QChar(u'0')).toUtf8();
+        cab += QStringLiteral(R"({"id":"c%1","name":"Cab %2","career":{"ps":%1}},)")
+                   .arg(i)
+                   .arg(i, 2, 10, QChar(u'0'))
+                   .toUtf8();
     return R"([
       {"prefix":"A","horses":[
          {"id":"h1","name":"Alba","career":{"ps":120,"nAwards":10,"tcs":55.55,"maxClassCode":"TC","careerSeasons":2,"careerConsistency":0.9,"nMatches":12}},
@@ -38,7 +41,8 @@ QByteArray rankingBreed()
          {"name":"Nube","offspring":[]}],
        "dams":[
          {"name":"Luna","nOffspring":20,"tcOffspring":2,"offspringMeanPs":50,"nOffspringWithPs":10,"offspring":[]}]},
-      {"prefix":"B","horses":[)" + cab + R"(
+      {"prefix":"B","horses":[)"
+        + cab + R"(
          {"id":"g1","name":"Gemelo"},{"id":"g2","name":" GEMELO "}],
        "sires":[],"dams":[]}
     ])";
@@ -53,7 +57,10 @@ protected:
         repo = herd.loaded();
         ranking = std::make_unique<RankingRepository>(*repo);
     }
-    RankingResult build(const RankingQueryChanges &changes) const { return ranking->build(RankingQuery().copyWith(changes)); }
+    RankingResult build(const RankingQueryChanges &changes) const
+    {
+        return ranking->build(RankingQuery().copyWith(changes));
+    }
 
     test::HerdFixture herd;
     std::unique_ptr<HorseRepository> repo;
@@ -92,8 +99,7 @@ TEST_F(RankingTest, CompetitionRanksBarsAndCounts)
     EXPECT_EQ(rows(ps).mid(0, 3), (QStringList{"1 Alba 120 1", "2 beta 80 0.8", "3 Cab 60 60 0.6"}));
 
     const RankingResult all = build({.metric = RankingMetric::ps, .nameFilter = QStringLiteral("a")});
-    EXPECT_EQ(rows(all).mid(all.entries.size() - 2),
-              (QStringList{"63 Alfa 0 0", "64 Delta -5 0"}));
+    EXPECT_EQ(rows(all).mid(all.entries.size() - 2), (QStringList{"63 Alfa 0 0", "64 Delta -5 0"}));
 }
 
 TEST_F(RankingTest, ValueTextsPerMeasure)
@@ -104,10 +110,10 @@ TEST_F(RankingTest, ValueTextsPerMeasure)
         const char16_t *name;
         const char16_t *label;
     } cases[] = {
-        {RankingMetric::tcs, u"Alba", u"55.5"},          // 55.55 is just below the half in binary
+        {RankingMetric::tcs, u"Alba", u"55.5"}, // 55.55 is just below the half in binary
         {RankingMetric::maxClass, u"Alba", u"5"},
         {RankingMetric::maxClass, u"beta", u"4"},
-        {RankingMetric::matches, u"beta", u"40"},        // estimated matches are shown
+        {RankingMetric::matches, u"beta", u"40"}, // estimated matches are shown
         {RankingMetric::eliteMatches, u"beta", u"9"},
         {RankingMetric::consistency, u"beta", u"0.46"},
         {RankingMetric::offspringMatches, u"Sol", u"1\u2009234\u2009567"}, // thin spaces
@@ -119,7 +125,8 @@ TEST_F(RankingTest, ValueTextsPerMeasure)
     };
     for (const auto &c : cases) {
         const RankingResult r = build({.metric = c.metric, .minOffspring = 0});
-        const auto it = std::find_if(r.entries.begin(), r.entries.end(), [&](const RankingEntry &e) { return e.name == QStringView(c.name); });
+        const auto it = std::find_if(r.entries.begin(), r.entries.end(),
+                                     [&](const RankingEntry &e) { return e.name == QStringView(c.name); });
         ASSERT_NE(it, r.entries.end()) << metricKey(c.metric).toStdString();
         EXPECT_EQ(it->valueLabel, QStringView(c.label)) << metricKey(c.metric).toStdString();
     }
@@ -134,7 +141,8 @@ TEST_F(RankingTest, ConsistencyNeedsThreeSeasons)
 TEST_F(RankingTest, ProgenySexesSampleSizesAndGates)
 {
     // Counts are not comparable across sexes: "both" ranks sires only.
-    const RankingResult counts = build({.metric = RankingMetric::nOffspring, .minOffspring = 50, .progenySex = ProgenySex::both});
+    const RankingResult counts =
+        build({.metric = RankingMetric::nOffspring, .minOffspring = 50, .progenySex = ProgenySex::both});
     EXPECT_EQ(counts.totalCandidates, 3);
     EXPECT_EQ(rows(counts), (QStringList{"1 Sol 8 1", "2 Viento 4 0.5"}));
     EXPECT_EQ(counts.noValueCount, 1);
@@ -197,8 +205,9 @@ TEST_F(RankingTest, HorseBreakdown)
     EXPECT_EQ(r.entries[0].breakdown, expected);
 
     const RankingResult bare = build({.metric = RankingMetric::awards, .nameFilter = QStringLiteral("delta")});
-    EXPECT_EQ(bare.entries[0].breakdown,
-              (std::vector<RankingStat>{{"ps", "-5", {}}, {"careerSpan", QStringLiteral("—"), {}}, {"awards", "5", {}}}));
+    EXPECT_EQ(
+        bare.entries[0].breakdown,
+        (std::vector<RankingStat>{{"ps", "-5", {}}, {"careerSpan", QStringLiteral("—"), {}}, {"awards", "5", {}}}));
 }
 
 TEST_F(RankingTest, ProgenyBreakdown)
@@ -223,13 +232,18 @@ TEST_F(RankingTest, ProgenyBreakdown)
     };
     EXPECT_EQ(r.entries[0].breakdown, expected);
 
-    const RankingResult nube = build({.metric = RankingMetric::meanOffspringPs, .minOffspring = 0, .nameFilter = QStringLiteral("nube")});
+    const RankingResult nube =
+        build({.metric = RankingMetric::meanOffspringPs, .minOffspring = 0, .nameFilter = QStringLiteral("nube")});
     EXPECT_TRUE(nube.entries.empty()) << "Nube has no value";
     const RankingResult viento = build({.metric = RankingMetric::nOffspring, .nameFilter = QStringLiteral("viento")});
     EXPECT_EQ(viento.entries[0].breakdown,
-              (std::vector<RankingStat>{{"nOffspring", "4", {}}, {"tcOffspring", "0", {}}, {"offspringMatches", "0", {}},
-                                        {"tcRate", "0.0%", {}}, {"activeYears", "2004", {}},
-                                        {"meanOffspringPs", "60.0 (n=2)", {}}, {"V1", "", 0}}));
+              (std::vector<RankingStat>{{"nOffspring", "4", {}},
+                                        {"tcOffspring", "0", {}},
+                                        {"offspringMatches", "0", {}},
+                                        {"tcRate", "0.0%", {}},
+                                        {"activeYears", "2004", {}},
+                                        {"meanOffspringPs", "60.0 (n=2)", {}},
+                                        {"V1", "", 0}}));
 }
 
 TEST_F(RankingTest, NameFilterKeepsGlobalRanksAndHasNoLimit)

@@ -27,8 +27,8 @@ FolderLookup folders(const QString &downloads, const QString &documents)
 {
     return [=](QStandardPaths::StandardLocation location) {
         return location == QStandardPaths::DownloadLocation ? downloads
-               : location == QStandardPaths::DocumentsLocation ? documents
-                                                               : QString();
+            : location == QStandardPaths::DocumentsLocation ? documents
+                                                            : QString();
     };
 }
 
@@ -80,11 +80,13 @@ TEST(StructureExport, WritesIntoDownloadsElseDocuments)
     const QString downloads = home.filePath(QStringLiteral("Downloads"));
     const QString documents = home.filePath(QStringLiteral("Documents"));
 
-    const QString first = StructureExport::deliver("png bytes", QStringLiteral("Estructura_x.png"), folders(downloads, documents));
+    const QString first =
+        StructureExport::deliver("png bytes", QStringLiteral("Estructura_x.png"), folders(downloads, documents));
     EXPECT_EQ(first, QDir::toNativeSeparators(downloads + QStringLiteral("/Estructura_x.png")));
     EXPECT_EQ(contentOf(first), "png bytes");
 
-    const QString fallback = StructureExport::deliver("csv", QStringLiteral("A_genotipar_.csv"), folders({}, documents));
+    const QString fallback =
+        StructureExport::deliver("csv", QStringLiteral("A_genotipar_.csv"), folders({}, documents));
     EXPECT_EQ(fallback, QDir::toNativeSeparators(documents + QStringLiteral("/A_genotipar_.csv")))
         << "with no downloads folder the returned path names the documents folder";
     EXPECT_EQ(contentOf(fallback), "csv");
@@ -112,8 +114,9 @@ TEST(StructureExport, AFolderThatRefusesWritesReportsAndLeavesNoPartialFile)
         RefusingFolder refusing(home.path());
         if (refusing.canCreateFiles())
             GTEST_SKIP() << "this file system lets the process write anywhere";
-        const std::string error = test::errorOf(
-            [&] { StructureExport::deliver(QByteArray(1 << 20, 'n'), QStringLiteral("list.csv"), folders(home.path(), {})); });
+        const std::string error = test::errorOf([&] {
+            StructureExport::deliver(QByteArray(1 << 20, 'n'), QStringLiteral("list.csv"), folders(home.path(), {}));
+        });
         EXPECT_TRUE(error.starts_with("Cannot write " + path.toStdString() + ": ")) << error;
     }
     EXPECT_EQ(contentOf(path), "old content") << "the old file is untouched";
@@ -126,8 +129,9 @@ TEST(StructureExport, OnlyPlainFileNames)
     QTemporaryDir home;
     for (const QString name : {QStringLiteral("../escape.csv"), QStringLiteral("a/b.csv"), QStringLiteral("a\\b.csv"),
                                QStringLiteral(""), QStringLiteral("..")}) {
-        EXPECT_TRUE(test::errorOf([&] { StructureExport::deliver("x", name, folders(home.path(), {})); })
-                        .ends_with("is not a plain file name."))
+        EXPECT_TRUE(test::errorOf([&] {
+                        StructureExport::deliver("x", name, folders(home.path(), {}));
+                    }).ends_with("is not a plain file name."))
             << name.toStdString();
     }
     EXPECT_TRUE(QDir(home.path()).isEmpty());

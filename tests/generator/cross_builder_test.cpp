@@ -31,8 +31,8 @@ Family relatives()
     for (const char *founder : {"A", "B", "C", "D", "E", "G", "W"})
         f.add(founder);
     f.add("Colt", "A", "B");
-    f.add("Filly", "A", "B");      // full sister of Colt
-    f.add("HalfFilly", "A", "C");  // half sister of Colt through the sire
+    f.add("Filly", "A", "B"); // full sister of Colt
+    f.add("HalfFilly", "A", "C"); // half sister of Colt through the sire
     f.add("Daughter", "Colt", "D");
     f.add("Granddaughter", "E", "Daughter");
     f.add("Nephew", "E", "Filly"); // Colt is his uncle
@@ -76,7 +76,8 @@ TEST(Relationship, CodesAndNotationsOfClosePairs)
 
 // Writes crosses the way the generator does and reads them back with the
 // program's own reader.
-std::vector<CrossResult> roundTrip(const std::vector<CrossInputs> &crosses, std::vector<CrossOutcome> *outcomes = nullptr)
+std::vector<CrossResult> roundTrip(const std::vector<CrossInputs> &crosses,
+                                   std::vector<CrossOutcome> *outcomes = nullptr)
 {
     JsonWriter json;
     json.beginArray();

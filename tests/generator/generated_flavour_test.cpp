@@ -50,9 +50,9 @@ public:
         key.open(QIODevice::WriteOnly);
         key.write("# test flavour\nENCRYPTION_KEY=" + test::testKey().base64 + "\n");
         key.close();
-        result = run(QStringLiteral(SORVANE_DEMO_GEN), {QStringLiteral("--scale"), QStringLiteral("small"),
-                                                        QStringLiteral("--seed"), seed, QStringLiteral("--out"),
-                                                        assets(), QStringLiteral("--key-file"), m_keyFile});
+        result = run(QStringLiteral(SORVANE_DEMO_GEN),
+                     {QStringLiteral("--scale"), QStringLiteral("small"), QStringLiteral("--seed"), seed,
+                      QStringLiteral("--out"), assets(), QStringLiteral("--key-file"), m_keyFile});
     }
 
     QString assets() const { return m_dir.filePath(QStringLiteral("assets")); }
@@ -63,7 +63,10 @@ public:
         file.open(QIODevice::ReadOnly);
         return file.readAll();
     }
-    QByteArray text(const char *name) const { return decodeAssetBytes(raw(QString::fromLatin1(name)), test::testKey()); }
+    QByteArray text(const char *name) const
+    {
+        return decodeAssetBytes(raw(QString::fromLatin1(name)), test::testKey());
+    }
     QJsonValue json(const char *name) const
     {
         const QJsonDocument doc = QJsonDocument::fromJson(text(name));
@@ -140,7 +143,7 @@ TEST(GeneratedFlavour, PassesTheDataCheckToolWithoutShowingTheKey)
 {
     const Flavour &f = smallFlavour();
     const ToolRun check = run(QStringLiteral(SORVANE_DATA_TOOL),
-                          {QStringLiteral("check"), f.assets(), QStringLiteral("--key-file"), f.keyFile()});
+                              {QStringLiteral("check"), f.assets(), QStringLiteral("--key-file"), f.keyFile()});
     EXPECT_EQ(check.exitCode, 0) << check.out.toStdString();
     const QString key = QString::fromLatin1(test::testKey().base64);
     EXPECT_FALSE(check.out.contains(key));
@@ -157,7 +160,8 @@ TEST(GeneratedFlavour, CrossesFollowFromTheParentsGenotypesAndPedigree)
 {
     const Flavour &f = smallFlavour();
     const QStringList mstn = {QStringLiteral("fondista"), QStringLiteral("intermedio"), QStringLiteral("sprinter")};
-    const QStringList extension = {QStringLiteral("zaino puro"), QStringLiteral("zaino con alazán"), QStringLiteral("alazán")};
+    const QStringList extension = {QStringLiteral("zaino puro"), QStringLiteral("zaino con alazán"),
+                                   QStringLiteral("alazán")};
     QHash<QString, QJsonObject> horses;
     for (const QJsonValue &h : f.json("horses.json").toArray())
         horses.insert(h[QStringLiteral("name")].toString(), h.toObject());
@@ -189,7 +193,8 @@ TEST(GeneratedFlavour, CrossesFollowFromTheParentsGenotypesAndPedigree)
             const double em = copies(m[QStringLiteral("coatAlazan")].toString(), extension) / 2.0;
             EXPECT_NEAR(c[QStringLiteral("coat")][QStringLiteral("alazan")].toDouble(), es * em, 1e-6);
         }
-        const QJsonValue cell = cellByPair.value(c[QStringLiteral("stallion")].toString() + u'|' + c[QStringLiteral("mare")].toString());
+        const QJsonValue cell =
+            cellByPair.value(c[QStringLiteral("stallion")].toString() + u'|' + c[QStringLiteral("mare")].toString());
         if (cell.isDouble()) {
             EXPECT_NEAR(c[QStringLiteral("expectedPedigreeF")].toDouble(), cell.toDouble(), 1e-6);
             ++checked;

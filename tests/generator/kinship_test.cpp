@@ -52,14 +52,14 @@ TEST(Kinship, ClassicRelationshipsOfAnOutbredPedigree)
         const char *b;
         double expected;
     } cases[] = {
-        {"A", "A", 0.5},    // a founder with itself
-        {"A", "P", 0.25},   // parent and offspring
-        {"P", "Q", 0.25},   // full siblings
-        {"P", "H", 0.125},  // half siblings
+        {"A", "A", 0.5}, // a founder with itself
+        {"A", "P", 0.25}, // parent and offspring
+        {"P", "Q", 0.25}, // full siblings
+        {"P", "H", 0.125}, // half siblings
         {"X", "Y", 0.0625}, // first cousins
-        {"A", "X", 0.125},  // grandparent and grandchild
-        {"A", "B", 0.0},    // two founders
-        {"I", "I", 0.625},  // an inbred animal with itself: (1 + F) / 2
+        {"A", "X", 0.125}, // grandparent and grandchild
+        {"A", "B", 0.0}, // two founders
+        {"I", "I", 0.625}, // an inbred animal with itself: (1 + F) / 2
     };
     for (const auto &c : cases) {
         const std::vector<double> column = kinship.column(f[c.b]);
@@ -73,7 +73,7 @@ TEST(Kinship, InbreedingOfAFoalIsTheKinshipOfItsParents)
 {
     const Family f = classicFamily();
     const std::vector<double> inbreeding = inbreedingCoefficients(f.pedigree);
-    EXPECT_DOUBLE_EQ(inbreeding[std::size_t(f["I"])], 0.25);  // full-sibling mating
+    EXPECT_DOUBLE_EQ(inbreeding[std::size_t(f["I"])], 0.25); // full-sibling mating
     EXPECT_DOUBLE_EQ(inbreeding[std::size_t(f["J"])], 0.125); // half-sibling mating
     EXPECT_DOUBLE_EQ(inbreeding[std::size_t(f["K"])], 0.125); // grandsire mating
     EXPECT_DOUBLE_EQ(inbreeding[std::size_t(f["X"])], 0.0);
@@ -115,8 +115,8 @@ TEST(Kinship, GenerationDepthAndEquivalentGenerations)
     const auto eg = equivalentGenerations(f.pedigree);
     const auto depth = deepestGenerations(f.pedigree);
     EXPECT_DOUBLE_EQ(eg[std::size_t(f["A"])], 0.0);
-    EXPECT_DOUBLE_EQ(eg[std::size_t(f["P"])], 1.0);  // two known parents
-    EXPECT_DOUBLE_EQ(eg[std::size_t(f["X"])], 1.5);  // both parents, the sire's two parents
+    EXPECT_DOUBLE_EQ(eg[std::size_t(f["P"])], 1.0); // two known parents
+    EXPECT_DOUBLE_EQ(eg[std::size_t(f["X"])], 1.5); // both parents, the sire's two parents
     EXPECT_DOUBLE_EQ(eg[std::size_t(f["K"])], 1.75); // A: 1/2; X: (1 + 1.5) / 2
     EXPECT_EQ(depth[std::size_t(f["K"])], 3);
     EXPECT_EQ(depth[std::size_t(f["A"])], 0);

@@ -168,8 +168,8 @@ TEST(Glossary, FrohIsNamedOnlyWhereTheGlossarySearchShouldFindIt)
     for (Language language : bothLanguages) {
         QStringList found;
         for (const PhenotypeInfo &entry : tableOf(language)) {
-            const QString searched = entry.id + u'\n' + entry.title + u'\n' + entry.whatItIs + u'\n'
-                                     + entry.whatItMeasures;
+            const QString searched =
+                entry.id + u'\n' + entry.title + u'\n' + entry.whatItIs + u'\n' + entry.whatItMeasures;
             if (searched.contains(u"froh", Qt::CaseInsensitive))
                 found << entry.id;
         }

@@ -67,11 +67,14 @@ TEST(AppConfig, RejectsBadValuesNamingTheKey)
         {R"({"logos":"x.png"})", "app_config.json.logos: expected an object, got text \"x.png\""},
         {R"({"logos":{"sorvane":5}})", "app_config.json.logos.sorvane: expected text, got 5"},
         {R"({"logos":{"sorvane":"../../secret.png"}})",
-         "app_config.json.logos.sorvane: a logo must be a file name inside the asset folder (no absolute path, no \"..\"), got \"../../secret.png\""},
+         "app_config.json.logos.sorvane: a logo must be a file name inside the asset folder (no absolute path, no "
+         "\"..\"), got \"../../secret.png\""},
         {R"({"logos":{"organisation":"/etc/logo.png"}})",
-         "app_config.json.logos.organisation: a logo must be a file name inside the asset folder (no absolute path, no \"..\"), got \"/etc/logo.png\""},
+         "app_config.json.logos.organisation: a logo must be a file name inside the asset folder (no absolute path, no "
+         "\"..\"), got \"/etc/logo.png\""},
         {R"({"logos":{"organisation":"C:\\logo.png"}})",
-         "app_config.json.logos.organisation: a logo must be a file name inside the asset folder (no absolute path, no \"..\"), got \"C:\\logo.png\""},
+         "app_config.json.logos.organisation: a logo must be a file name inside the asset folder (no absolute path, no "
+         "\"..\"), got \"C:\\logo.png\""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(errorOf([&] { readAppConfig(c.json); }), c.message) << c.json;

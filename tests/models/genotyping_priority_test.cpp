@@ -19,9 +19,8 @@ TEST(GenotypingPriority, ValueTexts)
         const char *json;
         const char16_t *text;
     } cases[] = {
-        {R"("Zorzal")", u"Zorzal"}, {"12", u"12"},       {"12.0", u"12.0"},   {"12.5", u"12.5"},
-        {"-3", u"-3"},              {"true", u"true"},   {"false", u"false"}, {"null", u""},
-        {R"("")", u""},             {"[1,2]", u"[1,2]"},
+        {R"("Zorzal")", u"Zorzal"}, {"12", u"12"},       {"12.0", u"12.0"}, {"12.5", u"12.5"}, {"-3", u"-3"},
+        {"true", u"true"},          {"false", u"false"}, {"null", u""},     {R"("")", u""},    {"[1,2]", u"[1,2]"},
     };
     for (const auto &c : cases) {
         const auto p = priorityOf(QByteArray(R"({"rows":[{"rank":)") + c.json + "}]}");

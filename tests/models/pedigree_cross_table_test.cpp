@@ -18,7 +18,7 @@ QByteArray v2(const QByteArray &tail)
     return R"({"format":"pedigree_crosses/v2",
                "mares":[{"id":"m0","name":"Luna"},{"id":"m1","name":"Brisa"}],
                "stallions":[{"id":"s0","name":"Sol"},{"id":"s1","name":"Viento"},{"id":"s2","name":"Trueno"}])"
-           + (tail.isEmpty() ? QByteArray() : "," + tail) + "}";
+        + (tail.isEmpty() ? QByteArray() : "," + tail) + "}";
 }
 
 TEST(PedigreeCrossTableReading, EachFaultGivesItsMessage)
@@ -32,7 +32,8 @@ TEST(PedigreeCrossTableReading, EachFaultGivesItsMessage)
         {"a number", "5", "pedigree_crosses.json: neither list nor map"},
         {"a text", R"("pairs")", "pedigree_crosses.json: neither list nor map"},
         {"no format", R"({"mares":[]})", "pedigree_crosses.json: unknown format \"null\""},
-        {"other format", R"({"format":"pedigree_crosses/v3"})", "pedigree_crosses.json: unknown format \"pedigree_crosses/v3\""},
+        {"other format", R"({"format":"pedigree_crosses/v3"})",
+         "pedigree_crosses.json: unknown format \"pedigree_crosses/v3\""},
         {"format before anything else", R"({"format":"v1","mares":7})", "pedigree_crosses.json: unknown format \"v1\""},
         {"too few rows", v2(R"("layout":"matrix","f":[[0.1,null,null]])"), "pedigree_crosses v2: 1 F rows for 2 mares"},
         {"rows counted before cells", v2(R"("f":[["x"]])"), "pedigree_crosses v2: 1 F rows for 2 mares"},
@@ -52,7 +53,8 @@ TEST(PedigreeCrossTableReading, EachFaultGivesItsMessage)
          "pedigree_crosses.json.pairs[0][0]: expected an index, got text \"0\""},
         {"a pair outside the mares", v2(R"("pairs":[[2,0,0.1]])"),
          "pedigree_crosses.json.pairs[0]: pair [2, 0] lies outside the 2 mares and 3 stallions"},
-        {"a pair while there are no stallions", R"({"format":"pedigree_crosses/v2","mares":[{"id":"m"}],"pairs":[[0,0,0.1]]})",
+        {"a pair while there are no stallions",
+         R"({"format":"pedigree_crosses/v2","mares":[{"id":"m"}],"pairs":[[0,0,0.1]]})",
          "pedigree_crosses.json.pairs[0]: pair [0, 0] lies outside the 1 mares and 0 stallions"},
         {"malformed", R"({"format":"pedigree_crosses/v2",)", "pedigree_crosses.json: malformed JSON…"},
         {"older form: a name that is not text", R"([{"stallion":"S","mare":7,"F":0.1}])",
@@ -96,7 +98,8 @@ TEST(PedigreeCrossTableReading, LayoutFollowsTheKeysWhenNotGiven)
     EXPECT_TRUE(fromF.isDense());
     EXPECT_EQ(fromF.pairCount(), 1);
 
-    const auto pairs = PedigreeCrossTable::fromJson(v2(R"("pairs":[[1,0,null],[0,2,0.1],[0,2,0.2],[1,1,0.05,"extra"]])"));
+    const auto pairs =
+        PedigreeCrossTable::fromJson(v2(R"("pairs":[[1,0,null],[0,2,0.1],[0,2,0.2],[1,1,0.05,"extra"]])"));
     EXPECT_FALSE(pairs.isDense());
     EXPECT_EQ(pairs.pairCount(), 2) << "a null F is skipped and does not count";
     EXPECT_EQ(pairs.fById("m0", "s2"), 0.2) << "the later entry replaces the earlier";
@@ -164,9 +167,10 @@ TEST(PedigreeCrossTable, RiskBands)
         double f;
         const char *level;
     } cases[] = {
-        {0.0, "low"},       {0.03124, "low"},         {0.03125, "moderate"}, {0.0624, "moderate"},
-        {0.0625, "moderate-high"}, {0.0929, "moderate-high"}, {0.093, "high"}, {0.1249, "high"},
-        {0.125, "very high"}, {0.5, "very high"},
+        {0.0, "low"},         {0.03124, "low"},          {0.03125, "moderate"},
+        {0.0624, "moderate"}, {0.0625, "moderate-high"}, {0.0929, "moderate-high"},
+        {0.093, "high"},      {0.1249, "high"},          {0.125, "very high"},
+        {0.5, "very high"},
     };
     for (const auto &c : cases)
         EXPECT_EQ((PedigreeCross{{}, {}, {}, {}, c.f}.riskLevel()), QLatin1StringView(c.level)) << c.f;

@@ -54,7 +54,9 @@ TEST(PedigreeGraphReading, EachFaultGivesItsMessage)
         {"format missing", {{"format", ""}}, "pedigree_graph.json: format null"},
         {"other format", {{"format", R"("pedigree_graph/2")"}}, "pedigree_graph.json: format pedigree_graph/2"},
         {"format as a number", {{"format", "1"}}, "pedigree_graph.json: format 1"},
-        {"format is checked before anything else", {{"format", R"("x")"}, {"id", "[]"}}, "pedigree_graph.json: format x"},
+        {"format is checked before anything else",
+         {{"format", R"("x")"}, {"id", "[]"}},
+         "pedigree_graph.json: format x"},
         {"id too short", {{"id", R"(["a","b"])"}}, "pedigree_graph.json: id has 2 != 3"},
         {"id missing", {{"id", ""}}, "pedigree_graph.json: id has 0 != 3"},
         {"name null", {{"name", "null"}}, "pedigree_graph.json: name has 0 != 3"},
@@ -62,7 +64,8 @@ TEST(PedigreeGraphReading, EachFaultGivesItsMessage)
         {"sire too short", {{"sire", "[null]"}}, "pedigree_graph.json: sire has 1 != 3"},
         {"dam too short", {{"dam", "[]"}}, "pedigree_graph.json: dam has 0 != 3"},
         {"flags too short", {{"flags", "[0]"}}, "pedigree_graph.json: flags has 1 != 3"},
-        {"arrays are checked in their fixed order", {{"flags", "[0]"}, {"id", "[]"}},
+        {"arrays are checked in their fixed order",
+         {{"flags", "[0]"}, {"id", "[]"}},
          "pedigree_graph.json: id has 0 != 3"},
         {"sex too short", {{"sex", R"("MF")"}}, "pedigree_graph.json: sex has 2 != 3"},
         {"sex missing", {{"sex", ""}}, "pedigree_graph.json: sex has 0 != 3"},
@@ -70,14 +73,22 @@ TEST(PedigreeGraphReading, EachFaultGivesItsMessage)
         {"own sire", {{"sire", "[0,null,0]"}}, "pedigree_graph.json: bad parent index at 0"},
         {"parent not below n", {{"sire", "[null,null,3]"}}, "pedigree_graph.json: bad parent index at 2"},
         {"parent below -1", {{"dam", "[null,-2,1]"}}, "pedigree_graph.json: bad parent index at 1"},
-        {"parent too large for an integer", {{"dam", "[null,null,1e12]"}}, "pedigree_graph.json: bad parent index at 2"},
+        {"parent too large for an integer",
+         {{"dam", "[null,null,1e12]"}},
+         "pedigree_graph.json: bad parent index at 2"},
         {"roster arrays 3, 3, 3, 2",
          {{"roster", R"({"idx":[0,1,2],"f":[0,0,0],"eg":[1,1,1],"max_gen":[1,1],"xid":["a","b","c"]})"}},
          "pedigree_graph.json: roster arrays differ"},
-        {"roster arrays checked against idx", {{"roster", R"({"xid":["a"]})"}}, "pedigree_graph.json: roster arrays differ"},
+        {"roster arrays checked against idx",
+         {{"roster", R"({"xid":["a"]})"}},
+         "pedigree_graph.json: roster arrays differ"},
         {"an array given as a number", {{"sire", "5"}}, "pedigree_graph.json.sire: expected an array, got 5"},
-        {"roster given as an array", {{"roster", "[]"}}, "pedigree_graph.json.roster: expected an object, got an array"},
-        {"source given as text", {{"source", R"("x")"}}, "pedigree_graph.json.source: expected an object, got text \"x\""},
+        {"roster given as an array",
+         {{"roster", "[]"}},
+         "pedigree_graph.json.roster: expected an object, got an array"},
+        {"source given as text",
+         {{"source", R"("x")"}},
+         "pedigree_graph.json.source: expected an object, got text \"x\""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(readError(graphJson(c.changes)), c.message) << c.what;
@@ -284,7 +295,8 @@ TEST(PedigreeGraphCommonAncestors, FullSiblingsShareTheirParentsDirectly)
 
     const QSet<int> common{p["G"], p["H"], p["GG"], p["GH"]};
     EXPECT_EQ(g.directCommon(p["S"], common), (QSet<int>{p["G"], p["H"]}));
-    EXPECT_EQ(g.directCommon(p["G"], common), (QSet<int>{p["G"], p["GG"], p["GH"]})) << "the root counts and is expanded";
+    EXPECT_EQ(g.directCommon(p["G"], common), (QSet<int>{p["G"], p["GG"], p["GH"]}))
+        << "the root counts and is expanded";
     EXPECT_TRUE(g.directCommon(p["S"], {}).isEmpty());
     EXPECT_TRUE(g.directCommon(-1, common).isEmpty());
 }
@@ -330,7 +342,7 @@ TEST(PedigreeGraphCommonAncestors, SortsByDirectGenerationsPathsAndName)
     QStringList shown;
     for (const auto &a : list)
         shown << a.name + u' ' + a.notation() + (a.direct ? QStringLiteral(" d") : QString())
-                     + (a.offChart ? QStringLiteral(" off") : QString()) + u' ' + QString::number(a.paths);
+                + (a.offChart ? QStringLiteral(" off") : QString()) + u' ' + QString::number(a.paths);
     EXPECT_EQ(shown, (QStringList{"Y 3x2 d 3", "Z 3x2 d 2"})) << "X is no ancestor of D";
 
     p.add("D2", "Y", "DD");

@@ -1,5 +1,5 @@
-#include "controls/chips.h"
 #include "controls/badges.h"
+#include "controls/chips.h"
 #include "models/ps_tier.h"
 #include "screens/profile/career_section.h"
 #include "support/gtest_qt_printers.h"

@@ -62,7 +62,7 @@ TEST(ProgenySection, TripleCrownRateOfTheCard)
         QString rate;
         quint32 color;
     } cases[] = {
-        {0, 0, "0%", 0xFF98A39C}, {7, 2, "29%", 0xFF1565C0}, {7, 0, "0%", 0xFF98A39C},
+        {0, 0, "0%", 0xFF98A39C},  {7, 2, "29%", 0xFF1565C0},  {7, 0, "0%", 0xFF98A39C},
         {8, 1, "13%", 0xFF1565C0}, {3, 3, "100%", 0xFF1565C0},
     };
     for (const auto &c : cases) {

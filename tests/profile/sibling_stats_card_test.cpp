@@ -1,4 +1,5 @@
 #include "controls/sibling_stats_card.h"
+#include "data/horse_repository.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
 
@@ -31,6 +32,13 @@ void pairHerd(test::HerdFixture &herd)
     ])";
 }
 
+PairOffspring pair(const test::UiFixture &ui, const QString &stallion, const QString &mare)
+{
+    const HorseRepository &repository = *ui.repository;
+    return findPairOffspring(repository.allBreedHorses(), stallion, mare,
+                             [&repository](const QString &id) { return repository.genomicById(id); });
+}
+
 QString text(const QWidget &root, const char *name)
 {
     const auto *label = root.findChild<QLabel *>(QLatin1StringView(name));
@@ -50,6 +58,8 @@ QStringList rowTexts(const QWidget &card)
 {
     QStringList rows;
     for (const QWidget *row : card.findChildren<QWidget *>(QStringLiteral("foalRow"))) {
+        if (!row->isVisibleTo(&card))
+            continue;
         QStringList parts{row->findChild<QLabel *>(QStringLiteral("foalSex"))->text(),
                           row->findChild<QLabel *>(QStringLiteral("foalName"))->text()};
         if (row->findChild<QLabel *>(QStringLiteral("foalTrophy")))
@@ -71,7 +81,7 @@ TEST(SiblingStatsCard, SummarisesThePairsFoalsAndListsThemOnRequest)
 {
     test::UiFixture ui(pairHerd);
     ui.locale.setLanguage(Language::en);
-    SiblingStatsCard card(ui.context, "sol", "LUNA");
+    SiblingStatsCard card(ui.context.env(), ui.navigator, pair(ui, "sol", "LUNA"));
 
     EXPECT_EQ(text(card, "siblingStatsTitle"), u"PRODUCED SO FAR");
     EXPECT_EQ(text(card, "siblingStatsCount"), u"3 registered offspring");
@@ -89,18 +99,20 @@ TEST(SiblingStatsCard, SummarisesThePairsFoalsAndListsThemOnRequest)
     test::processEvents();
     ASSERT_TRUE(card.isExpanded());
     EXPECT_TRUE(card.findChild<QLabel *>(QStringLiteral("arrowUp")));
-    EXPECT_EQ(rowTexts(card),
-              (QStringList{
-                  "♀ | Foal Twentyone | 2021",
-                  "♂ | Foal Nineteen | trophy | 2019 | PS 40 | TCS 71.3 | Genomic (FROH) 12.5% | Pedigree (F) 6.3% | help",
-                  "♀ | Foal Unknown | Pedigree (F) 3.0% | help",
-              }));
+    EXPECT_EQ(
+        rowTexts(card),
+        (QStringList{
+            "♀ | Foal Twentyone | 2021",
+            "♂ | Foal Nineteen | trophy | 2019 | PS 40 | TCS 71.3 | Genomic (FROH) 12.5% | Pedigree (F) 6.3% | help",
+            "♀ | Foal Unknown | Pedigree (F) 3.0% | help",
+        }));
 
     // A language change redraws in place and keeps the list open.
     ui.locale.setLanguage(Language::es);
     test::processEvents();
     EXPECT_EQ(text(card, "siblingStatsCount"), u"3 crías registradas");
-    EXPECT_EQ(rowTexts(card).value(1).section(QStringLiteral(" | "), 6, 7), u"Genómica (FROH) 12.5% | Pedigrí (F) 6.3%");
+    EXPECT_EQ(rowTexts(card).value(1).section(QStringLiteral(" | "), 6, 7),
+              u"Genómica (FROH) 12.5% | Pedigrí (F) 6.3%");
 
     QTest::mouseClick(card.findChild<QAbstractButton *>(QStringLiteral("siblingStatsHeader")), Qt::LeftButton);
     test::processEvents();
@@ -111,7 +123,7 @@ TEST(SiblingStatsCard, SummarisesThePairsFoalsAndListsThemOnRequest)
 TEST(SiblingStatsCard, NoTripleCrownIsGreyAndAbsentMeansAreDashes)
 {
     test::UiFixture ui(pairHerd);
-    SiblingStatsCard card(ui.context, "Sol", "Aurora");
+    SiblingStatsCard card(ui.context.env(), ui.navigator, pair(ui, "Sol", "Aurora"));
     EXPECT_EQ(text(card, "siblingStatsCount"), u"1 crías registradas");
     EXPECT_EQ(text(card, "statTc"), u"0%");
     EXPECT_EQ(shownColor(card, "statTc"), QColor(0xFF98A39C));
@@ -123,7 +135,7 @@ TEST(SiblingStatsCard, NoTripleCrownIsGreyAndAbsentMeansAreDashes)
 TEST(SiblingStatsCard, APairWithoutFoalsShowsOnlyTheEmptyNote)
 {
     test::UiFixture ui(pairHerd);
-    SiblingStatsCard card(ui.context, "Sol", "Luna "); // the trailing space matches nothing
+    SiblingStatsCard card(ui.context.env(), ui.navigator, pair(ui, "Sol", "Luna ")); // the trailing space matches nothing
     EXPECT_EQ(text(card, "siblingStatsEmpty"), u"Aún no hay crías producidas de este cruce");
     EXPECT_FALSE(card.findChild<QAbstractButton *>(QStringLiteral("siblingStatsHeader")));
     EXPECT_FALSE(card.findChild<QLabel *>(QStringLiteral("statTc")));

@@ -11,7 +11,8 @@ namespace sorvane::test {
 
 DataKey testKey()
 {
-    return DataKey{QByteArray("AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8="), QStringLiteral("tests/test_settings.env")};
+    return DataKey{QByteArray("AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8="),
+                   QStringLiteral("tests/test_settings.env")};
 }
 
 DataKey keyOfLength(int bytes)

@@ -6,7 +6,7 @@
 namespace sorvane::test {
 
 // The message of the exception the call throws, or "<no error>".
-template <class F>
+template<class F>
 std::string errorOf(F &&call)
 {
     try {

@@ -34,7 +34,8 @@ HerdFixture::HerdFixture()
                 {"name":"Gran Capitán","nOffspring":7,"offspring":[]}],
        "dams":[{"name":"Estancia Sur Brisa","nOffspring":4,"offspring":[]}]}
     ])";
-    files[QStringLiteral("app_config.json")] = R"({"organisationName":"Haras Demo","organisationShortName":"HD","isDemo":true})";
+    files[QStringLiteral("app_config.json")] =
+        R"({"organisationName":"Haras Demo","organisationShortName":"HD","isDemo":true})";
     files[QStringLiteral("crosses.json")] = R"([
       {"stallion":"Sol","mare":"Pampa Alta","score":60},
       {"stallion":"Sol","mare":"Luna","score":40},

@@ -56,7 +56,8 @@ TEST(SorvaneDataCheck, SummarisesAGoodDataSet)
     herd.repository();
     QTemporaryDir keyDir;
     const QString keyFile = writeKeyFile(keyDir, "# settings\nENCRYPTION_KEY=" + test::testKey().base64 + "\n");
-    const ToolRun run = runTool({QStringLiteral("check"), herd.assets.assetsFolder(), QStringLiteral("--key-file"), keyFile});
+    const ToolRun run =
+        runTool({QStringLiteral("check"), herd.assets.assetsFolder(), QStringLiteral("--key-file"), keyFile});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
     EXPECT_TRUE(lineOf(run.out, QStringLiteral("horses.json")).contains(u"ok      6 horses (3 stallions, 2 mares"));
     EXPECT_TRUE(lineOf(run.out, QStringLiteral("crosses.json")).contains(u"3 crosses"));
@@ -77,7 +78,10 @@ TEST(SorvaneDataCheck, ReportsEachBrokenVariantAndFails)
         QByteArray content; // empty: remove the file
         QString expected;
     } cases[] = {
-        {"missing file", "careers.json", {}, "careers.json              FAILED  asset \"careers.json\" is not in the bundle"},
+        {"missing file",
+         "careers.json",
+         {},
+         "careers.json              FAILED  asset \"careers.json\" is not in the bundle"},
         {"type error", "horses.json", R"([{"id":"a","name":"A","sex":"mare","birthYear":1999.5}])",
          "horses.json               FAILED  horses.json[0].birthYear: expected an integer, got 1999.5"},
         {"missing key", "crosses.json", R"([{"stallion":"S","mare":"M"}])",
@@ -91,8 +95,9 @@ TEST(SorvaneDataCheck, ReportsEachBrokenVariantAndFails)
         herd.repository();
         if (c.content.isEmpty())
             herd.assets.remove(c.file);
-        const ToolRun run = runTool({QStringLiteral("check"), herd.assets.assetsFolder()},
-                                    {{QStringLiteral("SORVANE_ENCRYPTION_KEY"), QString::fromLatin1(test::testKey().base64)}});
+        const ToolRun run =
+            runTool({QStringLiteral("check"), herd.assets.assetsFolder()},
+                    {{QStringLiteral("SORVANE_ENCRYPTION_KEY"), QString::fromLatin1(test::testKey().base64)}});
         EXPECT_EQ(run.exitCode, 1) << c.what;
         EXPECT_TRUE(lineOf(run.out, c.file).startsWith(c.expected)) << c.what << "\n" << run.out.toStdString();
         EXPECT_TRUE(run.out.contains(u"start-up would fail")) << c.what;
@@ -103,14 +108,17 @@ TEST(SorvaneDataCheck, WrongOrMissingKeyFailsEveryEncipheredFile)
 {
     test::HerdFixture herd;
     herd.repository();
-    const ToolRun wrong = runTool({QStringLiteral("check"), herd.assets.assetsFolder()},
-                                  {{QStringLiteral("SORVANE_ENCRYPTION_KEY"), QString::fromLatin1(QByteArray(32, 'k').toBase64())}});
+    const ToolRun wrong =
+        runTool({QStringLiteral("check"), herd.assets.assetsFolder()},
+                {{QStringLiteral("SORVANE_ENCRYPTION_KEY"), QString::fromLatin1(QByteArray(32, 'k').toBase64())}});
     EXPECT_EQ(wrong.exitCode, 1);
     EXPECT_TRUE(lineOf(wrong.out, QStringLiteral("horses.json")).contains(u"invalid or corrupted padding"));
 
-    const ToolRun shortKey = runTool({QStringLiteral("check"), herd.assets.assetsFolder()},
-                                     {{QStringLiteral("SORVANE_ENCRYPTION_KEY"), QString::fromLatin1(QByteArray(16, 'k').toBase64())}});
-    EXPECT_TRUE(lineOf(shortKey.out, QStringLiteral("horses.json")).contains(u"must decode to 32 bytes (AES-256); got 16"));
+    const ToolRun shortKey =
+        runTool({QStringLiteral("check"), herd.assets.assetsFolder()},
+                {{QStringLiteral("SORVANE_ENCRYPTION_KEY"), QString::fromLatin1(QByteArray(16, 'k').toBase64())}});
+    EXPECT_TRUE(
+        lineOf(shortKey.out, QStringLiteral("horses.json")).contains(u"must decode to 32 bytes (AES-256); got 16"));
 
     const ToolRun none = runTool({QStringLiteral("check"), herd.assets.assetsFolder()});
     EXPECT_EQ(none.exitCode, 1);

@@ -60,7 +60,7 @@ TEST(AnimalSearch, FoldsOnlyTheSpanishAccentsAndKeepsSpaces)
 TEST(AnimalPicker, OpensASearchPageAndReportsThePickOrNothingOnBack)
 {
     test::UiFixture ui;
-    AnimalPickerField field(ui.context, QStringLiteral("Stallion"));
+    AnimalPickerField field(ui.context.env(), ui.navigator, QStringLiteral("Stallion"));
     field.setItems({"Sol", "Río Ñandú", "Cielo"},
                    [&](int i) { return GenotypedBadge::forName(*ui.repository, i == 0 ? "SOL" : "x", 1, 2); });
     int chosen = -1;
@@ -125,7 +125,7 @@ TEST(TcsBadges, ShowTopTenAndMatchCountWithTheFewMatchesWarning)
     ui.locale.setLanguage(Language::en);
     for (const auto &c : cases) {
         QWidget parent;
-        TcsBadges badges(ui.context, c.content, &parent);
+        TcsBadges badges(ui.context.env(), c.content, &parent);
         EXPECT_EQ(!badges.isHidden(), c.visible);
         EXPECT_EQ(badges.findChild<Chip *>(QStringLiteral("tcsTop10")) != nullptr, c.top10);
         auto *matches = badges.findChild<Chip *>(QStringLiteral("tcsMatches"));
@@ -140,18 +140,18 @@ TEST(ConfidenceChip, TextFollowsTheGenotypeSource)
 {
     test::UiFixture ui;
     const auto text = [&](const char *id) {
-        return ConfidenceChip(ui.context, ui.repository->genomicById(QString::fromLatin1(id))).text();
+        return ConfidenceChip(ui.context.env(), ui.navigator, ui.repository->genomicById(QString::fromLatin1(id))).text();
     };
     EXPECT_EQ(text("pampa_alta"), u"Genotipado");
     EXPECT_EQ(text("luna"), u"Solo PCR (MSTN)");
     EXPECT_EQ(text("other"), u"Solo pedigrí");
-    EXPECT_EQ(ConfidenceChip(ui.context, nullptr).text(), u"Solo pedigrí");
+    EXPECT_EQ(ConfidenceChip(ui.context.env(), ui.navigator, nullptr).text(), u"Solo pedigrí");
 }
 
 TEST(SortButton, ChecksTheCurrentModeAndReportsEveryChoice)
 {
     test::UiFixture ui;
-    SortButton button(ui.context, HorseSortMode::year);
+    SortButton button(ui.context.env(), HorseSortMode::year);
     std::vector<HorseSortMode> chosen;
     QObject::connect(&button, &SortButton::modeChosen, [&](HorseSortMode m) { chosen.push_back(m); });
     const QList<QAction *> actions = button.menu()->actions();
@@ -178,20 +178,28 @@ TEST(CloseRelative, BannerLinesTitleAndShortText)
     ui.locale.setLanguage(Language::en);
     const CrossRelationship fullSibs = relationship(
         R"("scoreComponents":{"uncappedScore":61.5},"relationship":{"code":"full_sibs","pedigreeNotation":"1x1","phi":0.25,"gate":"cap"})");
-    CloseRelativeBanner capped(ui.context, &fullSibs);
+    CloseRelativeBanner capped(ui.context.env(), &fullSibs);
     EXPECT_EQ(capped.title(), u"CLOSE RELATIVES");
-    EXPECT_EQ(capped.lines(), (QStringList{"Full siblings in the pedigree (1x1).", "Expected F (genomic) 25.0 %.",
-                                           "Score capped at 30 (uncapped: 62). Avoid this mating."}));
+    EXPECT_EQ(capped.lines(),
+              (QStringList{"Full siblings in the pedigree (1x1).", "Expected F (genomic) 25.0 %.",
+                           "Score capped at 30 (uncapped: 62). Avoid this mating."}));
     EXPECT_EQ(closeRelativeColor(fullSibs), 0xFFEF5350u);
+    // The same banner follows a change of language in place.
+    ui.locale.setLanguage(Language::es);
+    EXPECT_EQ(capped.title(), u"PARIENTES CERCANOS");
+    EXPECT_EQ(capped.lines().value(2), u"Puntaje limitado a 30 (sin límite: 62). Evitar esta cruza.");
+    ui.locale.setLanguage(Language::en);
     EXPECT_EQ(closeRelativeShort(Language::en, &fullSibs), u"Full siblings (1x1)");
 
-    const CrossRelationship watch = relationship(R"("relationship":{"code":"full_sibs","pedigreeNotation":"1x1","phi":0.25,"gate":"watch"})");
-    CloseRelativeBanner amber(ui.context, &watch);
+    const CrossRelationship watch =
+        relationship(R"("relationship":{"code":"full_sibs","pedigreeNotation":"1x1","phi":0.25,"gate":"watch"})");
+    CloseRelativeBanner amber(ui.context.env(), &watch);
     EXPECT_EQ(amber.title(), u"RELATEDNESS TO WATCH");
     EXPECT_EQ(amber.lines().size(), 2);
     EXPECT_EQ(closeRelativeColor(watch), 0xFFFFB74Du);
 
-    const CrossRelationship genomic = relationship(R"("relationship":{"equivalent":"half-sibling","phi":0.13,"gate":"watch"})");
+    const CrossRelationship genomic =
+        relationship(R"("relationship":{"equivalent":"half-sibling","phi":0.13,"gate":"watch"})");
     EXPECT_EQ(closeRelativeLines(Language::en, genomic),
               QStringList{"Genomic relatedness equivalent to a half-sibling mating · expected F 13.0 %."});
     EXPECT_EQ(closeRelativeLines(Language::es, genomic),
@@ -203,17 +211,18 @@ TEST(CloseRelative, BannerLinesTitleAndShortText)
     EXPECT_EQ(closeRelativeShort(Language::en, &noPhi), u"Related");
 
     const CrossRelationship ungated = relationship(R"("relationship":{"code":"full_sibs","phi":0.25})");
-    CloseRelativeBanner none(ui.context, &ungated);
+    CloseRelativeBanner none(ui.context.env(), &ungated);
     EXPECT_TRUE(none.isHidden());
     EXPECT_FALSE(closeRelativeShort(Language::en, &ungated).has_value());
-    EXPECT_EQ(closeRelativeChip(ui.context, &ungated), nullptr);
+    EXPECT_EQ(closeRelativeChip(ui.context.env(), &ungated), nullptr);
     EXPECT_FALSE(closeRelativeShort(Language::en, nullptr).has_value());
 }
 
 TEST(CloseRelative, CodeLabelsInBothLanguagesAndUnknownCodesUnchanged)
 {
     EXPECT_EQ(closeRelativeCodeLabel(Language::es, QStringLiteral("sire_father_of_dam")), u"Padre × hija");
-    EXPECT_EQ(closeRelativeCodeLabel(Language::en, QStringLiteral("half_avuncular")), u"Half uncle/aunt × nephew/niece");
+    EXPECT_EQ(closeRelativeCodeLabel(Language::en, QStringLiteral("half_avuncular")),
+              u"Half uncle/aunt × nephew/niece");
     EXPECT_EQ(closeRelativeCodeLabel(Language::es, QStringLiteral("double_cousins")), u"double_cousins");
     EXPECT_EQ(closeRelativeCodeLabel(Language::en, QStringLiteral("Full_Sibs")), u"Full_Sibs");
     EXPECT_EQ(closeRelativeCodeLabel(Language::en, std::nullopt), u"");

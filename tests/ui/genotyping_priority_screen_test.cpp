@@ -1,11 +1,14 @@
-#include "controls/chips.h"
 #include "screens/genotyping_priority_screen.h"
+#include "screens/priority/priority_list_model.h"
+#include "screens/priority/priority_row_layout.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractItemModelTester>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -36,26 +39,62 @@ TEST(GenotypingPriorityScreen, ShowsHeaderCardsAndChipsInTheCurrentLanguage)
     GenotypingPriorityScreen screen(ui.context);
     auto *header = screen.findChild<QLabel *>(QStringLiteral("priorityHeader"));
     ASSERT_NE(header, nullptr);
-    EXPECT_EQ(header->text(), u"2 horses without DNA chip. (a) = offspring with career (PS); (c) = foals in the last "
-                              u" years (to 2024). Order = average of both positions.")
+    EXPECT_EQ(header->text(),
+              u"2 horses without DNA chip. (a) = offspring with career (PS); (c) = foals in the last "
+              u" years (to 2024). Order = average of both positions.")
         << "rows that are not objects do not count; a missing recentYears leaves an empty place";
-    const auto cards = screen.findChildren<QFrame *>(QStringLiteral("priorityCard"));
-    ASSERT_EQ(cards.size(), 2);
-    QStringList chips;
-    for (const Chip *chip : cards[0]->findChildren<Chip *>())
-        chips << chip->text();
-    EXPECT_EQ(chips, (QStringList{"(a) Offspring w/ PS 4 · #2", "(c) Recent foals 3 · #1", "TC 2"}));
-    EXPECT_EQ(cards[1]->findChildren<Chip *>().size(), 2) << "a TC count given as text shows no chip";
+    PriorityListModel *model = screen.model();
+    ASSERT_NE(model, nullptr);
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(model->rowCount(), 2);
+    const auto chips = [&](int row) {
+        QStringList texts;
+        for (const auto &chip : model->rowAt(row).chips)
+            texts << chip.text;
+        return texts;
+    };
+    EXPECT_EQ(model->rowAt(0).name, u"Zorzal");
+    EXPECT_EQ(model->rowAt(0).facts, u"M · 2001");
+    EXPECT_EQ(chips(0), (QStringList{"(a) Offspring w/ PS 4 · #2", "(c) Recent foals 3 · #1", "TC 2"}));
+    EXPECT_EQ(chips(1).size(), 2) << "a TC count given as text shows no chip";
+    EXPECT_TRUE(model->rowAt(1).facts.isEmpty());
     EXPECT_NE(screen.findChild<QPushButton *>(QStringLiteral("exportCsvButton")), nullptr);
+
+    // A change of language renews the texts in place: same screen, same model.
+    ui.locale.setLanguage(Language::es);
+    EXPECT_EQ(chips(0).value(0), u"(a) Hijos con PS 4 · #2");
+    EXPECT_TRUE(header->text().startsWith(u"2 caballos sin chip de ADN."));
+    EXPECT_EQ(screen.findChild<QPushButton *>(QStringLiteral("exportCsvButton"))->text(), u"Exportar CSV");
+}
+
+TEST(PriorityRowLayout, ChipsWrapInsideTheCardAndGrowWithTheTextScale)
+{
+    PriorityRowData row;
+    row.rank = QStringLiteral("12");
+    row.name = QStringLiteral("Zorzal");
+    row.facts = QStringLiteral("M · 2001");
+    row.chips = {{QStringLiteral("(a) Offspring w/ PS 40 · #12"), 0}, {QStringLiteral("(c) Recent foals 30 · #9"), 0},
+                 {QStringLiteral("TC 2"), 0}};
+    row.score = QStringLiteral("11.5");
+    const PriorityRowLayout wide(row, 900, 1.0);
+    const PriorityRowLayout narrow(row, 330, 1.0);
+    const PriorityRowLayout large(row, 900, 1.3);
+    EXPECT_LT(wide.height(), narrow.height()) << "chips wrap on a narrow card";
+    EXPECT_LT(wide.height(), large.height());
+    for (const PriorityRowLayout *layout : {&wide, &narrow, &large}) {
+        for (const QRect &r : layout->chips()) {
+            EXPECT_TRUE(layout->card().contains(r)) << "every chip stays inside its card";
+            EXPECT_LT(r.right(), layout->score().left()) << "and left of the score";
+        }
+    }
 }
 
 TEST(GenotypingPriorityScreen, WithoutRowsSaysTheListIsNotIncludedAndOffersNoExport)
 {
     const char *files[] = {R"({"rows":{"rank":1}})", R"({"rows":[]})", "[1,2]", "{oops"};
     for (const char *content : files) {
-        test::UiFixture ui([&](test::HerdFixture &herd) {
-            herd.files[QStringLiteral("genotyping_priority.json")] = content;
-        });
+        test::UiFixture ui(
+            [&](test::HerdFixture &herd) { herd.files[QStringLiteral("genotyping_priority.json")] = content; });
         GenotypingPriorityScreen screen(ui.context);
         auto *none = screen.findChild<QLabel *>(QStringLiteral("priorityNotIncluded"));
         ASSERT_NE(none, nullptr) << content;

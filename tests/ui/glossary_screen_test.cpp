@@ -22,7 +22,12 @@ struct GlossaryTest : ::testing::Test
     test::UiFixture ui;
     GlossaryScreen screen{ui.context};
 
-    GlossaryTest() { screen.resize(1000, 700); }
+    GlossaryTest()
+    {
+        screen.resize(1000, 700);
+        screen.show();
+        test::processEvents();
+    }
 
     void search(const QString &text)
     {
@@ -42,22 +47,27 @@ struct GlossaryTest : ::testing::Test
         QStringList names;
         for (QWidget *w : screen.findChildren<QWidget *>()) {
             const QString name = w->objectName();
-            if ((name.startsWith(u"section_") || name.startsWith(u"tile_")) && !w->isHidden())
+            if ((name.startsWith(u"section_") || name.startsWith(u"tile_")) && w->isVisibleTo(&screen))
                 names << name;
         }
         return names;
     }
 
-    GlossaryTile *tile(const QString &id) const { return screen.findChild<GlossaryTile *>(QStringLiteral("tile_") + id); }
+    GlossaryTile *tile(const QString &id) const
+    {
+        return screen.findChild<GlossaryTile *>(QStringLiteral("tile_") + id);
+    }
 };
 
 TEST_F(GlossaryTest, SearchingFrohInEnglishKeepsOnlyTheMatchingSections)
 {
     ui.locale.setLanguage(Language::en);
     search(QStringLiteral("froh"));
-    EXPECT_EQ(shown(), (QStringList{"section_inbreeding", "tile_inb_g", "tile_inb_compare", "section_genes",
-                                    "tile_confidence"}));
-    EXPECT_NE(screen.findChild<QWidget *>(QStringLiteral("genotypingCard")), nullptr) << "the card stays while searching";
+    EXPECT_EQ(
+        shown(),
+        (QStringList{"section_inbreeding", "tile_inb_g", "tile_inb_compare", "section_genes", "tile_confidence"}));
+    EXPECT_NE(screen.findChild<QWidget *>(QStringLiteral("genotypingCard")), nullptr)
+        << "the card stays while searching";
 
     search(QStringLiteral("  froh  "));
     EXPECT_EQ(screen.searchQuery(), u"froh");
@@ -105,13 +115,13 @@ TEST_F(GlossaryTest, TheCardOpensTheGenotypingPriorityPage)
 TEST(InfoButtons, OpenTheSheetInTheCurrentLanguageOrTakeNoSpace)
 {
     test::UiFixture ui;
-    PhenotypeInfoButton unknown(ui.context, QStringLiteral("no_such_entry"), 0xFF98A39C);
-    GlossaryButton unknownGlossary(ui.context, QStringLiteral("no_such_entry"), 0xFF98A39C, 18);
+    PhenotypeInfoButton unknown(ui.context.env(), ui.navigator, QStringLiteral("no_such_entry"), 0xFF98A39C);
+    GlossaryButton unknownGlossary(ui.context.env(), ui.navigator, QStringLiteral("no_such_entry"), 0xFF98A39C, 18);
     EXPECT_TRUE(unknown.isHidden());
     EXPECT_TRUE(unknownGlossary.isHidden());
 
     ui.locale.setLanguage(Language::en);
-    PhenotypeInfoButton tcs(ui.context, QStringLiteral("TCS"), 0xFF98A39C);
+    PhenotypeInfoButton tcs(ui.context.env(), ui.navigator, QStringLiteral("TCS"), 0xFF98A39C);
     EXPECT_FALSE(tcs.isHidden());
     QTest::mouseClick(&tcs, Qt::LeftButton);
     ASSERT_EQ(ui.navigator.sheets.size(), 1u);
@@ -119,13 +129,15 @@ TEST(InfoButtons, OpenTheSheetInTheCurrentLanguageOrTakeNoSpace)
     EXPECT_EQ(sheet->content()->findChild<QLabel *>(QStringLiteral("infoTitle"))->text(), u"Triple Crown Score (TCS)");
 
     ui.locale.setLanguage(Language::es);
-    showPhenotypeInfo(ui.context, QStringLiteral("prepotency"));
+    EXPECT_NE(sheet->content()->findChild<QLabel *>(QStringLiteral("infoTitle"))->text(), u"Triple Crown Score (TCS)")
+        << "an open sheet follows the language";
+    showPhenotypeInfo(ui.context.env(), ui.navigator, QStringLiteral("prepotency"));
     ASSERT_EQ(ui.navigator.sheets.size(), 2u);
     QWidget *content = qobject_cast<BottomSheet *>(ui.navigator.sheets[1].data())->content();
     EXPECT_EQ(content->findChild<Chip *>(QStringLiteral("comingSoonBadge"))->text(), u"Próximo");
     EXPECT_EQ(content->findChild<StarRating *>(QStringLiteral("starRating"))->filled(), 2);
 
-    showPhenotypeInfo(ui.context, QStringLiteral("no_such_entry"));
+    showPhenotypeInfo(ui.context.env(), ui.navigator, QStringLiteral("no_such_entry"));
     EXPECT_EQ(ui.navigator.sheets.size(), 2u);
 }
 

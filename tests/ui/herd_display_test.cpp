@@ -45,7 +45,8 @@ TEST(BreedHorseCard, BadgesFollowTheirConditions)
     } cases[] = {
         {"chip, no career", &chip, "{}", {"Genomic", "Avg CS 80"}},
         {"PCR only", &pcr, "{}", {"Speed gene (PCR)", "Avg CS 54"}},
-        {"not genotyped, full career", nullptr,
+        {"not genotyped, full career",
+         nullptr,
          R"({"maxClassCode":"TC","ps":63,"tcs":71.25,"pli":12,"careerSeasons":2})",
          {"Triple Corona", "Elite", "PS 63", "TCS 71.3", "PLI 12.0"}},
         {"one season hides PLI", nullptr, R"({"pli":40,"careerSeasons":1})", {}},
@@ -106,8 +107,9 @@ TEST(BreedHorseCard, LayoutGrowsWithWrappingAndTextScale)
 {
     const Horse g = horse(R"("mstn":"sprinter","cs":80,"inbreeding":0.12,"inbreedingPed":0.06)");
     const BreedHorse b = breedHorse(R"("sex":"M","birthYear":2012,"sire":"Sol")");
-    const CareerStats c = readCareers(R"({"x":{"maxClassCode":"TC","ps":63,"tcs":71,"pli":40,"careerSeasons":8,"ageAtDebut":4}})")
-                              .value(QStringLiteral("x"));
+    const CareerStats c =
+        readCareers(R"({"x":{"maxClassCode":"TC","ps":63,"tcs":71,"pli":40,"careerSeasons":8,"ageAtDebut":4}})")
+            .value(QStringLiteral("x"));
     const auto card = buildBreedHorseCard(b, &g, c, Language::en);
     const BreedHorseCardLayout wide(card, 900, 1.0);
     const BreedHorseCardLayout narrow(card, 330, 1.0);
@@ -125,24 +127,26 @@ TEST(GenomicRows, TranslateColourAndCompareDiseaseMarkersAsStored)
 {
     const Horse h = horse(R"("mstn":"Intermediate","temperament":"VIGILANTE++","bsi":3,"coatAlazan":"zaino con alazan",
                              "coatZaino":"obscuro","hepaticFibrosis":"libre","wffs":"Portador++")");
-    const auto rows = genomicRows(h, Language::en);
+    const auto rows = genomicRows(h);
     QStringList shown;
     for (const GenomicRow &r : rows)
-        shown << r.infoId + u'=' + r.value;
-    EXPECT_EQ(shown, (QStringList{"MSTN=Intermediate", "temperament=Alert +", "BSI=3.0",
-                                  "coat_extension=Bay, chestnut carrier (TC)", "coat_agouti=Brown (DD)",
-                                  "hepatic_fibrosis=libre", "WFFS=At risk"}));
-    EXPECT_EQ(rows[0].color, 0xFF66BB6Au);
-    EXPECT_EQ(rows[1].color, 0xFFEF5350u);
-    EXPECT_EQ(rows[5].color, 0xFF66BB6Au) << "an unknown disease value is shown as stored, in green";
-    EXPECT_EQ(rows[6].color, 0xFFEF5350u);
+        shown << r.infoId + u'=' + r.read(Language::en).text;
+    EXPECT_EQ(
+        shown,
+        (QStringList{"MSTN=Intermediate", "temperament=Alert +", "BSI=3.0", "coat_extension=Bay, chestnut carrier (TC)",
+                     "coat_agouti=Brown (DD)", "hepatic_fibrosis=libre", "WFFS=At risk"}));
+    EXPECT_EQ(rows[0].read(Language::en).color, 0xFF66BB6Au);
+    EXPECT_EQ(rows[1].read(Language::en).color, 0xFFEF5350u);
+    EXPECT_EQ(rows[5].read(Language::en).color, 0xFF66BB6Au) << "an unknown disease value is shown as stored, in green";
+    EXPECT_EQ(rows[6].read(Language::en).color, 0xFFEF5350u);
+    EXPECT_EQ(rows[4].label.in(Language::es), u"Capa — tono Agouti");
 
-    const auto spanish = genomicRows(horse(R"("mstn":"fondista","wffs":"Portador")"), Language::es);
-    EXPECT_EQ(spanish[0].value, u"Fondista");
-    EXPECT_EQ(spanish[1].value, u"Portador");
-    EXPECT_EQ(spanish[1].color, 0xFFFFB74Du);
-    EXPECT_EQ(genomicRows(horse(R"("mstn":"trotón")"), Language::es).at(0).value, u"trotón");
-    EXPECT_TRUE(genomicRows(horse("\"cs\":1"), Language::es).empty());
+    const auto spanish = genomicRows(horse(R"("mstn":"fondista","wffs":"Portador")"));
+    EXPECT_EQ(spanish[0].read(Language::es).text, u"Fondista");
+    EXPECT_EQ(spanish[1].read(Language::es).text, u"Portador");
+    EXPECT_EQ(spanish[1].read(Language::es).color, 0xFFFFB74Du);
+    EXPECT_EQ(genomicRows(horse(R"("mstn":"trotón")")).at(0).read(Language::es).text, u"trotón");
+    EXPECT_TRUE(genomicRows(horse("\"cs\":1")).empty());
 }
 
 TEST(InbreedingBar, ValueBandFillAndLegendPerScale)
@@ -161,8 +165,10 @@ TEST(InbreedingBar, ValueBandFillAndLegendPerScale)
         double fraction;
         const char16_t *band;
         quint32 color;
-    } pedigreeBands[] = {{0.0499, u"Bajo", 0xFF2E7D32}, {0.05, u"Mediano", 0xFFF9A825},
-                         {0.10, u"Alto", 0xFFE65100},   {0.15, u"Muy alto", 0xFFB71C1C}};
+    } pedigreeBands[] = {{0.0499, u"Bajo", 0xFF2E7D32},
+                         {0.05, u"Mediano", 0xFFF9A825},
+                         {0.10, u"Alto", 0xFFE65100},
+                         {0.15, u"Muy alto", 0xFFB71C1C}};
     for (const auto &c : pedigreeBands) {
         const auto content = InbreedingBarContent::make(Language::es, InbreedingKind::pedigree, c.fraction);
         EXPECT_EQ(content.band, QString::fromUtf16(c.band)) << c.fraction;

@@ -74,7 +74,8 @@ TEST_F(AnimalsTest, SearchIsCaseFoldedButNotAccentFoldedAndTabsCount)
     EXPECT_TRUE(screen.findChild<QLabel *>(QStringLiteral("animalsEmpty"))->isVisibleTo(&screen));
     EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("animalsEmpty"))->text(), u"No se encontraron equinos.");
     screen.setTab(1);
-    EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("animalsEmpty"))->text(), u"No se encontraron animales genómicos.");
+    EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("animalsEmpty"))->text(),
+              u"No se encontraron animales genómicos.");
     screen.setQuery(QString());
     EXPECT_EQ(screen.shownNames(), (QStringList{"Luna", "Pampa Alta"}));
 }

@@ -18,7 +18,8 @@ namespace {
 TEST(LocaleService, StartsSpanishAndToggles)
 {
     LocaleService locale;
-    LanguageToggle button(locale);
+    TextScaleService scale;
+    LanguageToggle button(UiEnvironment(locale, scale));
     EXPECT_TRUE(locale.isSpanish());
     EXPECT_EQ(button.text(), u"ES");
     EXPECT_EQ(locale.t(u"hola", u"hello"), u"hola");
@@ -34,8 +35,9 @@ TEST(LocaleService, StartsSpanishAndToggles)
 
 TEST(TextScaleService, CyclesThroughThreeStepsAndWraps)
 {
+    LocaleService locale;
     TextScaleService scale;
-    TextScaleToggle button(scale);
+    TextScaleToggle button(UiEnvironment(locale, scale));
     EXPECT_EQ(button.text(), u"Aa 1");
     const struct
     {
@@ -78,7 +80,8 @@ TEST(AnalysisCart, ShareTextAndMailLink)
               u"Animales para analizar:\n- Pampa Alta  (no está en el roster genotipado de HD)\n- Río & Sol\n");
     const QUrl url = cart.shareUrl();
     const QByteArray link = url.toEncoded();
-    EXPECT_TRUE(link.startsWith("mailto:?body=Animales%20para%20analizar%3A%0A-%20Pampa%20Alta%20%20")) << link.toStdString();
+    EXPECT_TRUE(link.startsWith("mailto:?body=Animales%20para%20analizar%3A%0A-%20Pampa%20Alta%20%20"))
+        << link.toStdString();
     EXPECT_TRUE(link.contains("R%C3%ADo%20%26%20Sol%0A")) << "reserved characters are escaped: " << link.toStdString();
     EXPECT_EQ(QUrlQuery(url).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), cart.buildShareText());
 }
@@ -98,10 +101,10 @@ TEST(AppLocalizations, LookupByCodeAndTheErrorForOthers)
             lookupAppLocalizations(QString::fromLatin1(code));
             ADD_FAILURE() << code;
         } catch (const UnsupportedLocaleError &e) {
-            EXPECT_EQ(std::string(e.what()).rfind(std::string("AppLocalizations.delegate failed to load unsupported locale \"")
-                                                      + code + "\".",
-                                                  0),
-                      0u)
+            EXPECT_EQ(
+                std::string(e.what()).rfind(
+                    std::string("AppLocalizations.delegate failed to load unsupported locale \"") + code + "\".", 0),
+                0u)
                 << e.what();
         }
     }

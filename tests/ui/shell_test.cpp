@@ -6,10 +6,10 @@
 #include "data/asset_store.h"
 #include "screens/main_shell.h"
 #include "screens/splash_screen.h"
-#include <QLibraryInfo>
-#include <QTranslator>
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <QLabel>
 #include <QPushButton>
@@ -115,9 +115,8 @@ TEST(SorvaneApp, TitleDemoBadgeAndHandOver)
     EXPECT_EQ(app.pages().depth(), 1);
     EXPECT_TRUE(app.demoBadge()->isVisible());
 
-    test::UiFixture plain([](test::HerdFixture &herd) {
-        herd.files[QStringLiteral("app_config.json")] = R"({"isDemo":"true"})";
-    });
+    test::UiFixture plain(
+        [](test::HerdFixture &herd) { herd.files[QStringLiteral("app_config.json")] = R"({"isDemo":"true"})"; });
     SorvaneApp noBadge(*plain.repository, *plain.assets);
     EXPECT_EQ(noBadge.demoBadge(), nullptr);
     EXPECT_EQ(noBadge.applicationTitle(), u" · Sorvane");

@@ -18,7 +18,7 @@ struct ClassInfo
 {
     const char *code;
     int rank;
-    double weight;            // tournament weight in the performance score
+    double weight; // tournament weight in the performance score
     double matchesPerTournament;
 };
 
@@ -31,14 +31,18 @@ const ClassInfo kClasses[] = {
 int classAt(int level, Random &random)
 {
     switch (level) {
-    case 0: return 0;
-    case 1: return random.chance(0.6) ? 2 : 1;
-    case 2: return 3;
+    case 0:
+        return 0;
+    case 1:
+        return random.chance(0.6) ? 2 : 1;
+    case 2:
+        return 3;
     case 3: {
         const double u = random.uniform();
         return u < 0.5 ? 4 : u < 0.7 ? 5 : 6;
     }
-    default: return random.chance(0.65) ? 7 : 6;
+    default:
+        return random.chance(0.65) ? 7 : 6;
     }
 }
 
@@ -66,17 +70,17 @@ std::optional<int> performanceScore(double weightedMatches, int awards, int seas
     if (maxClassRank < 1 || weightedMatches < 0.6)
         return std::nullopt;
     const double ps = 85.0 * (1.0 - std::exp(-weightedMatches / 25.0)) + 10.0 * (1.0 - std::exp(-awards / 3.0))
-                      + std::min(5, seasons);
+        + std::min(5, seasons);
     return std::clamp(int(std::lround(ps)), 0, 99);
 }
 
 std::optional<Career> simulateCareer(const Animal &animal, double talent, int lastSeason, Random &random)
 {
     const double playChance = animal.imported ? 0.0
-                              : animal.flags & kCloneFlag ? 0.7
-                              : animal.sex == 'F'         ? 0.6
-                              : animal.stallion           ? 0.25
-                                                          : 0.5;
+        : animal.flags & kCloneFlag           ? 0.7
+        : animal.sex == 'F'                   ? 0.6
+        : animal.stallion                     ? 0.25
+                                              : 0.5;
     if (!random.chance(playChance))
         return std::nullopt;
     const double t = talent;
@@ -188,7 +192,8 @@ std::optional<Career> simulateCareer(const Animal &animal, double talent, int la
     c.psObserved = performanceScore(c.weightedObserved, c.nAwards, c.careerSeasons, kClasses[best].rank);
     if (c.tcMatchesShown() > 0) {
         const double awardsPart = c.nAwards + 2.0 * c.bppWins + 0.5 * c.bppNominations;
-        c.tcs = std::min(99.9, 85.0 * (1 - std::exp(-c.tcMatchesShown() / 14.0)) + 15.0 * (1 - std::exp(-awardsPart / 5.0)));
+        c.tcs = std::min(99.9,
+                         85.0 * (1 - std::exp(-c.tcMatchesShown() / 14.0)) + 15.0 * (1 - std::exp(-awardsPart / 5.0)));
         c.tcsMatches = c.tcMatchesShown();
         c.tcsFewMatches = c.tcMatchesShown() < 6;
     }

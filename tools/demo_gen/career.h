@@ -15,7 +15,7 @@ struct Animal;
 // convert each tournament by the matches a horse plays in one of its class.
 struct Career
 {
-    int nMatches = 0;      // observed (rows before 2018, matches after)
+    int nMatches = 0; // observed (rows before 2018, matches after)
     int nTournaments = 0;
     int nPlayed = 0;
     int careerSeasons = 0;

@@ -30,10 +30,10 @@ void writeOdds(JsonWriter &json, const char *key, const CopyOdds &p, const char 
 QString riskWord(double f)
 {
     return f < 0.03125 ? QStringLiteral("low")
-           : f < 0.0625 ? QStringLiteral("moderate")
-           : f < 0.093  ? QStringLiteral("moderate-high")
-           : f < 0.125  ? QStringLiteral("high")
-                        : QStringLiteral("very high");
+        : f < 0.0625   ? QStringLiteral("moderate")
+        : f < 0.093    ? QStringLiteral("moderate-high")
+        : f < 0.125    ? QStringLiteral("high")
+                       : QStringLiteral("very high");
 }
 
 QString oneDecimal(double v)

@@ -36,13 +36,13 @@ struct CrossInputs
 {
     CrossParent stallion;
     CrossParent mare;
-    double pedigreeKinship = 0;              // = expected pedigree F of the foal
+    double pedigreeKinship = 0; // = expected pedigree F of the foal
     // Kinship relative to the herd's average pair (genomic when both are
     // chip-typed, else from the pedigree): how much closer than usual the two
     // are. It decides the relationship reported without a named one.
     double relatedness = 0;
     bool genomicRelatedness = false;
-    std::optional<double> expectedFoalFroh;  // when both are chip-typed
+    std::optional<double> expectedFoalFroh; // when both are chip-typed
     std::optional<Relationship> relationship; // named relationship in the pedigree
     std::vector<SiblingRecord> siblings;
 };

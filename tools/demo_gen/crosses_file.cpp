@@ -44,9 +44,8 @@ SiblingRecord siblingOf(const DataSet &data, int a)
 
 std::vector<int> sortedByName(const DataSet &data, std::vector<int> animals)
 {
-    std::stable_sort(animals.begin(), animals.end(), [&](int a, int b) {
-        return data.herd.at(a).name.toLower() < data.herd.at(b).name.toLower();
-    });
+    std::stable_sort(animals.begin(), animals.end(),
+                     [&](int a, int b) { return data.herd.at(a).name.toLower() < data.herd.at(b).name.toLower(); });
     return animals;
 }
 

@@ -48,9 +48,8 @@ std::vector<int> DataSet::genotypedAnimals() const
     std::vector<int> all = genotypedStallions;
     all.insert(all.end(), genotypedMares.begin(), genotypedMares.end());
     all.insert(all.end(), genotypedGeldings.begin(), genotypedGeldings.end());
-    std::stable_sort(all.begin(), all.end(), [&](int a, int b) {
-        return herd.at(a).name.toLower() < herd.at(b).name.toLower();
-    });
+    std::stable_sort(all.begin(), all.end(),
+                     [&](int a, int b) { return herd.at(a).name.toLower() < herd.at(b).name.toLower(); });
     return all;
 }
 
@@ -129,7 +128,8 @@ void chooseMatrixAnimals(DataSet &data)
             ++breedFoals[x.sire];
         if (x.sex == 'F' && x.born >= last - 22 && x.born <= last - 2)
             (herd.isBreedHorse(a) ? recentMares : otherMares).push_back({-x.born, a});
-        if (x.sex == 'M' && herd.isBreedHorse(a) && x.born >= last - 12 && x.born <= last - 2 && !(x.flags & kCloneFlag))
+        if (x.sex == 'M' && herd.isBreedHorse(a) && x.born >= last - 12 && x.born <= last - 2
+            && !(x.flags & kCloneFlag))
             youngMales.push_back({-int(std::lround(x.breedingValue * 1000)), a});
         if (x.imported && x.born >= last - 35)
             importsNoPedigree.push_back({-x.born, a});
@@ -209,7 +209,8 @@ DataSet generateDataSet(const Scale &scale, std::uint64_t seed)
         if (data.chip[std::size_t(a)])
             chipAnimals.push_back(a);
     }
-    data.genomics = std::make_unique<Genomics>(data.herd, *data.genome, mixSeed(seed, hashText("meiosis")), chipAnimals);
+    data.genomics =
+        std::make_unique<Genomics>(data.herd, *data.genome, mixSeed(seed, hashText("meiosis")), chipAnimals);
     return data;
 }
 

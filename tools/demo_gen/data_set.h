@@ -45,14 +45,14 @@ struct DataSet
     std::vector<Career> careers;
 
     std::vector<int> genotypedStallions; // the crosses' stallions
-    std::vector<int> genotypedMares;     // the crosses' mares
-    std::vector<int> genotypedGeldings;  // typed, in no cross
-    std::vector<char> chip;              // per animal: full chip genotype
-    std::vector<char> pcrOnly;           // per animal: MSTN by PCR only
-    std::vector<int> matrixStallions;    // the pedigree crosses table, in file order
+    std::vector<int> genotypedMares; // the crosses' mares
+    std::vector<int> genotypedGeldings; // typed, in no cross
+    std::vector<char> chip; // per animal: full chip genotype
+    std::vector<char> pcrOnly; // per animal: MSTN by PCR only
+    std::vector<int> matrixStallions; // the pedigree crosses table, in file order
     std::vector<int> matrixMares;
 
-    std::vector<double> f;  // pedigree inbreeding
+    std::vector<double> f; // pedigree inbreeding
     std::vector<double> eg; // equivalent generations
     std::vector<int> maxGen;
     KinshipTable kinship;
@@ -66,7 +66,7 @@ struct DataSet
     }
     bool isGenotyped(int animal) const { return chip[std::size_t(animal)] || pcrOnly[std::size_t(animal)]; }
     std::vector<int> genotypedAnimals() const; // horses.json order
-    std::vector<int> breedHorses() const;      // every animal of the breeder's lines, pedigree order
+    std::vector<int> breedHorses() const; // every animal of the breeder's lines, pedigree order
 };
 
 // Simulates the herd and computes every statistic the files carry.

@@ -100,8 +100,8 @@ std::uint32_t Genome::addFounder(int subpopulation)
         std::uint16_t loci = 0;
         for (int l = 0; l < kLocusCount; ++l) {
             const float x = locusPosition(l);
-            const auto it = std::upper_bound(mosaic.begin(), mosaic.end(), x,
-                                             [](float v, const Segment &s) { return v < s.end; });
+            const auto it =
+                std::upper_bound(mosaic.begin(), mosaic.end(), x, [](float v, const Segment &s) { return v < s.end; });
             const std::uint32_t ancestral = it->label;
             bool allele = (m_ancestralLoci[ancestral] >> l) & 1;
             if (random.chance(locusInfo(Locus(l)).mutation[std::size_t(subpopulation)]))
@@ -186,8 +186,8 @@ Haplotype Genome::ancestral(const Haplotype &hap) const
     float lo = 0;
     for (const Segment &s : hap) {
         const Haplotype &mosaic = m_mosaic[s.label];
-        auto it = std::upper_bound(mosaic.begin(), mosaic.end(), lo,
-                                   [](float v, const Segment &seg) { return v < seg.end; });
+        auto it =
+            std::upper_bound(mosaic.begin(), mosaic.end(), lo, [](float v, const Segment &seg) { return v < seg.end; });
         for (; it != mosaic.end(); ++it) {
             append(out, std::min(it->end, s.end), it->label);
             if (it->end >= s.end)

@@ -76,10 +76,10 @@ private:
     std::uint64_t m_seed;
     std::vector<float> m_start, m_length;
     std::vector<int> m_poolOffset, m_poolSize;
-    std::vector<std::uint16_t> m_ancestralLoci;          // per ancestral haplotype
+    std::vector<std::uint16_t> m_ancestralLoci; // per ancestral haplotype
     std::vector<std::vector<std::uint64_t>> m_ancestralMarkers; // per ancestral haplotype, bit per marker
     std::vector<float> m_markerPosition;
-    std::vector<Haplotype> m_mosaic;                     // per founder haplotype, ancestral labels
+    std::vector<Haplotype> m_mosaic; // per founder haplotype, ancestral labels
     std::vector<std::uint16_t> m_founderLoci;
     std::vector<std::vector<std::uint64_t>> m_founderMarkers;
 };

@@ -4,7 +4,8 @@
 
 namespace sorvane::demo {
 
-Genomics::Genomics(const Herd &herd, const Genome &genome, std::uint64_t geneticSeed, const std::vector<int> &chipAnimals)
+Genomics::Genomics(const Herd &herd, const Genome &genome, std::uint64_t geneticSeed,
+                   const std::vector<int> &chipAnimals)
     : m_genome(genome)
 {
     // The ancestors of the typed animals (a clone's haplotypes are its original's).

@@ -12,7 +12,7 @@ namespace sorvane::demo {
 // What the chip tells about one genotyped animal.
 struct ChipProfile
 {
-    Haplotype founder[2];   // stretches labelled by the founder haplotype they descend from
+    Haplotype founder[2]; // stretches labelled by the founder haplotype they descend from
     Haplotype ancestral[2]; // the same labelled by the older haplotypes
     double froh = 0;
     std::vector<std::uint8_t> markers; // copies of the counted allele per neutral marker

@@ -16,29 +16,29 @@ inline constexpr std::uint8_t kEmbryoTransferFlag = 2;
 struct Animal
 {
     QString name;
-    QString given;           // the name without stud prefix and numeral
-    QString id;              // unique identifier: the slug of the name, made unique
-    QString registerId;      // stud-book number
-    char sex = 'F';          // 'M' or 'F'
+    QString given; // the name without stud prefix and numeral
+    QString id; // unique identifier: the slug of the name, made unique
+    QString registerId; // stud-book number
+    char sex = 'F'; // 'M' or 'F'
     int born = 0;
     bool bornKnown = true;
     int sire = -1;
     int dam = -1;
     std::uint8_t flags = 0;
     int cloneOf = -1;
-    int birthStud = -1;      // the stud whose prefix the name carries
-    int owner = -1;          // the stud that keeps it: its foals are born there
-    int subpopulation = -1;  // founders and imports: source population
+    int birthStud = -1; // the stud whose prefix the name carries
+    int owner = -1; // the stud that keeps it: its foals are born there
+    int subpopulation = -1; // founders and imports: source population
     std::uint32_t founderHaplotype = 0; // founders and imports: first haplotype label
     bool isFounder = false;
     bool imported = false;
-    bool stallion = false;   // stands at stud
-    bool broodmare = true;   // a female kept for breeding
-    int breedingStart = 4;   // age of first foal: mares that play first start later
-    int breedingEnd = 20;    // age at which it stops breeding
+    bool stallion = false; // stands at stud
+    bool broodmare = true; // a female kept for breeding
+    int breedingStart = 4; // age of first foal: mares that play first start later
+    int breedingEnd = 20; // age at which it stops breeding
     float breedingValue = 0; // additive part of playing ability
-    float ability = 0;       // latent playing ability
-    float fashion = 0;       // a stallion's popularity apart from its merit
+    float ability = 0; // latent playing ability
+    float fashion = 0; // a stallion's popularity apart from its merit
     std::array<std::uint16_t, 2> loci{}; // counted-allele bits of the named loci per haplotype
 };
 

@@ -71,7 +71,7 @@ std::string horsesJson(const DataSet &data)
         const LocusCounts loci = countsOf(x.loci[0], x.loci[1]);
         const bool chip = data.chip[std::size_t(a)];
         const bool stallion = std::find(data.genotypedStallions.begin(), data.genotypedStallions.end(), a)
-                              != data.genotypedStallions.end();
+            != data.genotypedStallions.end();
         json.breakLine();
         json.beginObject();
         json.key("id").value(x.id);

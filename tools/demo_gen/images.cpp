@@ -174,10 +174,11 @@ QByteArray inbreedingScalePng()
                {21, 25, 0xFFB71C1C, u"Muy alto"}});
     p.setPen(QColor(0xFF98A39C));
     p.setFont(font(20, QFont::Normal));
-    p.drawText(QRectF(50, 470, 1100, 100), Qt::AlignLeft | Qt::TextWordWrap,
-               QStringLiteral("F y FROH son medidas distintas, cada una con sus propias bandas: no se comparan número a "
-                              "número.\nF and FROH are different measures, each with its own bands: do not compare "
-                              "them number against number."));
+    p.drawText(
+        QRectF(50, 470, 1100, 100), Qt::AlignLeft | Qt::TextWordWrap,
+        QStringLiteral("F y FROH son medidas distintas, cada una con sus propias bandas: no se comparan número a "
+                       "número.\nF and FROH are different measures, each with its own bands: do not compare "
+                       "them number against number."));
     p.end();
     return png(image);
 }

@@ -89,11 +89,21 @@ void JsonWriter::writeString(std::string_view text)
     m_out += '"';
     for (const char c : text) {
         switch (c) {
-        case '"': m_out += "\\\""; break;
-        case '\\': m_out += "\\\\"; break;
-        case '\n': m_out += "\\n"; break;
-        case '\t': m_out += "\\t"; break;
-        case '\r': m_out += "\\r"; break;
+        case '"':
+            m_out += "\\\"";
+            break;
+        case '\\':
+            m_out += "\\\\";
+            break;
+        case '\n':
+            m_out += "\\n";
+            break;
+        case '\t':
+            m_out += "\\t";
+            break;
+        case '\r':
+            m_out += "\\r";
+            break;
         default:
             if (std::uint8_t(c) < 0x20) {
                 char escaped[8];

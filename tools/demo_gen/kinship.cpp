@@ -44,7 +44,8 @@ std::vector<double> KinshipCalculator::column(int animal) const
     return u;
 }
 
-std::vector<std::vector<double>> KinshipCalculator::table(const std::vector<int> &columns, const std::vector<int> &rows) const
+std::vector<std::vector<double>> KinshipCalculator::table(const std::vector<int> &columns,
+                                                          const std::vector<int> &rows) const
 {
     std::vector<std::vector<double>> out(columns.size());
     const unsigned workers = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));

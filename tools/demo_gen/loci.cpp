@@ -7,16 +7,16 @@ namespace {
 // Positions spread over the ten chromosomes; LCORL shares a chromosome with
 // Extension so that two traits are linked, as on a real chip.
 const std::array<LocusInfo, kLocusCount> kLoci = {{
-    {0, 62.0f, {0.35, 0.72, 0.45}, {0, 0, 0}},     // MSTN
-    {1, 33.0f, {0.45, 0.35, 0.40}, {0, 0, 0}},     // DRD3
-    {2, 48.0f, {0.45, 0.55, 0.40}, {0, 0, 0}},     // Extension
-    {3, 21.0f, {0.50, 0.45, 0.55}, {0, 0, 0}},     // Agouti
-    {4, 71.0f, {0.25, 0.35, 0.20}, {0, 0, 0}},     // DW20
-    {5, 12.0f, {0, 0, 0}, {0.030, 0.100, 0.050}},  // WFFS
-    {6, 44.0f, {0, 0, 0}, {0.060, 0.020, 0.040}},  // hepatic fibrosis
-    {2, 101.0f, {0.20, 0.35, 0.35}, {0, 0, 0}},    // LCORL
-    {7, 60.0f, {0.30, 0.40, 0.35}, {0, 0, 0}},     // ZFAT
-    {8, 30.0f, {0.40, 0.40, 0.40}, {0, 0, 0}},     // LASP1
+    {0, 62.0f, {0.35, 0.72, 0.45}, {0, 0, 0}}, // MSTN
+    {1, 33.0f, {0.45, 0.35, 0.40}, {0, 0, 0}}, // DRD3
+    {2, 48.0f, {0.45, 0.55, 0.40}, {0, 0, 0}}, // Extension
+    {3, 21.0f, {0.50, 0.45, 0.55}, {0, 0, 0}}, // Agouti
+    {4, 71.0f, {0.25, 0.35, 0.20}, {0, 0, 0}}, // DW20
+    {5, 12.0f, {0, 0, 0}, {0.030, 0.100, 0.050}}, // WFFS
+    {6, 44.0f, {0, 0, 0}, {0.060, 0.020, 0.040}}, // hepatic fibrosis
+    {2, 101.0f, {0.20, 0.35, 0.35}, {0, 0, 0}}, // LCORL
+    {7, 60.0f, {0.30, 0.40, 0.35}, {0, 0, 0}}, // ZFAT
+    {8, 30.0f, {0.40, 0.40, 0.40}, {0, 0, 0}}, // LASP1
 }};
 
 QString pick3(int copies, const char16_t *none, const char16_t *one, const char16_t *two)
@@ -75,9 +75,12 @@ QString registeredColour(const LocusCounts &counts)
     if (counts[Extension] == 2)
         return QStringLiteral("Alazán");
     switch (counts[Agouti]) {
-    case 0: return QStringLiteral("Colorado");
-    case 1: return QStringLiteral("Zaino");
-    default: return QStringLiteral("Oscuro");
+    case 0:
+        return QStringLiteral("Colorado");
+    case 1:
+        return QStringLiteral("Zaino");
+    default:
+        return QStringLiteral("Oscuro");
     }
 }
 

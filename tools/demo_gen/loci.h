@@ -12,19 +12,7 @@ namespace sorvane::demo {
 // of MSTN, the reactive allele of DRD3, the chestnut allele of Extension, the
 // dark allele of Agouti, the white-marks allele of DW20, the disease alleles,
 // and the size-raising alleles of the three body-size loci.
-enum Locus : int {
-    Mstn,
-    Drd3,
-    Extension,
-    Agouti,
-    Dw20,
-    Wffs,
-    Fibrosis,
-    Lcorl,
-    Zfat,
-    Lasp1,
-    kLocusCount
-};
+enum Locus : int { Mstn, Drd3, Extension, Agouti, Dw20, Wffs, Fibrosis, Lcorl, Zfat, Lasp1, kLocusCount };
 
 // Source populations of the founders: local polo stock, thoroughbred, other imports.
 inline constexpr int kSubpopulations = 3;
@@ -32,7 +20,7 @@ inline constexpr int kSubpopulations = 3;
 struct LocusInfo
 {
     int chromosome;
-    float position;                           // cM from the start of the chromosome
+    float position; // cM from the start of the chromosome
     std::array<double, kSubpopulations> freq; // counted allele on ancestral haplotypes
     std::array<double, kSubpopulations> mutation; // counted allele put on a founder haplotype (rare recessives)
 };
@@ -45,11 +33,11 @@ using LocusCounts = std::array<int, kLocusCount>;
 LocusCounts countsOf(std::uint16_t hap0, std::uint16_t hap1);
 
 // Category texts as the genotyped roster carries them.
-QString mstnCategory(int copies);       // sprinter / intermedio / fondista
+QString mstnCategory(int copies); // sprinter / intermedio / fondista
 QString temperamentCategory(int copies); // curioso / vigilante / vigilante++
-QString extensionCategory(int copies);  // alazán / zaino con alazán / zaino puro
-QString agoutiCategory(int copies);     // claro / tostado / obscuro
-QString diseaseCategory(int copies);    // Libre / Portador / Portador++
+QString extensionCategory(int copies); // alazán / zaino con alazán / zaino puro
+QString agoutiCategory(int copies); // claro / tostado / obscuro
+QString diseaseCategory(int copies); // Libre / Portador / Portador++
 
 // Body size index from the copies of the size alleles at LCORL, ZFAT and LASP1
 // (weights 60 %, 30 %, 10 %), on a scale from 1 to 10.

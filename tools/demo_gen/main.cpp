@@ -16,11 +16,10 @@
 
 namespace {
 
-constexpr char kUsage[] =
-    "usage: sorvane-demo-gen --out FOLDER --key-file FILE [--scale small|demo|large] [--seed N]\n"
-    "Writes the nine data files (enciphered with the key of FILE, a build_settings.env\n"
-    "with an ENCRYPTION_KEY= line) and the logos into FOLDER. The same seed and scale\n"
-    "always give the same bytes.\n";
+constexpr char kUsage[] = "usage: sorvane-demo-gen --out FOLDER --key-file FILE [--scale small|demo|large] [--seed N]\n"
+                          "Writes the nine data files (enciphered with the key of FILE, a build_settings.env\n"
+                          "with an ENCRYPTION_KEY= line) and the logos into FOLDER. The same seed and scale\n"
+                          "always give the same bytes.\n";
 
 constexpr std::uint64_t kDefaultSeed = 1953;
 

@@ -18,7 +18,8 @@ void orthonormalise(Matrix &columns) // modified Gram–Schmidt over column vect
             for (std::size_t i = 0; i < columns[j].size(); ++i)
                 columns[j][i] -= dot * columns[k][i];
         }
-        const double norm = std::sqrt(std::inner_product(columns[j].begin(), columns[j].end(), columns[j].begin(), 0.0));
+        const double norm =
+            std::sqrt(std::inner_product(columns[j].begin(), columns[j].end(), columns[j].begin(), 0.0));
         for (double &x : columns[j])
             x = norm > 0 ? x / norm : 0;
     }
@@ -149,7 +150,8 @@ PcaResult principalComponents(const std::vector<std::vector<std::uint8_t>> &geno
             for (std::size_t i = 0; i < n; ++i)
                 v[i] += vectors[b][c] * q[b][i];
         // A fixed sign: the entry of largest magnitude is positive.
-        const auto big = std::max_element(v.begin(), v.end(), [](double x, double y) { return std::abs(x) < std::abs(y); });
+        const auto big =
+            std::max_element(v.begin(), v.end(), [](double x, double y) { return std::abs(x) < std::abs(y); });
         const double sign = *big < 0 ? -1 : 1;
         const double scale = std::sqrt(std::max(values[c], 0.0)) * sign;
         for (std::size_t i = 0; i < n; ++i)

@@ -7,8 +7,8 @@ namespace sorvane::demo {
 
 struct PcaResult
 {
-    std::vector<double> eigenvalues;          // largest first
-    std::vector<std::vector<double>> scores;  // per animal, one coordinate per component
+    std::vector<double> eigenvalues; // largest first
+    std::vector<std::vector<double>> scores; // per animal, one coordinate per component
 };
 
 // Principal components of genotypes (copies 0, 1, 2 per marker and animal):

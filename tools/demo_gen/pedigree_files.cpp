@@ -29,7 +29,7 @@ std::vector<int> rosterOf(const DataSet &data)
     return roster;
 }
 
-template <class Write>
+template<class Write>
 void column(JsonWriter &json, const char *key, int n, Write write)
 {
     json.breakLine();
@@ -54,7 +54,8 @@ std::string pedigreeGraphJson(const DataSet &data)
     json.key("n").value(n);
     json.key("generated_utc").value(kGeneratedAt);
     json.key("source").beginObject();
-    json.key("backbone_build").value(QStringLiteral("demo-%1-%2").arg(QLatin1StringView(data.scale.name)).arg(data.seed));
+    json.key("backbone_build")
+        .value(QStringLiteral("demo-%1-%2").arg(QLatin1StringView(data.scale.name)).arg(data.seed));
     json.endObject();
     column(json, "id", n, [&](int i) { json.value(herd.at(i).registerId); });
     column(json, "name", n, [&](int i) { json.value(herd.at(i).name); });
@@ -102,7 +103,8 @@ std::string pedigreeCrossesJson(const DataSet &data)
     json.key("format").value("pedigree_crosses/v2");
     json.key("layout").value("matrix");
     json.key("generated_utc").value(kGeneratedAt);
-    for (const auto &[key, list] : {std::pair("mares", &data.matrixMares), std::pair("stallions", &data.matrixStallions)}) {
+    for (const auto &[key, list] :
+         {std::pair("mares", &data.matrixMares), std::pair("stallions", &data.matrixStallions)}) {
         json.breakLine();
         json.key(key).beginArray();
         for (const int a : *list) {

@@ -11,10 +11,10 @@ namespace sorvane::demo {
 
 namespace {
 
-constexpr int kFirstBirthYear = 6;        // years after the first year: founders were born before
+constexpr int kFirstBirthYear = 6; // years after the first year: founders were born before
 constexpr int kEmbryoTransferYear = 1990;
 constexpr int kCloningYear = 2008;
-constexpr int kPrefixYear = 1930;         // from here on every foal is registered to a stud
+constexpr int kPrefixYear = 1930; // from here on every foal is registered to a stud
 constexpr double kLineOwnSireShare = 0.3;
 // Popularity of a stallion: exp(merit weight × merit z-score + fashion weight × fashion).
 // With these a top sire of a few hundred gets several per cent of a crop.
@@ -297,7 +297,9 @@ void PopulationSimulation::promoteStallions(int year)
             continue;
         const int age = year - x.born;
         const double ageFactor = age < 6 ? 0.6 : age > 15 ? 0.7 : 1.0;
-        const double w = std::exp(kSireMeritWeight * (x.breedingValue - meritMean) / meritSd + kSireFashionWeight * x.fashion) * ageFactor;
+        const double w =
+            std::exp(kSireMeritWeight * (x.breedingValue - meritMean) / meritSd + kSireFashionWeight * x.fashion)
+            * ageFactor;
         total += w;
         m_stallions.push_back(a);
         m_stallionWeight.push_back(total);
@@ -441,8 +443,7 @@ int PopulationSimulation::addFoal(int year, int sire, int dam, bool embryoTransf
     const std::uint64_t geneticSeed = mixSeed(m_seed, hashText("meiosis"));
     foal.loci[0] = m_genome.transmitLoci(m_genome.meiosis(meiosisSeed(geneticSeed, index, 0)), s.loci[0], s.loci[1]);
     foal.loci[1] = m_genome.transmitLoci(m_genome.meiosis(meiosisSeed(geneticSeed, index, 1)), d.loci[0], d.loci[1]);
-    foal.ability = foal.breedingValue + geneEffects(foal.loci)
-                   + float(m_random.normal(0, 0.85));
+    foal.ability = foal.breedingValue + geneEffects(foal.loci) + float(m_random.normal(0, 0.85));
     foal.fashion = float(m_random.normal(0, 0.8));
     foal.breedingStart = foal.sex == 'F' ? 4 + m_random.below(7) : 4;
     foal.breedingEnd = foal.sex == 'F' ? 15 + m_random.below(8) : 16 + m_random.below(9);
@@ -466,7 +467,9 @@ void PopulationSimulation::cloneFamous(int year)
         if (!m_herd.isBreedHorse(a) || x.cloneOf >= 0 || x.born < year - 30 || x.born > year - 8
             || clonesOf[std::size_t(a)] >= 2)
             continue;
-        if (best < 0 || x.ability + (x.sex == 'F' ? 0.3f : 0.0f) > m_herd.at(best).ability + (m_herd.at(best).sex == 'F' ? 0.3f : 0.0f))
+        if (best < 0
+            || x.ability + (x.sex == 'F' ? 0.3f : 0.0f)
+                > m_herd.at(best).ability + (m_herd.at(best).sex == 'F' ? 0.3f : 0.0f))
             best = a;
     }
     if (best < 0)
@@ -475,12 +478,12 @@ void PopulationSimulation::cloneFamous(int year)
     clone.born = year;
     clone.flags = kCloneFlag;
     clone.cloneOf = best;
-    clone.name = QStringLiteral("%1 Clon %2").arg(clone.name).arg(clonesOf[std::size_t(best)] + 1, 2, 10, QLatin1Char('0'));
+    clone.name =
+        QStringLiteral("%1 Clon %2").arg(clone.name).arg(clonesOf[std::size_t(best)] + 1, 2, 10, QLatin1Char('0'));
     clone.owner = m_herd.lineStud[std::size_t(m_herd.lineOf(best))];
     clone.broodmare = true;
     clone.stallion = false;
-    clone.ability = clone.breedingValue + geneEffects(clone.loci)
-                    + float(m_random.normal(0, 0.85));
+    clone.ability = clone.breedingValue + geneEffects(clone.loci) + float(m_random.normal(0, 0.85));
     m_herd.animals.push_back(clone);
     m_active.push_back(m_herd.size() - 1);
 }

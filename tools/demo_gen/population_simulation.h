@@ -55,7 +55,7 @@ private:
     Genome &m_genome;
     NameBook m_names;
     Herd m_herd;
-    std::vector<int> m_active;    // animals young enough to breed
+    std::vector<int> m_active; // animals young enough to breed
     double m_baseBirths = 0;
     double m_growth = 0;
     double m_lineShare = 0;

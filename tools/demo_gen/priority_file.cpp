@@ -18,8 +18,8 @@ struct Candidate
 {
     int animal = -1;
     int progeny = 0;
-    int withCareer = 0;   // criterion (a): offspring with a performance score
-    int recentFoals = 0;  // criterion (c): foals of the recent window
+    int withCareer = 0; // criterion (a): offspring with a performance score
+    int recentFoals = 0; // criterion (c): foals of the recent window
     int tripleCrown = 0;
     int lastFoal = 0;
     int rankA = 0;

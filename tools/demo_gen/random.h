@@ -21,19 +21,19 @@ public:
     explicit Random(std::uint64_t seed);
 
     std::uint64_t next();
-    double uniform();                // [0, 1)
+    double uniform(); // [0, 1)
     double uniform(double lo, double hi);
-    int below(int n);                // [0, n)
+    int below(int n); // [0, n)
     bool chance(double p);
-    double normal();                 // standard normal
+    double normal(); // standard normal
     double normal(double mean, double sd) { return mean + sd * normal(); }
     double exponential(double mean);
     int poisson(double mean);
     int binomial(int n, double p);
-    double gamma(double shape);      // scale 1
+    double gamma(double shape); // scale 1
     double beta(double a, double b);
 
-    template <class T>
+    template<class T>
     const T &pick(const std::vector<T> &items)
     {
         return items[std::size_t(below(int(items.size())))];

@@ -17,7 +17,7 @@ int damOf(const Pedigree &p, int a)
 bool fullSiblings(const Pedigree &p, int a, int b)
 {
     return a >= 0 && b >= 0 && a != b && sireOf(p, a) >= 0 && damOf(p, a) >= 0 && sireOf(p, a) == sireOf(p, b)
-           && damOf(p, a) == damOf(p, b);
+        && damOf(p, a) == damOf(p, b);
 }
 
 bool halfSiblings(const Pedigree &p, int a, int b)

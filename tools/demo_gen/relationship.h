@@ -18,7 +18,7 @@ struct Relationship
     QString code;
     QString notation;
     double nominalKinship = 0; // kinship of the relationship in an otherwise unrelated pedigree
-    bool capped = false;       // close enough to cap the compatibility score
+    bool capped = false; // close enough to cap the compatibility score
 };
 
 // The closest of the relationships the breeder's reports name, or none.

@@ -25,7 +25,7 @@ int foalsSince(const DataSet &data, int animal, int year)
 }
 
 // Sorts candidates by a key, largest first, and appends those not yet chosen.
-template <class Key>
+template<class Key>
 void appendBest(std::vector<int> &chosen, std::vector<int> candidates, int count, Key key)
 {
     std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) { return key(a) > key(b); });
@@ -88,7 +88,8 @@ void chooseGenotypedAnimals(DataSet &data)
             fullSiblings = fullSiblings || sameParents(herd, s, m);
     if (!fullSiblings) {
         for (const int colt : youngColts) {
-            const bool hasSister = std::any_of(mares.begin(), mares.end(), [&](int m) { return sameParents(herd, colt, m); });
+            const bool hasSister =
+                std::any_of(mares.begin(), mares.end(), [&](int m) { return sameParents(herd, colt, m); });
             if (hasSister && std::find(stallions.begin(), stallions.end(), colt) == stallions.end()) {
                 stallions.back() = colt;
                 break;

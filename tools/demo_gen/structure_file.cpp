@@ -89,7 +89,8 @@ std::string structureJson(const DataSet &data)
     JsonWriter json;
     json.beginObject();
     json.key("schemaVersion").value(1);
-    json.key("method").value(QStringLiteral("PCA of standardised genotypes (%1 markers)").arg(data.genome->markerCount()));
+    json.key("method").value(
+        QStringLiteral("PCA of standardised genotypes (%1 markers)").arg(data.genome->markerCount()));
     json.key("source").beginObject();
     json.key("txt").value("structure_pca.eigenvec");
     json.key("sha256").value(QCryptographicHash::hash(eigenvec, QCryptographicHash::Sha256).toHex().toStdString());
@@ -118,9 +119,10 @@ std::string structureJson(const DataSet &data)
     for (const auto &level : kLevels)
         levelOrder << QString::fromUtf16(level[1]);
     writeFacet(json, "level", levelOrder, levels);
-    writeFacet(json, "coat",
-               {QStringLiteral("Zaino"), QStringLiteral("Colorado"), QStringLiteral("Oscuro"), QStringLiteral("Alazán")},
-               coats);
+    writeFacet(
+        json, "coat",
+        {QStringLiteral("Zaino"), QStringLiteral("Colorado"), QStringLiteral("Oscuro"), QStringLiteral("Alazán")},
+        coats);
     json.endObject();
     json.key("points").beginArray();
     for (std::size_t i = 0; i < points.size(); ++i) {

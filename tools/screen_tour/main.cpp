@@ -6,8 +6,8 @@
 // The bundle folder holds data/Sorvane/assets (default: the folder of this tool).
 
 #include "app/main_window.h"
-#include "app/sorvane_app.h"
 #include "app/page_stack.h"
+#include "app/sorvane_app.h"
 #include "app/startup.h"
 #include "controls/scroll_column.h"
 #include "data/asset_store.h"
@@ -74,9 +74,10 @@ int main(int argc, char *argv[])
 
     for (const auto language : {sorvane::Language::es, sorvane::Language::en}) {
         for (const double scale : {1.0, 1.3}) {
-            const QString suffix = QStringLiteral("_%1_%2")
-                                       .arg(language == sorvane::Language::en ? QStringLiteral("en") : QStringLiteral("es"))
-                                       .arg(scale == 1.0 ? QStringLiteral("10") : QStringLiteral("13"));
+            const QString suffix =
+                QStringLiteral("_%1_%2")
+                    .arg(language == sorvane::Language::en ? QStringLiteral("en") : QStringLiteral("es"))
+                    .arg(scale == 1.0 ? QStringLiteral("10") : QStringLiteral("13"));
             const auto shoot = [&](const QString &name, const std::function<void(sorvane::SorvaneApp &)> &prepare,
                                    bool splash) {
                 if (!only.isEmpty() && !name.contains(only))

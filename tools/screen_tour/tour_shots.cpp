@@ -4,11 +4,11 @@
 #include "controls/analysis_cart_sheet.h"
 #include "controls/bottom_sheet.h"
 #include "controls/info_buttons.h"
-#include "screens/genotyping_priority_screen.h"
 #include "data/horse_repository.h"
 #include "data/relative_lookup.h"
 #include "screens/animal_profile_screen.h"
 #include "screens/animals_screen.h"
+#include "screens/genotyping_priority_screen.h"
 #include "screens/main_shell.h"
 
 #include <QLineEdit>
@@ -28,7 +28,7 @@ void selectDestination(SorvaneApp &app, const QString &key)
 
 void openCart(SorvaneApp &app)
 {
-    app.showSheet(new BottomSheet(new AnalysisCartSheet(app.context()), true));
+    app.showSheet(new BottomSheet(new AnalysisCartSheet(app.context().env(), app.context().cart), true));
 }
 
 Shot destination(const QString &key)
@@ -39,7 +39,7 @@ Shot destination(const QString &key)
 } // namespace
 
 // The profile of the first animal that satisfies the condition.
-template <class Pred>
+template<class Pred>
 Shot profileOf(const QString &name, Pred pred)
 {
     return {name, [pred](SorvaneApp &app) {
@@ -79,12 +79,14 @@ std::vector<Shot> allShots()
                          if (auto *screen = app.findChild<AnimalsScreen *>())
                              screen->setMode(HorseSortMode::year);
                      }});
-    shots.push_back(profileOf(QStringLiteral("profile_genotyped_stallion"), [](const HorseRepository &, const RelativeRecords &r) {
-        return r.genomic && r.genomic->isStallion() && r.genomic->hasArrayGenomics() && r.progenitor;
-    }));
-    shots.push_back(profileOf(QStringLiteral("profile_pcr_mare"), [](const HorseRepository &, const RelativeRecords &r) {
-        return r.genomic && r.genomic->isMare() && r.genomic->isPcrMstnOnly();
-    }));
+    shots.push_back(
+        profileOf(QStringLiteral("profile_genotyped_stallion"), [](const HorseRepository &, const RelativeRecords &r) {
+            return r.genomic && r.genomic->isStallion() && r.genomic->hasArrayGenomics() && r.progenitor;
+        }));
+    shots.push_back(
+        profileOf(QStringLiteral("profile_pcr_mare"), [](const HorseRepository &, const RelativeRecords &r) {
+            return r.genomic && r.genomic->isMare() && r.genomic->isPcrMstnOnly();
+        }));
     shots.push_back({QStringLiteral("profile_without_pedigree"), [](SorvaneApp &app) {
                          // A breed record without parents, else a genotyped animal without them.
                          const HorseRepository &repo = app.context().repository;
@@ -119,22 +121,19 @@ std::vector<Shot> allShots()
                          if (auto *search = app.findChild<QLineEdit *>(QStringLiteral("glossarySearch")))
                              search->setText(QStringLiteral("froh"));
                      }});
-    shots.push_back({QStringLiteral("info_sheet_cs"), [](SorvaneApp &app) {
-                         showPhenotypeInfo(app.context(), QStringLiteral("CS"));
-                     }});
-    shots.push_back({QStringLiteral("info_sheet_prepotency"), [](SorvaneApp &app) {
-                         showPhenotypeInfo(app.context(), QStringLiteral("prepotency"));
-                     }});
+    shots.push_back({QStringLiteral("info_sheet_cs"),
+                     [](SorvaneApp &app) { showPhenotypeInfo(app.context().env(), app, QStringLiteral("CS")); }});
+    shots.push_back({QStringLiteral("info_sheet_prepotency"),
+                     [](SorvaneApp &app) { showPhenotypeInfo(app.context().env(), app, QStringLiteral("prepotency")); }});
     shots.push_back({QStringLiteral("cart_sheet_empty"), openCart});
     shots.push_back({QStringLiteral("cart_sheet_filled"), [](SorvaneApp &app) {
-                         app.context().cart.add({QStringLiteral("Cuartetera"),
-                                                 QStringLiteral("no está en el roster genotipado de HD")});
+                         app.context().cart.add(
+                             {QStringLiteral("Cuartetera"), QStringLiteral("no está en el roster genotipado de HD")});
                          app.context().cart.add({QStringLiteral("Dolfina Open"), QString()});
                          openCart(app);
                      }});
-    shots.push_back({QStringLiteral("genotyping_priority"), [](SorvaneApp &app) {
-                         app.pushPage(new GenotypingPriorityScreen(app.context()));
-                     }});
+    shots.push_back({QStringLiteral("genotyping_priority"),
+                     [](SorvaneApp &app) { app.pushPage(new GenotypingPriorityScreen(app.context())); }});
     return shots;
 }
 

@@ -42,9 +42,10 @@ QString summarizeHorses(const QByteArray &text)
         genotyped += h.hasArrayGenomics();
         pcrOnly += h.isPcrMstnOnly();
     }
-    return count(horses.size(), "horses") + QStringLiteral(" (%1, %2; %3, %4)")
-                                                .arg(count(stallions, "stallions"), count(mares, "mares"),
-                                                     count(genotyped, "chip"), count(pcrOnly, "PCR only"));
+    return count(horses.size(), "horses")
+        + QStringLiteral(" (%1, %2; %3, %4)")
+              .arg(count(stallions, "stallions"), count(mares, "mares"), count(genotyped, "chip"),
+                   count(pcrOnly, "PCR only"));
 }
 
 QString summarizeBreed(const QByteArray &text)
@@ -60,9 +61,10 @@ QString summarizeBreed(const QByteArray &text)
                 offspring += c.offspring.size();
         }
     }
-    return count(groups.size(), "groups") + QStringLiteral(" (%1, %2, %3, %4)")
-                                                .arg(count(horses, "horses"), count(sires, "sire cards"),
-                                                     count(dams, "dam cards"), count(offspring, "offspring rows"));
+    return count(groups.size(), "groups")
+        + QStringLiteral(" (%1, %2, %3, %4)")
+              .arg(count(horses, "horses"), count(sires, "sire cards"), count(dams, "dam cards"),
+                   count(offspring, "offspring rows"));
 }
 
 QString summarizeCareers(const QByteArray &text)
@@ -86,8 +88,8 @@ QString summarizeCrosses(const QByteArray &text)
 QString summarizePedigreeGraph(const QByteArray &text)
 {
     const PedigreeGraph graph = PedigreeGraph::fromJson(text);
-    QString line = count(std::size_t(graph.n()), "nodes") + QStringLiteral(", ")
-                   + count(graph.roster().size(), "roster rows");
+    QString line =
+        count(std::size_t(graph.n()), "nodes") + QStringLiteral(", ") + count(graph.roster().size(), "roster rows");
     std::size_t withXid = 0;
     for (const PedigreeRosterEntry &e : graph.roster())
         withXid += e.xid.has_value();
@@ -101,17 +103,17 @@ QString summarizePedigreeCrosses(const QByteArray &text)
 {
     const PedigreeCrossTable table = PedigreeCrossTable::fromJson(text);
     return count(std::size_t(table.pairCount()), "pairs")
-           + QStringLiteral(" (%1 x %2, %3)")
-                 .arg(count(std::size_t(table.mareCount()), "mares"),
-                      count(std::size_t(table.stallionCount()), "stallions"),
-                      table.isDense() ? QStringLiteral("matrix") : QStringLiteral("pairs"));
+        + QStringLiteral(" (%1 x %2, %3)")
+              .arg(count(std::size_t(table.mareCount()), "mares"),
+                   count(std::size_t(table.stallionCount()), "stallions"),
+                   table.isDense() ? QStringLiteral("matrix") : QStringLiteral("pairs"));
 }
 
 QString summarizeStructure(const QByteArray &text, const std::optional<AppConfig> &config)
 {
     const Structure structure = readStructure(text);
     QString line = count(structure.points.size(), "points") + QStringLiteral(", ")
-                   + count(std::size_t(structure.nPCs()), "axes") + QStringLiteral(", cohort \"%1\"").arg(structure.cohortValue);
+        + count(std::size_t(structure.nPCs()), "axes") + QStringLiteral(", cohort \"%1\"").arg(structure.cohortValue);
     if (structure.isEmpty())
         line += QStringLiteral("; no points, so no structure screen");
     else if (config && !config->hasStructure)
@@ -152,8 +154,7 @@ QString sizeNote(const QByteArray &raw, const QByteArray &text)
 
 } // namespace
 
-int runCheck(const QString &assetsFolder, const std::optional<DataKey> &key, const QString &keyError,
-             QTextStream &out)
+int runCheck(const QString &assetsFolder, const std::optional<DataKey> &key, const QString &keyError, QTextStream &out)
 {
     if (!QFileInfo(assetsFolder).isDir()) {
         out << "not a folder: " << assetsFolder << '\n';

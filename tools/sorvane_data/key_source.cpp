@@ -41,8 +41,9 @@ KeyChoice chooseKey(const std::optional<QString> &keyFile, const std::optional<Q
         return choice;
     }
     if (qEnvironmentVariableIsSet(kKeyEnvironmentVariable)) {
-        choice.key = DataKey{qgetenv(kKeyEnvironmentVariable).trimmed(),
-                             QStringLiteral("the environment variable %1").arg(QLatin1StringView(kKeyEnvironmentVariable))};
+        choice.key =
+            DataKey{qgetenv(kKeyEnvironmentVariable).trimmed(),
+                    QStringLiteral("the environment variable %1").arg(QLatin1StringView(kKeyEnvironmentVariable))};
         return choice;
     }
     if (flavourSettingsGuess && QFileInfo::exists(*flavourSettingsGuess)) {
@@ -50,7 +51,8 @@ KeyChoice chooseKey(const std::optional<QString> &keyFile, const std::optional<Q
             choice.key = DataKey{*text, *flavourSettingsGuess};
         return choice;
     }
-    choice.error = QStringLiteral("no key: pass --key-file FILE or set %1").arg(QLatin1StringView(kKeyEnvironmentVariable));
+    choice.error =
+        QStringLiteral("no key: pass --key-file FILE or set %1").arg(QLatin1StringView(kKeyEnvironmentVariable));
     return choice;
 }
 

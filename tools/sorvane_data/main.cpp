@@ -48,7 +48,8 @@ int main(int argc, char *argv[])
 
     if (command == u"check" && args.size() == 1) {
         const QString folder = args.first();
-        const auto choice = sorvane::tool::chooseKey(keyFile, QDir(folder).absoluteFilePath(QStringLiteral("../build_settings.env")));
+        const auto choice =
+            sorvane::tool::chooseKey(keyFile, QDir(folder).absoluteFilePath(QStringLiteral("../build_settings.env")));
         return sorvane::tool::runCheck(folder, choice.key, choice.error, out);
     }
     if ((command == u"seal" || command == u"unseal") && args.size() == 2) {

@@ -8,6 +8,7 @@
 #include "controls/ui_helpers.h"
 #include "data/asset_store.h"
 #include "data/horse_repository.h"
+#include "l10n/texts/herd_texts.h"
 #include "screens/animal_profile/genomic_rows.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
@@ -18,43 +19,43 @@
 
 namespace sorvane {
 
-namespace {
-
-constexpr quint32 kMaleGround = color::maleGround;
-constexpr quint32 kFemaleGround = color::femaleGround;
-
-} // namespace
-
-QWidget *profileSectionLabel(AppContext &context, const QString &text, const QStringList &glossaryIds, QWidget *parent)
+QWidget *profileSectionLabel(AppContext &context, const Text &text, const QStringList &glossaryIds, QWidget *parent)
 {
+    const UiEnvironment env = context.env();
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(2, 14, 0, 2);
     layout->setSpacing(2);
-    QLabel *label = ui::label(text, typography::Role::label, row);
-    QFont f = label->font();
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
-    label->setFont(f);
-    ui::setTextColor(label, color::good);
+    QLabel *label = ui::coloredLabel(env, text, typography::Role::label, color::good, row);
+    live::onTextScale(label, env, [label] {
+        QFont f = label->font();
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+        label->setFont(f);
+    });
     layout->addWidget(label);
     for (int i = 0; i < glossaryIds.size(); ++i)
-        layout->addWidget(new GlossaryButton(context, glossaryIds[i], i == 0 ? color::good : color::muted, 16, row));
+        layout->addWidget(
+            new GlossaryButton(env, context.navigator, glossaryIds[i], i == 0 ? color::good : color::muted, 16, row));
     layout->addStretch(1);
     return row;
 }
 
-QWidget *sexMark(bool male, int size, double textScale, QWidget *parent)
+QWidget *sexMark(const UiEnvironment &env, bool male, int size, QWidget *parent)
 {
     auto *mark = new QLabel(male ? QStringLiteral("♂") : QStringLiteral("♀"), parent);
     mark->setObjectName(QStringLiteral("sexMark"));
     mark->setAlignment(Qt::AlignCenter);
-    const int side = qRound(size * std::min(textScale, 1.15));
-    mark->setFixedSize(side, side);
-    mark->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; font-size: %4px; font-weight: 700;")
-                            .arg(color::css(male ? kMaleGround : kFemaleGround),
-                                 color::css(male ? color::maleSign : color::femaleSign))
-                            .arg(side / 4)
-                            .arg(qRound(side * 0.55)));
+    const TextScaleService &scale = env.textScale();
+    live::onTextScale(mark, env, [mark, &scale, size, male] {
+        const int side = qRound(size * std::min(scale.value(), 1.15));
+        mark->setFixedSize(side, side);
+        QFont font = typography::font(side * 0.55, QFont::Bold, 1.0);
+        mark->setFont(font);
+        mark->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px;")
+                                .arg(color::css(male ? color::maleGround : color::femaleGround),
+                                     color::css(male ? color::maleSign : color::femaleSign))
+                                .arg(side / 4));
+    });
     return mark;
 }
 
@@ -63,12 +64,12 @@ PedigreeSection::PedigreeSection(AppContext &context, const std::optional<QStrin
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("pedigreeSection"));
+    const UiEnvironment env = context.env();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(10);
     if (!sire && !dam) {
-        QLabel *none = ui::mutedLabel(context.t(u"Datos de pedigrí no disponibles.", u"Pedigree data not available."),
-                                      typography::Role::body, this);
+        QLabel *none = ui::mutedLabel(env, texts::herd::noPedigree, typography::Role::body, this);
         none->setObjectName(QStringLiteral("noPedigree"));
         layout->addWidget(none);
         return;
@@ -83,12 +84,12 @@ PedigreeSection::PedigreeSection(AppContext &context, const std::optional<QStrin
         auto *h = new QHBoxLayout(row);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(12);
-        h->addWidget(sexMark(male, 30, context.scale(), row));
+        h->addWidget(sexMark(env, male, 30, row));
         auto *texts = new QVBoxLayout;
         texts->setSpacing(0);
-        texts->addWidget(ui::mutedLabel(male ? context.t(u"Padre", u"Sire") : context.t(u"Madre", u"Dam"),
-                                        typography::Role::caption, row));
-        QLabel *nameLabel = ui::label(name, typography::Role::subtitle, row);
+        texts->addWidget(
+            ui::mutedLabel(env, male ? texts::herd::sire : texts::herd::dam, typography::Role::caption, row));
+        QLabel *nameLabel = ui::label(env, name, typography::Role::subtitle, row);
         nameLabel->setObjectName(QStringLiteral("parentName"));
         ui::setTextColor(nameLabel, found.any() ? color::good : color::white);
         texts->addWidget(nameLabel);
@@ -112,10 +113,11 @@ GenomicSection::GenomicSection(AppContext &context, const Horse &horse, QWidget 
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("genomicSection"));
+    const UiEnvironment env = context.env();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 8, 16, 8);
     layout->setSpacing(0);
-    const auto rows = genomicRows(horse, context.language());
+    const auto rows = genomicRows(horse);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const GenomicRow &r = rows[i];
         if (i > 0)
@@ -125,20 +127,23 @@ GenomicSection::GenomicSection(AppContext &context, const Horse &horse, QWidget 
         auto *h = new QHBoxLayout(row);
         h->setContentsMargins(0, 9, 0, 9);
         h->setSpacing(2);
-        h->addWidget(ui::label(r.label, typography::Role::bodySmall, row));
-        h->addWidget(new PhenotypeInfoButton(context, r.infoId, color::muted, row));
+        h->addWidget(ui::label(env, r.label, typography::Role::bodySmall, row));
+        h->addWidget(new PhenotypeInfoButton(env, context.navigator, r.infoId, color::muted, row));
         h->addStretch(1);
+        const auto read = r.read;
+        const live::TextSource value = [read](Language l) { return read(l).text; };
+        const quint32 tone = read(env.language()).color;
         if (r.asChip) {
-            auto *chip = new Chip(r.value, r.color, context.scale(), row);
+            auto *chip = new Chip(env, value, tone, row);
             chip->setObjectName(QStringLiteral("markerValue"));
             chip->setFont(12, QFont::Bold);
             chip->setRadius(6);
             h->addWidget(chip);
         } else {
-            QLabel *value = ui::label(r.value, typography::Role::body, row);
-            value->setObjectName(QStringLiteral("markerValue"));
-            value->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;").arg(color::css(r.color)));
-            h->addWidget(value);
+            QLabel *label = ui::coloredLabel(env, value, typography::Role::body, tone, row);
+            label->setObjectName(QStringLiteral("markerValue"));
+            ui::setRole(label, env, typography::Role::body, QFont::Bold);
+            h->addWidget(label);
         }
         layout->addWidget(row);
     }
@@ -146,8 +151,8 @@ GenomicSection::GenomicSection(AppContext &context, const Horse &horse, QWidget 
 
 ReferenceToggle::ReferenceToggle(AppContext &context, QWidget *parent)
     : QWidget(parent)
-    , m_context(context)
 {
+    const UiEnvironment env = context.env();
     setObjectName(QStringLiteral("referenceToggle"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
@@ -160,8 +165,7 @@ ReferenceToggle::ReferenceToggle(AppContext &context, QWidget *parent)
     h->setSpacing(6);
     m_arrow = new QLabel(header);
     h->addWidget(m_arrow);
-    QLabel *text = ui::label(context.t(u"Escala de referencia", u"Reference scale"), typography::Role::bodySmall, header);
-    ui::setTextColor(text, color::primary);
+    QLabel *text = ui::coloredLabel(env, texts::herd::referenceScale, typography::Role::bodySmall, color::primary, header);
     h->addWidget(text);
     h->addStretch(1);
     layout->addWidget(header);
@@ -171,9 +175,7 @@ ReferenceToggle::ReferenceToggle(AppContext &context, QWidget *parent)
     body->setContentsMargins(0, 0, 0, 0);
     const QPixmap picture = loadAssetImage(context.assets, assetPath(u"logos/inbreeding.png"));
     if (picture.isNull()) {
-        QLabel *missing = ui::mutedLabel(context.t(u"Imagen de referencia no disponible en esta versión",
-                                                   u"Reference image not available in this build"),
-                                         typography::Role::bodySmall, m_body);
+        QLabel *missing = ui::mutedLabel(env, texts::herd::referenceMissing, typography::Role::bodySmall, m_body);
         missing->setObjectName(QStringLiteral("referenceMissing"));
         missing->setWordWrap(true);
         body->addWidget(missing);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/live.h"
 #include "data/relative_lookup.h"
 
 #include <QFrame>
@@ -15,11 +16,11 @@ struct AppContext;
 struct Horse;
 
 // A capitalised green section label, optionally with glossary buttons after it.
-QWidget *profileSectionLabel(AppContext &context, const QString &text, const QStringList &glossaryIds = {},
+QWidget *profileSectionLabel(AppContext &context, const Text &text, const QStringList &glossaryIds = {},
                              QWidget *parent = nullptr);
 
-// "♂" on dark blue or "♀" on dark wine.
-QWidget *sexMark(bool male, int size, double textScale, QWidget *parent = nullptr);
+// "♂" on dark blue or "♀" on dark wine; it grows with the text up to scale 1.15.
+QWidget *sexMark(const UiEnvironment &env, bool male, int size, QWidget *parent = nullptr);
 
 // The sire and dam rows; a row opens the parent when any record of it is found.
 class PedigreeSection : public QWidget
@@ -52,7 +53,6 @@ public:
     void toggle();
 
 private:
-    AppContext &m_context;
     QWidget *m_body = nullptr;
     QLabel *m_arrow = nullptr;
     bool m_open = false;

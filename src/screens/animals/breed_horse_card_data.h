@@ -45,11 +45,4 @@ const Horse *cardGenotypedRecord(const Horse *byId, bool hasGenomics);
 BreedHorseCardData buildBreedHorseCard(const BreedHorse &horse, const Horse *genotyped, const CareerStats &career,
                                        Language language);
 
-// Colour bands of the card's figures.
-quint32 classRankColor(int rank);
-quint32 averageCsColor(int cs);
-quint32 pliColor(double pli);
-quint32 seasonsColor(int seasons);
-quint32 pedigreeFColor(double fraction);
-
 } // namespace sorvane

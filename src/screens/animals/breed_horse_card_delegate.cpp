@@ -1,8 +1,9 @@
 #include "screens/animals/breed_horse_card_delegate.h"
 
+#include "controls/chip_painter.h"
 #include "screens/animals/breed_horse_card_layout.h"
 #include "screens/animals/breed_horse_list_model.h"
-#include "services/text_scale_service.h"
+#include "controls/live.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 #include "theme/metrics.h"
@@ -14,32 +15,14 @@
 
 namespace sorvane {
 
-namespace {
-
-constexpr quint32 kMaleGround = color::maleGround;
-constexpr quint32 kFemaleGround = color::femaleGround;
-constexpr quint32 kMaleSign = color::maleSign;
-constexpr quint32 kFemaleSign = color::femaleSign;
-
-void paintChip(QPainter &p, const QRect &r, const QString &text, quint32 tone, quint32 fill, const QFont &font)
-{
-    p.setPen(QPen(color::withOpacity(tone, fill ? 0.0 : 0.35), 1));
-    p.setBrush(fill ? color::qt(fill) : color::withOpacity(tone, 0.12));
-    p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
-    p.setFont(font);
-    p.setPen(color::qt(tone));
-    p.drawText(r, Qt::AlignCenter, text);
-}
-
-} // namespace
-
-BreedHorseCardDelegate::BreedHorseCardDelegate(const BreedHorseListModel &model, const TextScaleService &scale,
+BreedHorseCardDelegate::BreedHorseCardDelegate(const BreedHorseListModel &model, const UiEnvironment &env,
                                                QAbstractItemView *view)
     : QStyledItemDelegate(view)
     , m_model(model)
-    , m_scale(scale)
+    , m_env(env)
     , m_view(view)
 {
+    live::relayoutOnChange(view, env, [this] { m_heights.clear(); });
 }
 
 int BreedHorseCardDelegate::cardWidth() const
@@ -60,7 +43,7 @@ QSize BreedHorseCardDelegate::sizeHint(const QStyleOptionViewItem &, const QMode
     const auto key = qMakePair(static_cast<const void *>(m_model.horseAt(index.row())), width);
     auto it = m_heights.constFind(key);
     if (it == m_heights.cend())
-        it = m_heights.insert(key, BreedHorseCardLayout(m_model.cardAt(index.row()), width, m_scale.value()).height());
+        it = m_heights.insert(key, BreedHorseCardLayout(m_model.cardAt(index.row()), width, m_env.scale()).height());
     return QSize(width, *it);
 }
 
@@ -68,22 +51,22 @@ void BreedHorseCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &opti
 {
     const BreedHorseCardData &d = m_model.cardAt(index.row());
     const QRect card = cardRect(option.rect);
-    const BreedHorseCardLayout layout(d, card.width(), m_scale.value());
+    const BreedHorseCardLayout layout(d, card.width(), m_env.scale());
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     p->translate(card.topLeft());
 
     const bool hover = option.state & QStyle::State_MouseOver;
-    p->setPen(QPen(color::qt(hover ? 0xFF3A4A43 : color::outline), 1));
+    p->setPen(QPen(color::qt(hover ? color::outlineHover : color::outline), 1));
     p->setBrush(color::qt(color::surface));
     p->drawRoundedRect(QRectF(layout.card()).adjusted(0.5, 0.5, -0.5, -0.5), metrics::cardRadius, metrics::cardRadius);
 
     // Sex mark: ♂ for males, ♀ otherwise (unknown sex included).
     p->setPen(Qt::NoPen);
-    p->setBrush(color::qt(d.male ? kMaleGround : kFemaleGround));
+    p->setBrush(color::qt(d.male ? color::maleGround : color::femaleGround));
     p->drawRoundedRect(layout.sexMark(), 9, 9);
-    p->setFont(typography::font(20, QFont::Bold, qMin(m_scale.value(), 1.15)));
-    p->setPen(color::qt(d.male ? kMaleSign : kFemaleSign));
+    p->setFont(typography::font(20, QFont::Bold, qMin(m_env.scale(), 1.15)));
+    p->setPen(color::qt(d.male ? color::maleSign : color::femaleSign));
     p->drawText(layout.sexMark(), Qt::AlignCenter, d.male ? QStringLiteral("♂") : QStringLiteral("♀"));
 
     p->setFont(layout.nameFont());
@@ -97,9 +80,9 @@ void BreedHorseCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &opti
                     QFontMetrics(layout.subLineFont()).elidedText(d.subLine, Qt::ElideRight, layout.subLine().width()));
     }
 
-    const QFont chip = layout.chipFont();
+    const QFont chipFont = layout.chipFont();
     for (std::size_t i = 0; i < d.badges.size(); ++i)
-        paintChip(*p, layout.badges()[i], d.badges[i].text, d.badges[i].color, d.badges[i].fill, chip);
+        chip::paint(*p, layout.badges()[i], d.badges[i].text, d.badges[i].color, d.badges[i].fill, chipFont);
 
     for (std::size_t i = 0; i < d.facts.size(); ++i) {
         const QRect r = layout.facts()[i];
@@ -114,7 +97,7 @@ void BreedHorseCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &opti
     }
 
     for (std::size_t i = 0; i < d.inbreedingPills.size(); ++i)
-        paintChip(*p, layout.pills()[i], d.inbreedingPills[i].text, d.inbreedingPills[i].color, 0, chip);
+        chip::paint(*p, layout.pills()[i], d.inbreedingPills[i].text, d.inbreedingPills[i].color, 0, chipFont);
     if (!d.inbreedingPills.empty()) {
         const QRect link = layout.glossaryLink();
         const int size = qMin(link.height(), 16);
@@ -136,7 +119,7 @@ bool BreedHorseCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, co
     const QRect card = cardRect(option.rect);
     const QPoint at = mouse->position().toPoint() - card.topLeft();
     const BreedHorseCardData &d = m_model.cardAt(index.row());
-    const BreedHorseCardLayout layout(d, card.width(), m_scale.value());
+    const BreedHorseCardLayout layout(d, card.width(), m_env.scale());
     if (!layout.card().contains(at))
         return false;
     if (!d.inbreedingPills.empty() && layout.glossaryLink().adjusted(-4, -4, 4, 4).contains(at))

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "services/ui_environment.h"
+#include "theme/metrics.h"
+
 #include <QStyledItemDelegate>
 
 class QAbstractItemView;
@@ -7,7 +10,6 @@ class QAbstractItemView;
 namespace sorvane {
 
 class BreedHorseListModel;
-class TextScaleService;
 
 // Paints the animal cards and reports taps: on the glossary link of the
 // inbreeding row, or anywhere else on a card.
@@ -15,9 +17,11 @@ class BreedHorseCardDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    static constexpr int kMaxCardWidth = 920;
+    static constexpr int kMaxCardWidth = metrics::contentWidth;
 
-    BreedHorseCardDelegate(const BreedHorseListModel &model, const TextScaleService &scale, QAbstractItemView *view);
+    // Card heights are remembered per animal and width, and forgotten (with the
+    // list laid out again) when the language or the text size changes.
+    BreedHorseCardDelegate(const BreedHorseListModel &model, const UiEnvironment &env, QAbstractItemView *view);
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -26,8 +30,6 @@ public:
 
     // The card's rectangle inside a row's rectangle (cards are centred and at most kMaxCardWidth wide).
     QRect cardRect(const QRect &row) const;
-    // Forgets remembered card heights (after a change of language or text size).
-    void invalidateHeights() { m_heights.clear(); }
 
 signals:
     void cardClicked(int row);
@@ -37,7 +39,7 @@ private:
     int cardWidth() const;
 
     const BreedHorseListModel &m_model;
-    const TextScaleService &m_scale;
+    UiEnvironment m_env;
     QAbstractItemView *m_view;
     mutable QHash<QPair<const void *, int>, int> m_heights; // (animal, width) → height
 };

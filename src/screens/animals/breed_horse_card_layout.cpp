@@ -1,5 +1,6 @@
 #include "screens/animals/breed_horse_card_layout.h"
 
+#include "controls/chip_painter.h"
 #include "screens/animals/breed_horse_card_data.h"
 #include "theme/typography.h"
 
@@ -11,23 +12,6 @@ namespace {
 
 constexpr int kPad = 14;
 constexpr int kGap = 6;
-
-// Places boxes of the given widths left to right from (x, y), wrapping at right.
-// Returns the bottom of the last line.
-int flow(std::vector<QRect> &out, const std::vector<int> &widths, int height, int x, int y, int right, int gap)
-{
-    int cx = x;
-    int cy = y;
-    for (const int w : widths) {
-        if (cx > x && cx + w > right) {
-            cx = x;
-            cy += height + gap - 1;
-        }
-        out.emplace_back(cx, cy, w, height);
-        cx += w + gap;
-    }
-    return widths.empty() ? y : cy + height;
-}
 
 } // namespace
 
@@ -79,12 +63,12 @@ BreedHorseCardLayout::BreedHorseCardLayout(const BreedHorseCardData &d, int widt
         y = m_subLine.bottom() + 1;
     }
 
-    const int chipHeight = chipFm.height() + 2 * kChipPadY;
+    const int chipHeight = chipFm.height() + 2 * chip::padY;
     if (!d.badges.empty()) {
         std::vector<int> widths;
         for (const auto &b : d.badges)
-            widths.push_back(chipFm.horizontalAdvance(b.text) + 2 * kChipPadX);
-        y = flow(m_badges, widths, chipHeight, x, y + kGap, right, 5);
+            widths.push_back(chipFm.horizontalAdvance(b.text) + 2 * chip::padX);
+        y = chip::flow(m_badges, widths, chipHeight, x, y + kGap, right, 5);
     }
     if (d.showFacts) {
         const QFontMetrics labelFm(factLabelFont());
@@ -93,14 +77,14 @@ BreedHorseCardLayout::BreedHorseCardLayout(const BreedHorseCardData &d, int widt
         for (const auto &f : d.facts)
             widths.push_back(labelFm.horizontalAdvance(f.label + u' ') + valueFm.horizontalAdvance(f.value));
         const int lineHeight = std::max(labelFm.height(), valueFm.height());
-        y = widths.empty() ? y + kGap + lineHeight : flow(m_facts, widths, lineHeight, x, y + kGap, right, 14);
+        y = widths.empty() ? y + kGap + lineHeight : chip::flow(m_facts, widths, lineHeight, x, y + kGap, right, 14);
     }
     if (!d.inbreedingPills.empty()) {
         std::vector<int> widths;
         for (const auto &p : d.inbreedingPills)
-            widths.push_back(chipFm.horizontalAdvance(p.text) + 2 * kChipPadX);
+            widths.push_back(chipFm.horizontalAdvance(p.text) + 2 * chip::padX);
         widths.push_back(chipHeight); // the glossary link, a square icon
-        y = flow(m_pills, widths, chipHeight, x, y + kGap, right, 6);
+        y = chip::flow(m_pills, widths, chipHeight, x, y + kGap, right, 6);
         m_link = m_pills.back();
         m_pills.pop_back();
     }

@@ -35,8 +35,6 @@ public:
     QFont chipFont() const;
     QFont factLabelFont() const;
     QFont factValueFont() const;
-    static constexpr int kChipPadX = 7;
-    static constexpr int kChipPadY = 3;
 
 private:
     double m_scale;

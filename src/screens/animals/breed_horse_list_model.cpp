@@ -1,14 +1,17 @@
 #include "screens/animals/breed_horse_list_model.h"
 
-#include "app/app_context.h"
+#include "controls/live.h"
 #include "data/horse_repository.h"
 
 namespace sorvane {
 
-BreedHorseListModel::BreedHorseListModel(AppContext &context, QObject *parent)
+BreedHorseListModel::BreedHorseListModel(const HorseRepository &repository, const UiEnvironment &env,
+                                         QObject *parent)
     : QAbstractListModel(parent)
-    , m_context(context)
+    , m_repository(repository)
+    , m_env(env)
 {
+    live::onLanguage(this, env, [this] { invalidateCards(); });
 }
 
 int BreedHorseListModel::rowCount(const QModelIndex &parent) const
@@ -35,8 +38,8 @@ void BreedHorseListModel::setRows(std::vector<const BreedHorse *> rows)
 const Horse *BreedHorseListModel::genotypedAt(int row) const
 {
     const BreedHorse *horse = horseAt(row);
-    return cardGenotypedRecord(m_context.repository.genomicById(horse->id),
-                               m_context.repository.appConfig().hasGenomics);
+    return cardGenotypedRecord(m_repository.genomicById(horse->id),
+                               m_repository.appConfig().hasGenomics);
 }
 
 const BreedHorseCardData &BreedHorseListModel::cardAt(int row) const
@@ -45,8 +48,8 @@ const BreedHorseCardData &BreedHorseListModel::cardAt(int row) const
     auto it = m_cards.find(horse);
     if (it == m_cards.end()) {
         const Horse *genotyped = genotypedAt(row);
-        const CareerStats &career = m_context.repository.careerFor(*horse, genotyped);
-        it = m_cards.insert(horse, buildBreedHorseCard(*horse, genotyped, career, m_context.language()));
+        const CareerStats &career = m_repository.careerFor(*horse, genotyped);
+        it = m_cards.insert(horse, buildBreedHorseCard(*horse, genotyped, career, m_env.language()));
     }
     return *it;
 }

@@ -6,6 +6,9 @@
 #include "controls/flow_layout.h"
 #include "controls/info_buttons.h"
 #include "controls/ui_helpers.h"
+#include "l10n/texts/controls_texts.h"
+#include "l10n/texts/herd_texts.h"
+#include "models/career_scale.h"
 #include "models/number_format.h"
 #include "models/palette.h"
 #include "models/ps_tier.h"
@@ -23,13 +26,6 @@ namespace sorvane {
 
 namespace {
 
-constexpr quint32 kClassGround = color::brandGreen;
-constexpr quint32 kEliteGreen = color::brandGreen;
-constexpr quint32 kTcsGold = color::tcsTopText; // 0xFFE8C158
-constexpr quint32 kTcPlayerText = color::skyBlue;
-constexpr quint32 kTcPlayerGround = 0x401565C0; // 0xFF1565C0 at 25 %
-constexpr quint32 kWhite = color::white;
-
 QHBoxLayout *row(QWidget *parent = nullptr)
 {
     auto *layout = new QHBoxLayout(parent);
@@ -43,31 +39,6 @@ QWidget *block(const char *name, QWidget *parent)
     auto *w = new QWidget(parent);
     w->setObjectName(QLatin1StringView(name));
     return w;
-}
-
-struct Band
-{
-    const char16_t *es;
-    const char16_t *en;
-    quint32 color;
-};
-
-Band debutBand(int age)
-{
-    if (age <= 5)
-        return {u"Precoz", u"Early", palette::good};
-    if (age <= 7)
-        return {u"Normal", u"Normal", palette::caution};
-    return {u"Tardío", u"Late", palette::bad};
-}
-
-Band consistencyBand(double consistency)
-{
-    if (consistency >= 0.7)
-        return {u"Alta", u"High", palette::good};
-    if (consistency >= 0.4)
-        return {u"Media", u"Medium", palette::caution};
-    return {u"Baja", u"Low", palette::bad};
 }
 
 } // namespace
@@ -87,14 +58,7 @@ CareerSection::CareerSection(AppContext &context, const CareerStats &career, QWi
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(12);
-    connect(&context.locale, &LocaleService::changed, this, &CareerSection::refresh);
-    connect(&context.textScale, &TextScaleService::changed, this, &CareerSection::refresh);
-    refresh();
-}
-
-void CareerSection::refresh()
-{
-    ui::clearLayout(m_layout);
+    // Built once: every text follows the language and every size the text scale in place.
     const CareerStats &c = m_career;
     m_layout->addWidget(heading(this));
     if (c.ps || c.pli) {
@@ -115,26 +79,27 @@ QWidget *CareerSection::heading(QWidget *parent)
     QHBoxLayout *layout = row(w);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
-    QLabel *span = ui::label(m_career.careerSpan(), typography::Role::headline, w);
+    const UiEnvironment env = m_context.env();
+    QLabel *span = ui::label(env, m_career.careerSpan(), typography::Role::headline, w);
     span->setObjectName(QStringLiteral("careerSpan"));
-    ui::setTextColor(span, kWhite);
+    ui::setTextColor(span, color::white);
     texts->addWidget(span);
-    QLabel *caption = ui::label(m_context.t(u"Trayectoria", u"Career span"), typography::Role::caption, w);
-    ui::setTextColor(caption, palette::secondary);
+    QLabel *caption = ui::coloredLabel(env, texts::herd::careerSpan, typography::Role::caption, palette::secondary, w);
     texts->addWidget(caption);
     layout->addLayout(texts);
     layout->addStretch(1);
     if (m_career.maxClassCode) {
-        auto *badge = new Chip(m_career.maxClassLabel(), kWhite, m_context.scale(), w);
+        auto *badge = new Chip(env, m_career.maxClassLabel(), color::white, w);
         badge->setObjectName(QStringLiteral("classBadge"));
-        badge->setSolidColors(kWhite, kClassGround);
+        badge->setSolidColors(color::white, color::brandGreen);
         badge->setFont(12, QFont::DemiBold);
         badge->setRadius(6);
         auto *badgeRow = new QHBoxLayout;
         badgeRow->setSpacing(0);
         badgeRow->addWidget(badge);
-        badgeRow->addWidget(new GlossaryButton(m_context, QStringLiteral("class"), palette::secondary,
-                                               qRound(16 * m_context.scale()), w));
+        auto *help = new GlossaryButton(env, m_context.navigator, QStringLiteral("class"), palette::secondary, 16, w);
+        live::onTextScale(help, env, [help, env] { help->setIconPixels(env.scaled(16)); });
+        badgeRow->addWidget(help);
         layout->addLayout(badgeRow);
         layout->setAlignment(badgeRow, Qt::AlignVCenter);
     }
@@ -152,14 +117,14 @@ QWidget *CareerSection::scores(QWidget *parent)
     if (m_career.ps)
         figures->addWidget(statFigure(m_context,
                                       {QString::number(*m_career.ps), PsTier::color(*m_career.ps),
-                                       m_context.t(u"Puntaje de Rendimiento", u"Performance Score"),
+                                       texts::controls::performanceScore,
                                        QStringLiteral("PS"), QStringLiteral("psValue"), typography::Role::headline},
                                       w),
                            1);
     if (m_career.pli)
         figures->addWidget(statFigure(m_context,
-                                      {fmt::fixed(*m_career.pli, 2), kWhite,
-                                       m_context.t(u"Índice de Nivel (PLI)", u"Level Index (PLI)"),
+                                      {fmt::fixed(*m_career.pli, 2), color::white,
+                                       texts::herd::levelIndex,
                                        QStringLiteral("PLI"), QStringLiteral("pliValue"), typography::Role::headline},
                                       w),
                            1);
@@ -167,12 +132,12 @@ QWidget *CareerSection::scores(QWidget *parent)
 
     if (m_career.tcs) {
         QWidget *tcs = statFigure(m_context,
-                                  {fmt::fixed(*m_career.tcs, 1), m_career.tcsTop10 ? kTcsGold : kWhite,
-                                   m_context.t(u"Score Triple Corona", u"Triple Crown Score"), QStringLiteral("TCS"),
+                                  {fmt::fixed(*m_career.tcs, 1), m_career.tcsTop10 ? color::tcsTopText : color::white,
+                                   texts::herd::tripleCrownScore, QStringLiteral("TCS"),
                                    QStringLiteral("tcsValue"), typography::Role::headline},
                                   w);
         tcs->layout()->addItem(new QSpacerItem(0, 4));
-        tcs->layout()->addWidget(new TcsBadges(m_context, TcsBadges::fromCareer(m_career), tcs));
+        tcs->layout()->addWidget(new TcsBadges(m_context.env(), TcsBadges::fromCareer(m_career), tcs));
         layout->addWidget(tcs);
     }
     return w;
@@ -185,14 +150,11 @@ QWidget *CareerSection::matches(QWidget *parent)
     if (all < 1) {
         QHBoxLayout *layout = row(w);
         layout->setSpacing(8);
-        const int size = qRound(16 * m_context.scale());
-        auto *icon = new QLabel(w);
-        icon->setPixmap(makeIcon(Icon::info, color::qt(palette::secondary), size).pixmap(size, size));
-        layout->addWidget(icon);
-        QLabel *text = ui::label(m_context.t(u"Sin datos disponibles", u"No data available"),
-                                 typography::Role::bodySmall, w);
+        const UiEnvironment env = m_context.env();
+        layout->addWidget(ui::iconLabel(env, Icon::info, palette::secondary, 16, w));
+        QLabel *text =
+            ui::coloredLabel(env, texts::herd::noDataAvailable, typography::Role::bodySmall, palette::secondary, w);
         text->setObjectName(QStringLiteral("noMatchData"));
-        ui::setTextColor(text, palette::secondary);
         layout->addWidget(text, 1);
         return w;
     }
@@ -209,32 +171,57 @@ QWidget *CareerSection::matches(QWidget *parent)
     const int elite = m_career.eliteMatchesShown();
     const int awards = m_career.nAwards.value_or(0);
     QHBoxLayout *counters = row();
-    figure(counters, {QString::number(elite), elite >= 1 ? kEliteGreen : palette::secondary,
-                      QStringLiteral("Triple Corona"), {}, QStringLiteral("eliteCount")});
-    figure(counters, {QString::number(otherMatches(m_career)), palette::secondary, m_context.t(u"Otros", u"Other"), {},
-                      QStringLiteral("otherCount")});
-    figure(counters, {QString::number(awards), awards >= 1 ? palette::caution : palette::secondary,
-                      m_context.t(u"Premios", u"Awards"), {}, QStringLiteral("awardsCount")});
+    figure(counters,
+           {QString::number(elite),
+            elite >= 1 ? color::brandGreen : palette::secondary,
+            texts::herd::tripleCrown,
+            {},
+            QStringLiteral("eliteCount")});
+    figure(counters,
+           {QString::number(otherMatches(m_career)),
+            palette::secondary,
+            texts::herd::other,
+            {},
+            QStringLiteral("otherCount")});
+    figure(counters,
+           {QString::number(awards),
+            awards >= 1 ? palette::caution : palette::secondary,
+            texts::herd::awards,
+            {},
+            QStringLiteral("awardsCount")});
     layout->addLayout(counters);
 
     const bool estimated = m_career.isEstimated();
     QHBoxLayout *totals = row();
-    QWidget *matchColumn = figure(totals, {(estimated ? QStringLiteral("~") : QString()) + QString::number(all), kWhite,
-                                           m_context.t(u"Partidos", u"Matches"), QStringLiteral("matches"),
-                                           QStringLiteral("matchesValue")});
+    QWidget *matchColumn =
+        figure(totals,
+               {(estimated ? QStringLiteral("~") : QString()) + QString::number(all), color::white,
+                texts::herd::matches, QStringLiteral("matches"), QStringLiteral("matchesValue")});
     if (estimated) {
-        QLabel *note = ui::label(QStringLiteral("est."), typography::Role::caption, matchColumn);
+        QLabel *note = ui::label(m_context.env(), QStringLiteral("est."), typography::Role::caption, matchColumn);
         note->setObjectName(QStringLiteral("estimatedNote"));
         note->setStyleSheet(QStringLiteral("color: %1; font-style: italic;").arg(color::css(palette::secondary)));
         matchColumn->layout()->addWidget(note);
     }
-    figure(totals, {QString::number(m_career.nTournaments.value_or(0)), kWhite,
-                    m_context.t(u"Torneos", u"Tournaments"), {}, QStringLiteral("tournamentsValue")});
-    figure(totals, {QString::number(m_career.careerSeasons.value_or(0)), kWhite,
-                    m_context.t(u"Temporadas", u"Seasons"), {}, QStringLiteral("seasonsValue")});
+    figure(totals,
+           {QString::number(m_career.nTournaments.value_or(0)),
+            color::white,
+            texts::herd::tournaments,
+            {},
+            QStringLiteral("tournamentsValue")});
+    figure(totals,
+           {QString::number(m_career.careerSeasons.value_or(0)),
+            color::white,
+            texts::herd::seasons,
+            {},
+            QStringLiteral("seasonsValue")});
     const bool hasYears = m_career.yearsPlayed && !m_career.yearsPlayed->isEmpty();
-    figure(totals, {hasYears ? *m_career.yearsPlayed : m_career.careerSpan(), kWhite, m_context.t(u"Años", u"Years"),
-                    {}, QStringLiteral("yearsValue")});
+    figure(totals,
+           {hasYears ? *m_career.yearsPlayed : m_career.careerSpan(),
+            color::white,
+            texts::herd::years,
+            {},
+            QStringLiteral("yearsValue")});
     for (int i = 0; i < totals->count(); ++i)
         totals->setAlignment(totals->itemAt(i)->widget(), Qt::AlignTop);
     layout->addLayout(totals);
@@ -246,22 +233,22 @@ QWidget *CareerSection::matches(QWidget *parent)
         auto *flow = new FlowLayout(riders, 18);
         if (m_career.maxRiderHcp)
             flow->addWidget(statFigure(m_context,
-                                       {fmt::fixed(*m_career.maxRiderHcp, 0) + QStringLiteral(" HCP"), kWhite,
-                                        m_context.t(u"Máx HCP jinete", u"Max rider HCP"), QStringLiteral("HCP_max"),
+                                       {fmt::fixed(*m_career.maxRiderHcp, 0) + QStringLiteral(" HCP"), color::white,
+                                        texts::herd::maxRiderHcp, QStringLiteral("HCP_max"),
                                         QStringLiteral("hcpMaxValue")},
                                        riders));
         if (m_career.meanRiderHcp)
             flow->addWidget(statFigure(m_context,
-                                       {fmt::fixed(*m_career.meanRiderHcp, 1) + QStringLiteral(" HCP"), kWhite,
-                                        m_context.t(u"HCP medio jugador", u"Mean rider HCP"), QStringLiteral("HCP_mean"),
-                                        QStringLiteral("hcpMeanValue")},
+                                       {fmt::fixed(*m_career.meanRiderHcp, 1) + QStringLiteral(" HCP"), color::white,
+                                        texts::herd::meanRiderHcp,
+                                        QStringLiteral("HCP_mean"), QStringLiteral("hcpMeanValue")},
                                        riders));
         Chip *chip = nullptr;
         if (m_career.tcEver) {
-            chip = new Chip(m_context.t(u"Jugador TC ✓", u"TC Player ✓"), kTcPlayerText, m_context.scale(), riders);
-            chip->setSolidColors(kTcPlayerText, kTcPlayerGround);
+            chip = new Chip(m_context.env(), texts::herd::tcPlayer, color::skyBlue, riders);
+            chip->setSolidColors(color::skyBlue, color::withAlpha(color::tcBlue, 0.25));
         } else {
-            chip = new Chip(m_context.t(u"Sin TC", u"No TC"), palette::secondary, m_context.scale(), riders);
+            chip = new Chip(m_context.env(), texts::herd::noTc, palette::secondary, riders);
         }
         chip->setObjectName(QStringLiteral("tcPlayerChip"));
         chip->setFont(12, QFont::DemiBold);
@@ -276,24 +263,23 @@ QWidget *CareerSection::ages(QWidget *parent)
 {
     QWidget *w = block("careerAges", parent);
     QHBoxLayout *layout = row(w);
-    const auto figure = [&](const char *name, const QString &caption, const QString &infoId, const QString &value,
-                            const QString &word, quint32 argb) {
+    const UiEnvironment env = m_context.env();
+    const auto figure = [&](const char *name, const Text &caption, const QString &infoId, const QString &value,
+                            const live::TextSource &word, quint32 argb) {
         auto *column = new QVBoxLayout;
         column->setSpacing(1);
         auto *captionRow = new QHBoxLayout;
         captionRow->setSpacing(0);
-        QLabel *c = ui::label(caption, typography::Role::caption, w);
-        ui::setTextColor(c, palette::secondary);
-        captionRow->addWidget(c);
+        captionRow->addWidget(ui::coloredLabel(env, caption, typography::Role::caption, palette::secondary, w));
         if (!infoId.isEmpty())
-            captionRow->addWidget(new PhenotypeInfoButton(m_context, infoId, palette::secondary, w));
+            captionRow->addWidget(new PhenotypeInfoButton(env, m_context.navigator, infoId, palette::secondary, w));
         captionRow->addStretch(1);
         column->addLayout(captionRow);
-        QLabel *v = ui::label(value, typography::Role::title, w);
+        QLabel *v = ui::label(env, value, typography::Role::title, w);
         v->setObjectName(QLatin1StringView(name) + QStringLiteral("Value"));
         ui::setTextColor(v, argb);
         column->addWidget(v);
-        QLabel *label = ui::label(word, typography::Role::caption, w);
+        QLabel *label = ui::label(env, word, typography::Role::caption, w);
         label->setObjectName(QLatin1StringView(name) + QStringLiteral("Word"));
         label->setWordWrap(true);
         ui::setTextColor(label, argb);
@@ -303,20 +289,20 @@ QWidget *CareerSection::ages(QWidget *parent)
     };
 
     if (m_career.ageAtDebut) {
-        const Band band = debutBand(*m_career.ageAtDebut);
-        figure("debut", QStringLiteral("Debut"), QStringLiteral("debut"),
-               QString::number(*m_career.ageAtDebut) + QStringLiteral(" y"), m_context.t(band.es, band.en), band.color);
+        const Band band = CareerScale::debut(*m_career.ageAtDebut);
+        figure("debut", texts::herd::debut, QStringLiteral("debut"),
+               QString::number(*m_career.ageAtDebut) + QStringLiteral(" y"), band.label, band.color);
     }
     if (m_career.lastYear) {
-        const QString lastSeason = m_context.t(u"Última temporada", u"Last season");
         const bool hasYears = m_career.yearsPlayed && !m_career.yearsPlayed->isEmpty();
-        figure("lastSeason", lastSeason, QStringLiteral("retirement"), QString::number(*m_career.lastYear),
-               hasYears ? *m_career.yearsPlayed : lastSeason, palette::secondary);
+        figure("lastSeason", texts::herd::lastSeason, QStringLiteral("retirement"), QString::number(*m_career.lastYear),
+               hasYears ? live::TextSource(*m_career.yearsPlayed) : live::TextSource(texts::herd::lastSeason),
+               palette::secondary);
     }
     if (m_career.careerConsistency) {
-        const Band band = consistencyBand(*m_career.careerConsistency);
-        figure("consistency", m_context.t(u"Consistencia", u"Consistency"), {},
-               fmt::fixed(*m_career.careerConsistency * 100, 0) + u'%', m_context.t(band.es, band.en), band.color);
+        const Band band = CareerScale::consistency(*m_career.careerConsistency);
+        figure("consistency", texts::herd::consistency, {}, fmt::fixed(*m_career.careerConsistency * 100, 0) + u'%',
+               band.label, band.color);
     }
     return w;
 }

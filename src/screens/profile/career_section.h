@@ -25,7 +25,6 @@ public:
     static int otherMatches(const CareerStats &career);
 
 private:
-    void refresh();
     QWidget *heading(QWidget *parent);
     QWidget *scores(QWidget *parent);
     QWidget *matches(QWidget *parent);

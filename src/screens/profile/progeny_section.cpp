@@ -1,13 +1,14 @@
 #include "screens/profile/progeny_section.h"
 
 #include "app/app_context.h"
+#include "controls/elided_label.h"
 #include "controls/flow_layout.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
 #include "data/relative_lookup.h"
+#include "l10n/texts/herd_texts.h"
 #include "models/number_format.h"
 #include "models/palette.h"
-#include "controls/elided_label.h"
 #include "screens/profile/relative_chip.h"
 #include "screens/profile/stat_figure.h"
 #include "theme/colors.h"
@@ -22,10 +23,6 @@
 namespace sorvane {
 
 namespace {
-
-constexpr quint32 kTcBlue = color::tcBlue;
-constexpr quint32 kTcGround = 0xFFBBDEFB; // light blue, so the blue name reads on it
-constexpr quint32 kPlainGround = color::plainChipGround;
 
 } // namespace
 
@@ -45,8 +42,7 @@ ProgenySection::ProgenySection(AppContext &context, const ProgenitorCard &card, 
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(10);
-    connect(&context.locale, &LocaleService::changed, this, &ProgenySection::refresh);
-    connect(&context.textScale, &TextScaleService::changed, this, &ProgenySection::refresh);
+    // Rebuilt only when the list opens or closes; texts and sizes follow the language and the scale in place.
     refresh();
 }
 
@@ -72,9 +68,9 @@ void ProgenySection::refresh()
         return;
 
     m_layout->addWidget(ui::divider(this));
-    QLabel *caption = ui::label(m_context.t(u"Descendencia notable", u"Notable offspring"), typography::Role::label,
-                                this);
-    ui::setTextColor(caption, palette::secondary);
+    const UiEnvironment env = m_context.env();
+    QLabel *caption =
+        ui::coloredLabel(env, texts::herd::notableOffspring, typography::Role::label, palette::secondary, this);
     m_layout->addWidget(caption);
 
     auto *box = new QWidget(this);
@@ -87,15 +83,20 @@ void ProgenySection::refresh()
     m_layout->addWidget(box);
 
     if (count > kCollapsedOffspring) {
-        const QString more = QString::number(count - kCollapsedOffspring);
-        QPushButton *link = ui::button(m_expanded ? m_context.t(u"Ver menos", u"Show less")
-                                                  : QStringLiteral("+ ") + more + m_context.t(u" más", u" more"),
-                                       "text", this);
+        const int more = count - kCollapsedOffspring;
+        QPushButton *link = ui::button(
+            env,
+            m_expanded ? live::TextSource(texts::herd::showLess)
+                       : live::TextSource([more](Language l) { return texts::herd::showMore.in(l, more); }),
+            "text", this);
         link->setObjectName(QStringLiteral("progenyMore"));
-        ui::setRole(link, typography::Role::label);
-        const int size = qRound(16 * m_context.scale());
-        link->setIcon(makeIcon(m_expanded ? Icon::chevronUp : Icon::chevronDown, color::qt(color::primary), size));
-        link->setIconSize(QSize(size, size));
+        ui::setRole(link, env, typography::Role::label);
+        const Icon icon = m_expanded ? Icon::chevronUp : Icon::chevronDown;
+        live::onTextScale(link, env, [link, env, icon] {
+            const int size = env.scaled(16);
+            link->setIcon(makeIcon(icon, color::qt(color::primary), size));
+            link->setIconSize(QSize(size, size));
+        });
         connect(link, &QPushButton::clicked, this, [this] { setExpanded(!m_expanded); });
         m_layout->addWidget(link, 0, Qt::AlignLeft);
     }
@@ -109,18 +110,26 @@ QWidget *ProgenySection::figures()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(statFigure(m_context,
-                                 {QString::number(m_card.nOffspring), color::white,
-                                  m_context.t(u"Descendencia", u"Offspring"), {}, QStringLiteral("offspringCount")},
+                                 {QString::number(m_card.nOffspring),
+                                  color::white,
+                                  texts::herd::offspring,
+                                  {},
+                                  QStringLiteral("offspringCount")},
                                  row),
                       1);
     layout->addWidget(statFigure(m_context,
-                                 {tcRateText(m_card), m_card.tcOffspring >= 1 ? kTcBlue : palette::secondary,
-                                  m_context.t(u"Tasa TC", u"TC rate"), {}, QStringLiteral("tcRate")},
+                                 {tcRateText(m_card),
+                                  m_card.tcOffspring >= 1 ? color::tcBlue : palette::secondary,
+                                  texts::herd::tcRate,
+                                  {},
+                                  QStringLiteral("tcRate")},
                                  row),
                       1);
     layout->addWidget(statFigure(m_context,
-                                 {QString::number(m_card.totalOffspringMatches), color::white,
-                                  m_context.t(u"Partidos totales", u"Total matches"), {},
+                                 {QString::number(m_card.totalOffspringMatches),
+                                  color::white,
+                                  texts::herd::totalMatches,
+                                  {},
                                   QStringLiteral("offspringMatches")},
                                  row),
                       1);
@@ -130,15 +139,14 @@ QWidget *ProgenySection::figures()
 QWidget *ProgenySection::chip(const OffspringSummary &offspring)
 {
     const bool tc = offspring.tcEver;
-    auto *chip = new RelativeChip(offspring.name, color::qt(tc ? kTcGround : kPlainGround),
-                                  tc ? color::qt(kTcBlue) : color::qt(kPlainGround));
+    auto *chip = new RelativeChip(offspring.name, color::qt(tc ? color::tcLightGround : color::plainChipGround),
+                                  tc ? color::qt(color::tcBlue) : color::qt(color::plainChipGround));
     if (isVisible())
         chip->setMaximumWidth(width());
     auto *name = new ElidedLabel(offspring.name, chip);
-    ui::setRole(name, typography::Role::bodySmall);
+    ui::setRole(name, m_context.env(), typography::Role::bodySmall, tc ? std::optional<int>(QFont::DemiBold) : std::nullopt);
     name->setObjectName(QStringLiteral("offspringName"));
-    name->setStyleSheet(tc ? QStringLiteral("color: %1; font-weight: 600;").arg(color::css(kTcBlue))
-                           : QStringLiteral("color: %1;").arg(color::css(palette::secondary)));
+    ui::setTextColor(name, tc ? color::tcBlue : palette::secondary);
     chip->content()->addWidget(name);
     const QString relative = offspring.name;
     connect(chip, &QAbstractButton::clicked, this, [this, relative] {

@@ -1,14 +1,15 @@
 #include "screens/profile/siblings_section.h"
 
 #include "app/app_context.h"
+#include "controls/elided_label.h"
 #include "controls/flow_layout.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
 #include "data/relative_lookup.h"
 #include "data/sibling_finder.h"
 #include "models/breed.h"
+#include "l10n/texts/herd_texts.h"
 #include "models/palette.h"
-#include "controls/elided_label.h"
 #include "screens/profile/relative_chip.h"
 #include "theme/colors.h"
 
@@ -22,17 +23,11 @@ namespace sorvane {
 
 namespace {
 
-constexpr quint32 kTcName = color::tcNameBlue;
-constexpr quint32 kTcBlue = color::tcBlue;
-constexpr quint32 kPlainGround = color::plainChipGround;
-constexpr quint32 kFullBorder = palette::good; // at 40 %
-constexpr quint32 kNeutralBorder = color::outline; // 0xFF2A3832
-
-QLabel *heading(const QString &text, QWidget *parent)
+QLabel *heading(const UiEnvironment &env, const Text &text, int count, QWidget *parent)
 {
-    QLabel *l = ui::label(text, typography::Role::tiny, parent);
-    ui::setTextColor(l, palette::secondary);
-    return l;
+    return ui::coloredLabel(
+        env, [text, count](Language l) { return text.in(l, count); }, typography::Role::tiny, palette::secondary,
+        parent);
 }
 
 } // namespace
@@ -49,8 +44,7 @@ SiblingsSection::SiblingsSection(AppContext &context, const QString &name, const
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(8);
-    connect(&context.locale, &LocaleService::changed, this, &SiblingsSection::refresh);
-    connect(&context.textScale, &TextScaleService::changed, this, &SiblingsSection::refresh);
+    // Rebuilt only when the list opens or closes; texts and sizes follow the language and the scale in place.
     refresh();
 }
 
@@ -71,14 +65,13 @@ void SiblingsSection::resizeEvent(QResizeEvent *event)
 void SiblingsSection::refresh()
 {
     ui::clearLayout(m_layout);
+    const UiEnvironment env = m_context.env();
     const Siblings siblings = findSiblings(m_context.repository.allBreedHorses(), m_name, m_sire, m_dam);
     if (siblings.empty()) {
-        QLabel *none = ui::label(
-            m_context.t(u"No se encontraron hermanos registrados.", u"No registered siblings found."),
-            typography::Role::bodySmall, this);
+        QLabel *none =
+            ui::coloredLabel(env, texts::herd::noSiblings, typography::Role::bodySmall, palette::secondary, this);
         none->setObjectName(QStringLiteral("noSiblings"));
         none->setWordWrap(true);
-        ui::setTextColor(none, palette::secondary);
         m_layout->addWidget(none);
         return;
     }
@@ -93,25 +86,25 @@ void SiblingsSection::refresh()
     };
 
     if (!siblings.full.empty()) {
-        const QString count = QString::number(siblings.full.size());
-        m_layout->addWidget(heading(m_context.t(u"HERMANOS COMPLETOS (", u"FULL SIBLINGS (") + count + u')', this));
+        m_layout->addWidget(heading(env, texts::herd::fullSiblingsHeading, int(siblings.full.size()), this));
         addChips("fullSiblings", siblings.full, siblings.full.size());
     }
     if (!siblings.half.empty()) {
         if (!siblings.full.empty())
             m_layout->addSpacing(4);
         const int count = int(siblings.half.size());
-        m_layout->addWidget(
-            heading(m_context.t(u"MEDIO HERMANOS (", u"HALF SIBLINGS (") + QString::number(count) + u')', this));
+        m_layout->addWidget(heading(env, texts::herd::halfSiblingsHeading, count, this));
         addChips("halfSiblings", siblings.half,
                  m_expanded ? siblings.half.size() : std::size_t(kCollapsedHalfSiblings));
         if (count > kCollapsedHalfSiblings) {
-            const QString more = QString::number(count - kCollapsedHalfSiblings);
-            QPushButton *link = ui::button(m_expanded ? m_context.t(u"Ver menos", u"Show less")
-                                                      : QStringLiteral("+ ") + more + m_context.t(u" más", u" more"),
-                                           "text", this);
+            const int more = count - kCollapsedHalfSiblings;
+            QPushButton *link = ui::button(
+                env,
+                m_expanded ? live::TextSource(texts::herd::showLess)
+                           : live::TextSource([more](Language l) { return texts::herd::showMore.in(l, more); }),
+                "text", this);
             link->setObjectName(QStringLiteral("siblingsMore"));
-            ui::setRole(link, typography::Role::label);
+            ui::setRole(link, env, typography::Role::label);
             connect(link, &QPushButton::clicked, this, [this] { setExpanded(!m_expanded); });
             m_layout->addWidget(link, 0, Qt::AlignLeft);
         }
@@ -122,35 +115,38 @@ QWidget *SiblingsSection::chip(const SiblingEntry &sibling)
 {
     const bool tc = sibling.career().tcEver;
     const bool full = !sibling.shared;
-    auto *chip = new RelativeChip(sibling.name(), tc ? color::withOpacity(kTcBlue, 0.10) : color::qt(kPlainGround),
-                                  full ? color::withOpacity(kFullBorder, 0.40) : color::qt(kNeutralBorder));
+    const UiEnvironment env = m_context.env();
+    auto *chip = new RelativeChip(sibling.name(),
+                                  tc ? color::withOpacity(color::tcBlue, 0.10) : color::qt(color::plainChipGround),
+                                  full ? color::withOpacity(palette::good, 0.40) : color::qt(color::outline));
 
-    // Rebuilt while shown (a language change): no resize follows, so cap the width here.
+    // Rebuilt while shown (the list opened or closed): no resize follows, so cap the width here.
     if (isVisible())
         chip->setMaximumWidth(width());
-    auto *name = new ElidedLabel((sibling.isMale() ? QStringLiteral("♂ ") : QStringLiteral("♀ ")) + sibling.name(), chip);
-    ui::setRole(name, typography::Role::bodySmall);
+    auto *name =
+        new ElidedLabel((sibling.isMale() ? QStringLiteral("♂ ") : QStringLiteral("♀ ")) + sibling.name(), chip);
+    ui::setRole(name, env, typography::Role::bodySmall, tc ? std::optional<int>(QFont::DemiBold) : std::nullopt);
     name->setObjectName(QStringLiteral("siblingName"));
-    name->setStyleSheet(tc ? QStringLiteral("color: %1; font-weight: 600;").arg(color::css(kTcName))
-                           : QStringLiteral("color: %1;").arg(color::css(color::white)));
+    ui::setTextColor(name, tc ? color::tcNameBlue : color::white);
     chip->content()->addWidget(name);
 
     if (tc) {
-        QLabel *tag = ui::label(QStringLiteral("TC"), typography::Role::tiny, chip);
+        QLabel *tag = ui::label(env, QStringLiteral("TC"), typography::Role::tiny, chip);
         tag->setObjectName(QStringLiteral("tcTag"));
         tag->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 3px; padding: 0px 3px;")
-                               .arg(color::css(color::white), color::css(kTcBlue)));
+                               .arg(color::css(color::white), color::css(color::tcBlue)));
         chip->content()->addWidget(tag);
     }
     if (const auto &code = sibling.career().maxClassCode) {
-        QLabel *cls = ui::label(*code, typography::Role::tiny, chip);
+        QLabel *cls = ui::label(env, *code, typography::Role::tiny, chip);
         cls->setObjectName(QStringLiteral("classCode"));
         ui::setTextColor(cls, palette::good);
         chip->content()->addWidget(cls);
     }
     if (sibling.shared) {
-        QLabel *shared = ui::label(*sibling.shared == SharedParent::sire ? QStringLiteral("♂=") : QStringLiteral("♀="),
-                                   typography::Role::tiny, chip);
+        QLabel *shared = ui::label(
+            env, *sibling.shared == SharedParent::sire ? QStringLiteral("♂=") : QStringLiteral("♀="),
+            typography::Role::tiny, chip);
         shared->setObjectName(QStringLiteral("sharedParent"));
         ui::setTextColor(shared, palette::secondary);
         chip->content()->addWidget(shared);

@@ -18,7 +18,8 @@ QWidget *statFigure(AppContext &context, const StatFigure &figure, QWidget *pare
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);
 
-    QLabel *value = ui::label(figure.value, figure.role, column);
+    const UiEnvironment env = context.env();
+    QLabel *value = ui::label(env, figure.value, figure.role, column);
     value->setObjectName(figure.objectName);
     value->setWordWrap(true);
     ui::setTextColor(value, figure.color);
@@ -26,11 +27,10 @@ QWidget *statFigure(AppContext &context, const StatFigure &figure, QWidget *pare
 
     auto *captionRow = new QHBoxLayout;
     captionRow->setSpacing(0);
-    QLabel *caption = ui::label(figure.caption, typography::Role::caption, column);
-    ui::setTextColor(caption, palette::secondary);
-    captionRow->addWidget(caption);
+    captionRow->addWidget(ui::coloredLabel(env, figure.caption, typography::Role::caption, palette::secondary, column));
     if (!figure.infoId.isEmpty())
-        captionRow->addWidget(new PhenotypeInfoButton(context, figure.infoId, palette::secondary, column));
+        captionRow->addWidget(
+            new PhenotypeInfoButton(env, context.navigator, figure.infoId, palette::secondary, column));
     captionRow->addStretch(1);
     layout->addLayout(captionRow);
     return column;

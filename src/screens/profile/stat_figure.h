@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/live.h"
 #include "theme/typography.h"
 
 #include <QString>
@@ -14,9 +15,9 @@ struct AppContext;
 // caption, with an information button when the figure has an explanation.
 struct StatFigure
 {
-    QString value;
+    live::TextSource value;
     quint32 color = 0;
-    QString caption;
+    live::TextSource caption;
     QString infoId; // empty: no information button
     QString objectName; // given to the value label, so tests can read it
     typography::Role role = typography::Role::title;

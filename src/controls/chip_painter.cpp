@@ -1,0 +1,42 @@
+#include "controls/chip_painter.h"
+
+#include "theme/colors.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace sorvane::chip {
+
+QSize size(const QString &text, const QFont &font)
+{
+    const QFontMetrics fm(font);
+    return QSize(fm.horizontalAdvance(text) + 2 * padX, fm.height() + 2 * padY);
+}
+
+void paint(QPainter &p, const QRect &box, const QString &text, quint32 tone, quint32 fill, const QFont &font,
+           double radius)
+{
+    p.setPen(QPen(color::withOpacity(tone, fill ? 0.0 : 0.35), 1));
+    p.setBrush(fill ? color::qt(fill) : color::withOpacity(tone, 0.12));
+    p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    p.setFont(font);
+    p.setPen(color::qt(tone));
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+int flow(std::vector<QRect> &out, const std::vector<int> &widths, int height, int x, int y, int right, int gap)
+{
+    int cx = x;
+    int cy = y;
+    for (const int w : widths) {
+        if (cx > x && cx + w > right) {
+            cx = x;
+            cy += height + gap - 1;
+        }
+        out.emplace_back(cx, cy, w, height);
+        cx += w + gap;
+    }
+    return widths.empty() ? y : cy + height;
+}
+
+} // namespace sorvane::chip

@@ -1,0 +1,79 @@
+#include "screens/priority/priority_row_delegate.h"
+
+#include "controls/chip_painter.h"
+#include "controls/live.h"
+#include "screens/priority/priority_list_model.h"
+#include "screens/priority/priority_row_layout.h"
+#include "theme/colors.h"
+#include "theme/metrics.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+
+namespace sorvane {
+
+PriorityRowDelegate::PriorityRowDelegate(const PriorityListModel &model, const UiEnvironment &env,
+                                         QAbstractItemView *view)
+    : QStyledItemDelegate(view)
+    , m_model(model)
+    , m_env(env)
+    , m_view(view)
+{
+    live::relayoutOnChange(view, env, [this] { m_heights.clear(); });
+}
+
+int PriorityRowDelegate::cardWidth() const
+{
+    return qMax(320, qMin(metrics::contentWidth, m_view->viewport()->width() - 2 * metrics::pagePadding));
+}
+
+QSize PriorityRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    const int width = cardWidth();
+    const auto key = qMakePair(index.row(), width);
+    auto it = m_heights.constFind(key);
+    if (it == m_heights.cend())
+        it = m_heights.insert(key, PriorityRowLayout(m_model.rowAt(index.row()), width, m_env.scale()).height());
+    return QSize(width, *it);
+}
+
+void PriorityRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const PriorityRowData &d = m_model.rowAt(index.row());
+    const int width = cardWidth();
+    const PriorityRowLayout layout(d, width, m_env.scale());
+    const QPoint origin(option.rect.left() + qMax(0, (option.rect.width() - width) / 2), option.rect.top());
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->translate(origin);
+
+    p->setPen(QPen(color::qt(color::outline), 1));
+    p->setBrush(color::qt(color::surface));
+    p->drawRoundedRect(QRectF(layout.card()).adjusted(0.5, 0.5, -0.5, -0.5), metrics::cardRadius,
+                       metrics::cardRadius);
+
+    p->setFont(layout.rankFont());
+    p->setPen(color::qt(color::good));
+    p->drawText(layout.rank(), Qt::AlignCenter, d.rank);
+
+    p->setFont(layout.nameFont());
+    p->setPen(color::qt(color::onSurface));
+    p->drawText(layout.name(), Qt::AlignLeft | Qt::AlignVCenter,
+                QFontMetrics(layout.nameFont()).elidedText(d.name, Qt::ElideRight, layout.name().width()));
+    if (!d.facts.isEmpty()) {
+        p->setFont(layout.factsFont());
+        p->setPen(color::qt(color::muted));
+        p->drawText(layout.facts(), Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetrics(layout.factsFont()).elidedText(d.facts, Qt::ElideRight, layout.facts().width()));
+    }
+    const QFont chipFont = layout.chipFont();
+    for (std::size_t i = 0; i < d.chips.size(); ++i)
+        chip::paint(*p, layout.chips()[i], d.chips[i].text, d.chips[i].color, 0, chipFont, 6);
+
+    p->setFont(layout.scoreFont());
+    p->setPen(color::qt(color::onSurface));
+    p->drawText(layout.score(), Qt::AlignRight | Qt::AlignVCenter, d.score);
+    p->restore();
+}
+
+} // namespace sorvane
