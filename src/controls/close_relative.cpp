@@ -68,38 +68,34 @@ std::optional<QString> closeRelativeShort(Language language, const CrossRelation
     if (!relationship || !relationship->gate)
         return std::nullopt;
     if (relationship->code)
-        return closeRelativeCodeLabel(language, relationship->code) + QStringLiteral(" (")
-            + relationship->pedigreeNotation.value_or(QString()) + u')';
+        return texts::controls::codeWithNotation.in(language, closeRelativeCodeLabel(language, relationship->code),
+                                                    relationship->pedigreeNotation.value_or(QString()));
     if (relationship->equivalent)
-        return QStringLiteral("≈ ") + *relationship->equivalent;
+        return texts::controls::approximately.in(language, *relationship->equivalent);
     // Neither a pedigree code nor a genomic equivalent: say that they are related,
     // with the expected F when it is known.
-    QString text = pick(language, u"Parientes", u"Related");
     if (relationship->phi)
-        text += QStringLiteral(" (F ") + expectedFText(*relationship) + u')';
-    return text;
+        return texts::controls::relatedWithF.in(language, expectedFText(*relationship));
+    return texts::controls::related.in(language);
 }
 
 QStringList closeRelativeLines(Language language, const CrossRelationship &r)
 {
     QStringList lines;
-    const QString notation = r.pedigreeNotation.value_or(QString());
     if (r.code)
-        lines << closeRelativeCodeLabel(language, r.code) + pick(language, u" en el pedigrí (", u" in the pedigree (")
-                + notation + QStringLiteral(").");
+        lines << texts::controls::relativeInPedigree.in(language, closeRelativeCodeLabel(language, r.code),
+                                                        r.pedigreeNotation.value_or(QString()));
     const QString f = expectedFText(r);
     if (!r.equivalent)
-        lines << pick(language, u"F esperado (genómico) ", u"Expected F (genomic) ") + f + u'.';
+        lines << texts::controls::expectedFGenomic.in(language, f);
     else
-        lines << pick(language, u"Parentesco genómico equivalente a un ", u"Genomic relatedness equivalent to a ")
-                + *r.equivalent + pick(language, u" · F esperado ", u" mating · expected F ") + f + u'.';
+        lines << texts::controls::genomicEquivalent.in(language, *r.equivalent, f);
     if (isCapped(r)) {
-        QString uncapped;
         if (r.uncappedScore)
-            uncapped = pick(language, u" (sin límite: ", u" (uncapped: ")
-                + QString::number(fmt::roundHalfAway(*r.uncappedScore)) + u')';
-        lines << pick(language, u"Puntaje limitado a 30", u"Score capped at 30") + uncapped
-                + pick(language, u". Evitar esta cruza.", u". Avoid this mating.");
+            lines << texts::controls::scoreCappedUncapped.in(
+                language, QString::number(fmt::roundHalfAway(*r.uncappedScore)));
+        else
+            lines << texts::controls::scoreCapped.in(language);
     }
     return lines;
 }
