@@ -2,11 +2,21 @@
 # definitions to every target of the project.
 add_library(sorvane_options INTERFACE)
 target_compile_features(sorvane_options INTERFACE cxx_std_20)
-set_target_properties(sorvane_options PROPERTIES INTERFACE_CXX_EXTENSIONS OFF)
 target_compile_options(sorvane_options INTERFACE
   $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor>)
+# Every build the README describes treats warnings as errors, so none can creep in.
+option(SORVANE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" ON)
+if(SORVANE_WARNINGS_AS_ERRORS)
+  target_compile_options(sorvane_options INTERFACE $<$<CXX_COMPILER_ID:GNU,Clang>:-Werror> $<$<CXX_COMPILER_ID:MSVC>:/WX>)
+endif()
 target_compile_definitions(sorvane_options INTERFACE
   QT_NO_CAST_TO_ASCII
   QT_NO_URL_CAST_FROM_STRING
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
   QT_NO_FOREACH)
+
+# The program's own sources never turn a C string into a QString silently:
+# every text is a QStringLiteral, a u"" view or an explicit conversion.
+function(sorvane_strict_strings target)
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
+endfunction()

@@ -49,3 +49,4 @@ target_include_directories(sorvane_data
 target_link_libraries(sorvane_data
   PUBLIC sorvane_options Qt6::Core
   PRIVATE simdjson::simdjson OpenSSL::Crypto)
+sorvane_strict_strings(sorvane_data)

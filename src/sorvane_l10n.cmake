@@ -9,3 +9,4 @@ add_library(sorvane_l10n STATIC
 )
 target_include_directories(sorvane_l10n PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
 target_link_libraries(sorvane_l10n PUBLIC sorvane_options Qt6::Core)
+sorvane_strict_strings(sorvane_l10n)

@@ -71,8 +71,11 @@ add_library(sorvane_ui STATIC
 target_include_directories(sorvane_ui PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
 target_link_libraries(sorvane_ui PUBLIC sorvane_data sorvane_l10n Qt6::Widgets)
 
+sorvane_strict_strings(sorvane_ui)
+
 add_executable(sorvane app/main.cpp)
 target_link_libraries(sorvane PRIVATE sorvane_ui)
+sorvane_strict_strings(sorvane)
 
 # The Inter typeface goes into the bundle; without it the default typeface is used.
 set(SORVANE_FONT_SOURCE "/usr/share/fonts/opentype/inter" CACHE PATH "Folder holding the Inter OpenType files")

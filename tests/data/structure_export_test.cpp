@@ -127,7 +127,7 @@ TEST(StructureExport, AFolderThatRefusesWritesReportsAndLeavesNoPartialFile)
 TEST(StructureExport, OnlyPlainFileNames)
 {
     QTemporaryDir home;
-    for (const QString name : {QStringLiteral("../escape.csv"), QStringLiteral("a/b.csv"), QStringLiteral("a\\b.csv"),
+    for (const QString &name : {QStringLiteral("../escape.csv"), QStringLiteral("a/b.csv"), QStringLiteral("a\\b.csv"),
                                QStringLiteral(""), QStringLiteral("..")}) {
         EXPECT_TRUE(test::errorOf([&] {
                         StructureExport::deliver("x", name, folders(home.path(), {}));
