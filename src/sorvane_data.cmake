@@ -36,8 +36,11 @@ add_library(sorvane_data STATIC
   models/pedigree_ancestry.cpp
   models/pedigree_cross_table.cpp
   models/pedigree_cross_table_reader.cpp
+  models/pedigree_f_scale.cpp
   models/pedigree_graph.cpp
   models/pedigree_graph_reader.cpp
+  models/pedigree_tree_choices.cpp
+  models/pedigree_tree_model.cpp
   models/probability_map.cpp
   models/ranking.cpp
   models/ps_tier.cpp

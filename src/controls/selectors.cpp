@@ -58,9 +58,10 @@ SegmentedSelector::SegmentedSelector(const UiEnvironment &env, QWidget *parent)
     live::repaintOnTextScale(this, env);
 }
 
-void SegmentedSelector::setSegments(std::vector<live::TextSource> labels)
+void SegmentedSelector::setSegments(std::vector<live::TextSource> labels, std::vector<Icon> icons)
 {
     m_sources = std::move(labels);
+    m_icons = std::move(icons);
     m_selected = qBound(0, m_selected, qMax(0, int(m_sources.size()) - 1));
     retranslate();
 }
@@ -88,13 +89,24 @@ QFont SegmentedSelector::segmentFont(bool selected) const
     return typography::font(13, selected ? QFont::Bold : QFont::Medium, m_env.scale());
 }
 
+int SegmentedSelector::iconSize() const
+{
+    return qRound(16 * m_env.scale());
+}
+
+int SegmentedSelector::contentWidth(int index, const QFontMetrics &fm) const
+{
+    const bool icon = index < int(m_icons.size());
+    return fm.horizontalAdvance(m_labels[index]) + (icon ? iconSize() + 6 : 0);
+}
+
 QSize SegmentedSelector::sizeHint() const
 {
     const QFontMetrics fm(segmentFont(true));
     int width = 0;
-    for (const QString &label : m_labels)
-        width += fm.horizontalAdvance(label) + 32;
-    return QSize(width, fm.height() + 16);
+    for (int i = 0; i < count(); ++i)
+        width += contentWidth(i, fm) + 32;
+    return QSize(width, qMax(fm.height(), m_icons.empty() ? 0 : iconSize()) + 16);
 }
 
 QRect SegmentedSelector::segmentRect(int index) const
@@ -102,11 +114,11 @@ QRect SegmentedSelector::segmentRect(int index) const
     // Each segment gets its share of the width in proportion to its text.
     const QFontMetrics fm(segmentFont(true));
     double total = 0;
-    for (const QString &label : m_labels)
-        total += fm.horizontalAdvance(label) + 32;
+    for (int i = 0; i < count(); ++i)
+        total += contentWidth(i, fm) + 32;
     double x = 0;
     for (int i = 0; i < count(); ++i) {
-        const double w = (fm.horizontalAdvance(m_labels[i]) + 32) / qMax(1.0, total) * width();
+        const double w = (contentWidth(i, fm) + 32) / qMax(1.0, total) * width();
         if (i == index)
             return QRect(qRound(x), 0, qRound(w), height());
         x += w;
@@ -131,9 +143,24 @@ void SegmentedSelector::paintEvent(QPaintEvent *)
             const QRectF pill = QRectF(segment).adjusted(3, 3, -3, -3);
             p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
         }
-        p.setFont(segmentFont(on));
-        p.setPen(color::qt(on ? color::onSurface : color::muted));
-        p.drawText(segment, Qt::AlignCenter, m_labels[i]);
+        const QFont font = segmentFont(on);
+        const QColor ink = color::qt(on ? color::onSurface : color::muted);
+        p.setFont(font);
+        p.setPen(ink);
+        if (i < int(m_icons.size())) {
+            // The icon and the text sit together in the middle of the segment.
+            const QFontMetrics fm(font);
+            const int icon = iconSize();
+            const int content = fm.horizontalAdvance(m_labels[i]) + icon + 6;
+            const int left = segment.left() + (segment.width() - content) / 2;
+            paintIcon(p, QRectF(left, segment.center().y() - icon / 2.0 + 0.5, icon, icon), m_icons[std::size_t(i)],
+                      ink, on);
+            p.setPen(ink);
+            p.drawText(QRect(left + icon + 6, segment.top(), content - icon - 6 + 2, segment.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, m_labels[i]);
+        } else {
+            p.drawText(segment, Qt::AlignCenter, m_labels[i]);
+        }
     }
 }
 

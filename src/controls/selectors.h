@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/live.h"
+#include "theme/icons.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -31,8 +32,8 @@ class SegmentedSelector : public QWidget
 public:
     explicit SegmentedSelector(const UiEnvironment &env, QWidget *parent = nullptr);
 
-    // The segments' texts, which follow the language.
-    void setSegments(std::vector<live::TextSource> labels);
+    // The segments' texts, which follow the language, each optionally after an icon.
+    void setSegments(std::vector<live::TextSource> labels, std::vector<Icon> icons = {});
     QStringList segments() const { return m_labels; }
     void setSelected(int index);
     int selected() const { return m_selected; }
@@ -49,10 +50,14 @@ protected:
 
 private:
     QFont segmentFont(bool selected) const;
+    // The width of a segment's content: its icon and its text.
+    int contentWidth(int index, const QFontMetrics &fm) const;
+    int iconSize() const;
     void retranslate();
 
     UiEnvironment m_env;
     std::vector<live::TextSource> m_sources;
+    std::vector<Icon> m_icons;
     QStringList m_labels;
     int m_selected = 0;
 };

@@ -92,4 +92,20 @@ inline constexpr quint32 tcsTopFill = 0xFF4A3A12;
 inline constexpr quint32 tcsFewText = 0xFFE39A9A;
 inline constexpr quint32 tcsFewFill = 0xFF4A2A2A;
 
+// Pedigree screens: the pedigree F band between moderate and high, the five
+// markers of common ancestors (Okabe–Ito, safe for colour-blind readers), the
+// chart's own marks and the signs of a pair's parents.
+inline constexpr quint32 pedigreeModerateHigh = 0xFFFF8F00;
+inline constexpr quint32 markerOrange = 0xFFE69F00;
+inline constexpr quint32 markerSkyBlue = 0xFF56B4E9;
+inline constexpr quint32 markerBluishGreen = 0xFF009E73;
+inline constexpr quint32 markerReddishPurple = 0xFFCC79A7;
+inline constexpr quint32 markerYellow = 0xFFF0E442;
+inline constexpr quint32 markerNeutral = 0xFF7D8882; // a cross without a lettered marker
+inline constexpr quint32 markerLetter = 0xFF0E1412;
+inline constexpr quint32 cloneNote = 0xFFEF9A9A; // the light red line of a clone
+inline constexpr quint32 chartLine = 0xFF46564F; // the brackets that join a box to its parents
+inline constexpr quint32 pairMareSign = 0xFFE91E63; // "♀" of the mare of a pair
+inline constexpr quint32 pairStallionSign = 0xFF1976D2; // "♂" of the stallion of a pair
+
 } // namespace sorvane::palette

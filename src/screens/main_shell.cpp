@@ -6,6 +6,7 @@
 #include "l10n/texts/shell_texts.h"
 #include "screens/animals_screen.h"
 #include "screens/glossary_screen.h"
+#include "screens/pedigree/pedigree_shell_screen.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -31,7 +32,8 @@ const std::vector<MainShell::Destination> &MainShell::destinationTable()
          Icon::swapArrows,
          [](const AppContext &c) { return c.repository.appConfig().hasGenomics; },
          {}},
-        {QStringLiteral("pedigree"), texts::shell::pedigreeCrosses, Icon::tree, always, {}},
+        {QStringLiteral("pedigree"), texts::shell::pedigreeCrosses, Icon::tree, always,
+         [](AppContext &c) { return new PedigreeShellScreen(c); }},
         {QStringLiteral("rankings"), texts::shell::rankings, Icon::leaderboard, always, {}},
         {QStringLiteral("structure"),
          texts::shell::geneticStructure,

@@ -264,6 +264,40 @@ void paintIcon(QPainter &painter, const QRectF &box, Icon icon, const QColor &co
     case Icon::star:
         drawShape(p, starPath(), color, filled);
         break;
+    case Icon::percent:
+        strokeLine(p, 18.5, 5, 5.5, 19);
+        p.drawEllipse(QPointF(7.5, 7.5), 2.6, 2.6);
+        p.drawEllipse(QPointF(16.5, 16.5), 2.6, 2.6);
+        break;
+    case Icon::sparkle: {
+        // A four-pointed star with a small one beside it.
+        const auto twinkle = [](QPointF c, double r) {
+            QPainterPath path;
+            path.moveTo(c.x(), c.y() - r);
+            path.quadTo(c, QPointF(c.x() + r, c.y()));
+            path.quadTo(c, QPointF(c.x(), c.y() + r));
+            path.quadTo(c, QPointF(c.x() - r, c.y()));
+            path.quadTo(c, QPointF(c.x(), c.y() - r));
+            return path;
+        };
+        QPainterPath stars = twinkle(QPointF(10, 13), 8);
+        stars.addPath(twinkle(QPointF(18.5, 5.5), 3.5));
+        drawShape(p, stars, color, filled);
+        break;
+    }
+    case Icon::hourglass: {
+        strokeLine(p, 6, 3.5, 18, 3.5);
+        strokeLine(p, 6, 20.5, 18, 20.5);
+        QPainterPath glass;
+        glass.moveTo(7.5, 3.5);
+        glass.cubicTo(7.5, 9, 11, 10.5, 11, 12);
+        glass.cubicTo(11, 13.5, 7.5, 15, 7.5, 20.5);
+        glass.lineTo(16.5, 20.5);
+        glass.cubicTo(16.5, 15, 13, 13.5, 13, 12);
+        glass.cubicTo(13, 10.5, 16.5, 9, 16.5, 3.5);
+        drawShape(p, glass, color, filled);
+        break;
+    }
     }
     painter.restore();
 }

@@ -35,6 +35,9 @@ enum class Icon {
     chevronRight,
     plus,
     star,
+    percent,
+    sparkle,
+    hourglass,
 };
 
 // Filled draws the solid variant where one exists (navigation's selected state).

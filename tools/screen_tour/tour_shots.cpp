@@ -134,6 +134,7 @@ std::vector<Shot> allShots()
                      }});
     shots.push_back({QStringLiteral("genotyping_priority"),
                      [](SorvaneApp &app) { app.pushPage(new GenotypingPriorityScreen(app.context())); }});
+    std::ranges::move(pedigreeShots(), std::back_inserter(shots));
     return shots;
 }
 

@@ -1,0 +1,59 @@
+#include "screens/pedigree/pedigree_shell_screen.h"
+
+#include "app/app_context.h"
+#include "controls/selectors.h"
+#include "controls/ui_helpers.h"
+#include "data/horse_repository.h"
+#include "l10n/texts/pedigree_texts.h"
+#include "screens/pedigree/pedigree_cross_screen.h"
+#include "screens/pedigree/pedigree_tree_screen.h"
+
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace sorvane {
+
+PedigreeShellScreen::PedigreeShellScreen(AppContext &context, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("pedigreeShellScreen"));
+    setProperty("page", true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_cross = new PedigreeCrossScreen(context, this);
+    if (!context.repository.hasPedigreeGraph()) {
+        layout->addWidget(m_cross, 1);
+        return;
+    }
+
+    const UiEnvironment env = context.env();
+    m_switch = new SegmentedSelector(env, this);
+    m_switch->setObjectName(QStringLiteral("pedigreePageSwitch"));
+    m_switch->setSegments({texts::pedigree::crossFPage, texts::pedigree::treePage, texts::pedigree::prospectivePage},
+                          {Icon::percent, Icon::tree, Icon::sparkle});
+    layout->addWidget(ui::contentRow(m_switch, this, 10, 4));
+
+    m_pages = new QStackedWidget(this);
+    m_tree = new PedigreeTreeScreen(context, false, {}, m_pages);
+    m_prospective = new PedigreeTreeScreen(context, true, {}, m_pages);
+    m_pages->addWidget(m_cross);
+    m_pages->addWidget(m_tree);
+    m_pages->addWidget(m_prospective);
+    layout->addWidget(m_pages, 1);
+    connect(m_switch, &SegmentedSelector::selectionChanged, m_pages, &QStackedWidget::setCurrentIndex);
+}
+
+int PedigreeShellScreen::selectedPage() const
+{
+    return m_pages ? m_pages->currentIndex() : 0;
+}
+
+void PedigreeShellScreen::setSelectedPage(int page)
+{
+    if (m_switch)
+        m_switch->setSelected(page);
+}
+
+} // namespace sorvane

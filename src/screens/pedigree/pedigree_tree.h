@@ -1,0 +1,67 @@
+#pragma once
+
+#include "models/pedigree_tree_model.h"
+#include "screens/pedigree/pedigree_tree_layout.h"
+#include "services/ui_environment.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace sorvane {
+
+class PedigreeGraph;
+
+// The five-column pedigree chart of a TreeModel: the animal or the prospective
+// foal on the left, four generations of ancestors to the right, joined by
+// brackets; crosses marked with their lettered markers, stripes and borders,
+// and the markers of crosses that stand behind the outermost boxes. A tap on
+// an ancestor's box emits opened() with its node. The chart is as wide as its
+// columns (at least 132 each) and is meant to sit in a sideways-scrolling view.
+class PedigreeTree : public QWidget
+{
+    Q_OBJECT
+public:
+    PedigreeTree(const UiEnvironment &env, const PedigreeGraph &graph, QWidget *parent = nullptr);
+
+    void setModel(const TreeModel &model);
+    const std::optional<TreeModel> &model() const { return m_model; }
+    // The width the chart may fill; its columns never get narrower than 132.
+    void setAvailableWidth(int width);
+    PedigreeTreeLayout layout() const;
+
+    // The information line of a box: birth year and sex sign, "CLON", "T/E".
+    QString infoOf(int node) const;
+    // What a slot shows: the node's name, the foal box, "—" for an unknown
+    // parent, or nothing.
+    enum class SlotKind { empty, node, foal, unknownParent };
+    SlotKind kindOf(int slot) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void opened(int node);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void relayout();
+    void paintBox(QPainter &p, const PedigreeTreeLayout &layout, int slot) const;
+    void paintBrackets(QPainter &p, const PedigreeTreeLayout &layout) const;
+    static void paintText(QPainter &p, const PedigreeTreeLayout &layout, int column,
+                          const PedigreeTreeLayout::BoxText &text, quint32 nameColor, const std::vector<int> &beyond);
+    void setHovered(int slot);
+
+    UiEnvironment m_env;
+    const PedigreeGraph &m_graph;
+    std::optional<TreeModel> m_model;
+    int m_availableWidth = 0;
+    int m_hovered = -1;
+};
+
+} // namespace sorvane
