@@ -3,12 +3,12 @@
 target_sources(sorvane_ui PRIVATE
   screens/pedigree/crosses_card.cpp
   screens/pedigree/marker.cpp
-  screens/pedigree/pedigree_cross_result.cpp
   screens/pedigree/pedigree_cross_screen.cpp
   screens/pedigree/pedigree_shell_screen.cpp
   screens/pedigree/pedigree_tree.cpp
   screens/pedigree/pedigree_tree_layout.cpp
   screens/pedigree/pedigree_tree_screen.cpp
   screens/pedigree/pedigree_tree_view.cpp
+  screens/pedigree/result_card.cpp
   screens/pedigree/tree_header_card.cpp
 )

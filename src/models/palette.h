@@ -118,7 +118,7 @@ inline constexpr quint32 limitsActive = brandGreen; // the custom-limits chip wh
 
 // Pedigree screens: the pedigree F band between moderate and high, the five
 // markers of common ancestors (Okabe–Ito, safe for colour-blind readers), the
-// chart's own marks and the signs of a pair's parents.
+// chart's own marks.
 inline constexpr quint32 pedigreeModerateHigh = 0xFFFF8F00;
 inline constexpr quint32 markerOrange = 0xFFE69F00;
 inline constexpr quint32 markerSkyBlue = 0xFF56B4E9;
@@ -129,7 +129,5 @@ inline constexpr quint32 markerNeutral = 0xFF7D8882; // a cross without a letter
 inline constexpr quint32 markerLetter = 0xFF0E1412;
 inline constexpr quint32 cloneNote = 0xFFEF9A9A; // the light red line of a clone
 inline constexpr quint32 chartLine = 0xFF46564F; // the brackets that join a box to its parents
-inline constexpr quint32 pairMareSign = 0xFFE91E63; // "♀" of the mare of a pair
-inline constexpr quint32 pairStallionSign = 0xFF1976D2; // "♂" of the stallion of a pair
 
 } // namespace sorvane::palette

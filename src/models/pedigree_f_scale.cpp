@@ -41,6 +41,16 @@ const Band &PedigreeFScale::band(double f)
     return kBands.back();
 }
 
+QString PedigreeFScale::fBandLabel(double f, Language language)
+{
+    return band(f).label.in(language);
+}
+
+quint32 PedigreeFScale::fBandColor(double f)
+{
+    return band(f).color;
+}
+
 const Band &PedigreeFScale::riskBand(QStringView riskLevel)
 {
     for (std::size_t i = 0; i < kRiskWords.size(); ++i) {
@@ -50,7 +60,7 @@ const Band &PedigreeFScale::riskBand(QStringView riskLevel)
     return kRiskBands.back();
 }
 
-QString PedigreeFScale::percent(double f)
+QString PedigreeFScale::fmtPct(double f)
 {
     const double p = f * 100;
     return fmt::fixed(p, p >= 1 ? 1 : 2) + QStringLiteral(" %");

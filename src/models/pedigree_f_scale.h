@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/language.h"
 #include "models/band.h"
 
 #include <QString>
@@ -17,12 +18,14 @@ class PedigreeFScale
 public:
     // The band of F; NaN falls into the last band.
     static const Band &band(double f);
+    static QString fBandLabel(double f, Language language);
+    static quint32 fBandColor(double f);
     // The band of a risk word ("low", "moderate", "moderate-high", "high",
     // "very high"). The pair screen calls the second band "Medium"; an unknown
     // word reads as the last band, so it is never shown as harmless.
     static const Band &riskBand(QStringView riskLevel);
     // F as a percentage: one decimal from 1 % up, two below ("0.40 %", "5.0 %").
-    static QString percent(double f);
+    static QString fmtPct(double f);
 };
 
 } // namespace sorvane

@@ -140,7 +140,7 @@ TEST_F(CrossScreenTest, SimulatedPairShowsFTilesAndSiblings)
         screen.onStallionChanged(nullptr);
         screen.onMareChanged(horse(QString::fromUtf16(c.mare)));
         screen.onStallionChanged(horse(u"Sol"_s));
-        EXPECT_FALSE(screen.findChild<QWidget *>(u"pedigreeCrossResult"_s));
+        EXPECT_FALSE(screen.findChild<QWidget *>(u"resultCard"_s));
         simulateButton()->click();
         test::processEvents();
         ASSERT_TRUE(screen.result());
@@ -162,7 +162,7 @@ TEST_F(CrossScreenTest, SimulatedPairShowsFTilesAndSiblings)
     screen.onMareChanged(horse(u"Luna"_s));
     test::processEvents();
     EXPECT_FALSE(screen.isSimulated());
-    EXPECT_FALSE(screen.findChild<QWidget *>(u"pedigreeCrossResult"_s));
+    EXPECT_FALSE(screen.findChild<QWidget *>(u"resultCard"_s));
     EXPECT_FALSE(screen.findChild<SiblingStatsCard *>());
     simulateButton()->click();
     test::processEvents();

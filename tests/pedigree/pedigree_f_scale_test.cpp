@@ -31,10 +31,9 @@ TEST(PedigreeFScale, BandsAreClosedBelowAtTheirBounds)
         {std::numeric_limits<double>::quiet_NaN(), u"Very high", u"Muy alto", 0xFFEF5350},
     };
     for (const auto &c : cases) {
-        const Band &band = PedigreeFScale::band(c.f);
-        EXPECT_EQ(band.label.in(Language::en), QStringView(c.en)) << c.f;
-        EXPECT_EQ(band.label.in(Language::es), QStringView(c.es)) << c.f;
-        EXPECT_EQ(band.color, c.color) << c.f;
+        EXPECT_EQ(PedigreeFScale::fBandLabel(c.f, Language::en), QStringView(c.en)) << c.f;
+        EXPECT_EQ(PedigreeFScale::fBandLabel(c.f, Language::es), QStringView(c.es)) << c.f;
+        EXPECT_EQ(PedigreeFScale::fBandColor(c.f), c.color) << c.f;
     }
 }
 
@@ -64,7 +63,7 @@ TEST(PedigreeFScale, RiskWordsOfThePairScreen)
     // The table's words and the bands agree at the bounds.
     for (const double f : {0.0, 0.03125, 0.0625, 0.07, 0.093, 0.10, 0.125}) {
         const PedigreeCross cross{{}, {}, {}, {}, f};
-        EXPECT_EQ(PedigreeFScale::riskBand(cross.riskLevel()).color, PedigreeFScale::band(f).color) << f;
+        EXPECT_EQ(PedigreeFScale::riskBand(cross.riskLevel()).color, PedigreeFScale::fBandColor(f)) << f;
     }
 }
 
@@ -79,7 +78,7 @@ TEST(PedigreeFScale, PercentTakesTwoDecimalsBelowOnePercent)
         {0, u"0.00 %"},     {0.0625, u"6.3 %"}, {0.125, u"12.5 %"}, {0.00005, u"0.01 %"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(PedigreeFScale::percent(c.f), QStringView(c.text)) << c.f;
+        EXPECT_EQ(PedigreeFScale::fmtPct(c.f), QStringView(c.text)) << c.f;
 }
 
 } // namespace

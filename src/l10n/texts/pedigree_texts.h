@@ -82,7 +82,6 @@ inline constexpr Text pairBanner{u"Combinación no genómica — estimación sol
                                  u"Non-genomic pairing — estimate from pedigree only"};
 inline constexpr Text selectMare{u"Seleccioná una madre", u"Select a mare"};
 inline constexpr Text selectStallion{u"Seleccioná un padre", u"Select a stallion"};
-inline constexpr Text simulate{u"Simular Cruza", u"Simulate Cross"};
 inline constexpr Text noPairData{u"Aún no hay datos de cruce por pedigrí para esta combinación.",
                                  u"No pedigree cross data yet for this pairing."};
 inline constexpr Text pipelineNotRun{u"El pipeline de pedigrí todavía no se ejecutó para este criador.",
@@ -90,13 +89,11 @@ inline constexpr Text pipelineNotRun{u"El pipeline de pedigrí todavía no se ej
 inline constexpr Text mareSign = Text::same(u"♀");
 inline constexpr Text stallionSign = Text::same(u"♂");
 // %1 the value.
-inline constexpr Text psValue = Text::same(u"PS %1");
 inline constexpr Text tcsValue = Text::same(u"TCS %1");
 inline constexpr Text maxRiderHcp{u"HCP máx. jugador %1", u"Max rider HCP %1"};
 inline constexpr Text pedigreeInbreeding{u"CONSANGUINIDAD POR PEDIGRÍ", u"PEDIGREE INBREEDING"};
 inline constexpr Text expectedFoalF{u"Pedigrí (F) esperada del potrillo", u"Expected foal pedigree (F)"};
 // %1 the value with one decimal.
 inline constexpr Text expectedFPercent = Text::same(u"%1%");
-inline constexpr Text expectedOffspring{u"CRÍA ESPERADA", u"EXPECTED OFFSPRING"};
 
 } // namespace sorvane::texts::pedigree

@@ -24,7 +24,7 @@ public:
 
     CrossesCard(const UiEnvironment &env, const TreeModel &model, QWidget *parent = nullptr);
 
-    bool showsAll() const { return m_showAll; }
+    bool showAll() const { return m_showAll; }
     void setShowAll(bool showAll);
     // The chips shown now.
     int visibleChipCount() const;

@@ -10,9 +10,10 @@
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
 #include "data/pair_offspring.h"
+#include "l10n/texts/crosses_texts.h"
 #include "l10n/texts/herd_texts.h"
 #include "l10n/texts/pedigree_texts.h"
-#include "screens/pedigree/pedigree_cross_result.h"
+#include "screens/pedigree/result_card.h"
 #include "theme/colors.h"
 
 #include <QHBoxLayout>
@@ -105,7 +106,7 @@ PedigreeCrossScreen::PedigreeCrossScreen(AppContext &context, QWidget *parent)
             onStallionChanged(m_stallions[std::size_t(index)]);
     });
 
-    m_simulate = ui::button(env, texts::pedigree::simulate, "filled", body);
+    m_simulate = ui::button(env, texts::crosses::simulateCross, "filled", body);
     m_simulate->setObjectName(QStringLiteral("simulateButton"));
     connect(m_simulate, &QPushButton::clicked, this, &PedigreeCrossScreen::simulate);
     column->addSpacing(6);
@@ -204,7 +205,7 @@ void PedigreeCrossScreen::showResult()
     const UiEnvironment env = m_context.env();
     QWidget *area = m_resultArea->parentWidget();
     if (m_result)
-        m_resultArea->addWidget(new PedigreeCrossResult(m_context, m_mare->name, m_stallion->name, *m_result, area));
+        m_resultArea->addWidget(new ResultCard(m_context, m_mare->name, m_stallion->name, *m_result, area));
     else if (!narrowsByTable())
         m_resultArea->addWidget(
             messageCard(env, Icon::hourglass, texts::pedigree::pipelineNotRun, QStringLiteral("pipelineNotRun"), area));

@@ -190,7 +190,7 @@ TreeHeaderCard::TreeHeaderCard(const UiEnvironment &env, const TreeHeaderContent
     auto *flow = new FlowLayout(chips, 8);
     flow->setContentsMargins(0, 4, 0, 2);
     if (c.f)
-        flow->addWidget(statChip(env, texts::pedigree::fCaption, PedigreeFScale::percent(*c.f),
+        flow->addWidget(statChip(env, texts::pedigree::fCaption, PedigreeFScale::fmtPct(*c.f),
                                  PedigreeFScale::band(*c.f), QStringLiteral("fChip"), chips));
     else
         flow->addWidget(statChip(env, texts::pedigree::fCaption, texts::pedigree::noValue.in(Language::en), {},

@@ -1,12 +1,14 @@
-#include "screens/pedigree/pedigree_cross_result.h"
+#include "screens/pedigree/result_card.h"
 
 #include "app/app_context.h"
 #include "controls/badges.h"
 #include "controls/chips.h"
+#include "controls/expected_offspring_card.h"
 #include "controls/info_buttons.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
-#include "data/name_slug.h"
+#include "data/parent_career.h"
+#include "l10n/texts/crosses_texts.h"
 #include "l10n/texts/herd_texts.h"
 #include "l10n/texts/pedigree_texts.h"
 #include "models/number_format.h"
@@ -45,11 +47,7 @@ const CareerStats *careerOf(const HorseRepository &repository, const QString &ta
 {
     if (const CareerStats *career = repository.getCareer(tableId))
         return career;
-    if (const Horse *genomic = repository.genomicByName(name)) {
-        if (const CareerStats *career = repository.getCareer(genomic->id))
-            return career;
-    }
-    return repository.getCareer(slug(name));
+    return parentCareer(repository, name);
 }
 
 // One parent: sign and name, career figures under the table's identifier,
@@ -66,7 +64,7 @@ QWidget *parentTile(AppContext &context, bool mare, const QString &name, const Q
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(6);
     nameRow->addWidget(ui::coloredLabel(env, mare ? texts::pedigree::mareSign : texts::pedigree::stallionSign,
-                                        typography::Role::title, mare ? color::pairMareSign : color::pairStallionSign,
+                                        typography::Role::title, mare ? color::crossMareSign : color::crossStallionSign,
                                         tile));
     QLabel *nameLabel = ui::label(env, name, typography::Role::subtitle, tile);
     nameLabel->setObjectName(QStringLiteral("parentName"));
@@ -82,7 +80,7 @@ QWidget *parentTile(AppContext &context, bool mare, const QString &name, const Q
     } else {
         if (career->ps) {
             QLabel *ps =
-                ui::label(env, texts::pedigree::psValue.in(Language::en, *career->ps), typography::Role::body, tile);
+                ui::label(env, texts::crosses::psValue.in(Language::en, *career->ps), typography::Role::body, tile);
             ps->setObjectName(QStringLiteral("parentPs"));
             column->addWidget(figureRow(context, ps, QStringLiteral("PS"), tile));
         }
@@ -136,11 +134,11 @@ QWidget *inbreedingCard(AppContext &context, const PedigreeCross &cross, QWidget
 
 } // namespace
 
-PedigreeCrossResult::PedigreeCrossResult(AppContext &context, const QString &mareName, const QString &stallionName,
-                                         const PedigreeCross &cross, QWidget *parent)
+ResultCard::ResultCard(AppContext &context, const QString &mareName, const QString &stallionName,
+                       const PedigreeCross &cross, QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("pedigreeCrossResult"));
+    setObjectName(QStringLiteral("resultCard"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
@@ -161,7 +159,10 @@ PedigreeCrossResult::PedigreeCrossResult(AppContext &context, const QString &mar
     column->addWidget(
         profileSectionLabel(context, texts::pedigree::pedigreeInbreeding, {QStringLiteral("inb_p")}, this));
     column->addWidget(inbreedingCard(context, cross, this));
-    column->addWidget(profileSectionLabel(context, texts::pedigree::expectedOffspring, {QStringLiteral("PS")}, this));
+    column->addWidget(
+        profileSectionLabel(context, texts::crosses::expectedOffspringSection, {QStringLiteral("PS")}, this));
+    column->addWidget(new ExpectedOffspringCard(
+        context.env(), expectedOffspringFor(context.repository, mareName, stallionName), this));
 }
 
 } // namespace sorvane
