@@ -29,6 +29,11 @@ TEST(PedigreeTreeLayout, ColumnsShareTheWidthButNeverGoBelow132)
         EXPECT_EQ(layout.chartSize(), QSize(c.chartWidth, 794)) << c.available;
         EXPECT_EQ(layout.chartSize().width() > c.available, c.scrolls) << c.available;
     }
+    // Larger text widens the least column in proportion; the height stays.
+    EXPECT_EQ(PedigreeTreeLayout(360, 1.3).columnWidth(), 172);
+    EXPECT_EQ(PedigreeTreeLayout(360, 1.3).chartSize(), QSize(860, 794));
+    EXPECT_EQ(PedigreeTreeLayout(1000, 1.3).columnWidth(), 200);
+    EXPECT_EQ(PedigreeTreeLayout(360, 0.9).columnWidth(), 132);
 }
 
 TEST(PedigreeTreeLayout, EachBoxIsAsHighAsItsParentsBesideIt)

@@ -6,11 +6,16 @@
 #include "screens/pedigree/marker.h"
 #include "screens/pedigree/pedigree_tree.h"
 #include "screens/pedigree/pedigree_tree_screen.h"
+#include "screens/pedigree/pedigree_tree_view.h"
+#include "screens/pedigree/tree_header_card.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -118,6 +123,21 @@ TEST_F(TreeScreenTest, PromptUntilAnAnimalIsPickedThenItsHeader)
     EXPECT_EQ(tree->infoOf(0), u"1990 ♂");
 }
 
+TEST(TreeHeader, CompletenessInWholePercentHalvesAwayFromZero)
+{
+    const struct
+    {
+        int generation;
+        double share;
+        const char16_t *text;
+    } cases[] = {
+        {1, 0.5, u"I · 50 %"},    {2, 0.25, u"II · 25 %"},   {3, 0.125, u"III · 13 %"}, {3, 0.375, u"III · 38 %"},
+        {4, 0.0625, u"IV · 6 %"}, {4, 0.1875, u"IV · 19 %"}, {4, 0, u"IV · 0 %"},       {4, 1, u"IV · 100 %"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TreeHeaderContent::completenessText(c.generation, c.share), QStringView(c.text)) << c.share;
+}
+
 TEST_F(TreeScreenTest, ThePickerOffersTheRosterByName)
 {
     PedigreeTreeScreen screen(ui.context, false);
@@ -152,6 +172,43 @@ TEST_F(TreeScreenTest, TappingABoxOpensTheAncestorOnItsOwnPage)
     page->findChild<QToolButton *>(u"backButton"_s)->click();
     test::processEvents();
     EXPECT_FALSE(ui.navigator.pages.back());
+}
+
+// A narrow window: the chart keeps its columns and scrolls sideways; dragging
+// it scrolls and opens nothing, a tap still opens the ancestor.
+TEST_F(TreeScreenTest, NarrowWindowScrollsTheChartSideways)
+{
+    PedigreeTreeScreen screen(ui.context, false);
+    screen.resize(420, 1300);
+    screen.show();
+    screen.pickAnimal(entry(u"Pampa Alta"_s));
+    test::processEvents();
+    auto *view = screen.findChild<PedigreeTreeView *>();
+    auto *tree = view->tree();
+    EXPECT_EQ(tree->width(), 660);
+    EXPECT_LT(view->viewport()->width(), 420);
+    QScrollBar *bar = view->horizontalScrollBar();
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(view->height(), 794 + bar->sizeHint().height());
+
+    // The pointer moves on the screen; the chart moves under it as it scrolls.
+    const auto send = [tree](QEvent::Type type, QPointF screenAt, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, tree->mapFromGlobal(screenAt), screenAt, Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree, &event);
+    };
+    const QPointF start = tree->mapToGlobal(QPointF(tree->layout().box(2).center()));
+    send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    send(QEvent::MouseMove, start - QPointF(60, 0), Qt::LeftButton);
+    send(QEvent::MouseMove, start - QPointF(120, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, start - QPointF(120, 0), Qt::NoButton);
+    EXPECT_EQ(bar->value(), std::min(120, bar->maximum()));
+    EXPECT_TRUE(ui.navigator.pages.empty());
+
+    const QPointF box = tree->mapToGlobal(QPointF(tree->layout().box(3).center()));
+    send(QEvent::MouseButtonPress, box, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, box, Qt::NoButton);
+    ASSERT_EQ(ui.navigator.pages.size(), 1u);
+    EXPECT_EQ(qobject_cast<PedigreeTreeScreen *>(ui.navigator.pages[0].data())->focalNode(), 1); // Dam B
 }
 
 TEST_F(TreeScreenTest, ProspectiveFoalOfAPickedPair)

@@ -6,6 +6,7 @@
 #include "tour_shots.h"
 
 #include "app/sorvane_app.h"
+#include "controls/animal_picker_field.h"
 #include "controls/scroll_column.h"
 #include "data/horse_repository.h"
 #include "models/pedigree_tree_model.h"
@@ -175,6 +176,13 @@ std::vector<Shot> pedigreeShots()
                          }
                          if (mare && stallion)
                              shell->crossPage()->showPair(mare, stallion);
+                     }});
+    shots.push_back({QStringLiteral("pedigree_cross_mare_picker"), [](SorvaneApp &app) {
+                         if (PedigreeShellScreen *shell = openPedigree(app, 0)) {
+                             if (auto *picker =
+                                     shell->crossPage()->findChild<AnimalPickerField *>(QStringLiteral("marePicker")))
+                                 picker->open();
+                         }
                      }});
     shots.push_back({QStringLiteral("pedigree_tree_crosses"), showRichTree});
     shots.push_back({QStringLiteral("pedigree_tree_chart"), [](SorvaneApp &app) {

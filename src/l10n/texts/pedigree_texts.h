@@ -59,11 +59,10 @@ inline constexpr Text noCrosses{u"Ninguno dentro de la profundidad buscada.", u"
 inline constexpr Text showAllCrosses{u"Ver los %1", u"Show all %1"};
 inline constexpr Text showFewerCrosses{u"Ver menos", u"Show fewer"};
 // %1 the number of common ancestors that are not listed.
-inline constexpr Text crossesNote{
-    u"La notación ubica al ancestro (padres = 1); F es la medida cuantitativa. %1 ancestro(s) comunes derivados "
-    u"de un cruce listado: incluidos en F, no listados.",
-    u"The notation locates the ancestor (parents = 1); F is the quantitative measure. %1 common ancestor(s) "
-    u"derived from a listed cross: inside F, not listed."};
+inline constexpr Text crossesNote{u"La notación ubica al ancestro (padres = 1); F es la medida cuantitativa. "
+                                  u"%1 ancestro(s) comunes derivados de un cruce listado: incluidos en F, no listados.",
+                                  u"The notation locates the ancestor (parents = 1); F is the quantitative measure. "
+                                  u"%1 common ancestor(s) derived from a listed cross: inside F, not listed."};
 // %1 the number of paths.
 inline constexpr Text crossPaths{u"%1 caminos", u"%1 paths"};
 inline constexpr Text crossPathsOffChart{u"%1 caminos · fuera del gráfico", u"%1 paths · off chart"};

@@ -185,8 +185,10 @@ void PedigreeCrossScreen::refreshLists()
         return [&repository, horses = std::move(horses)](int index) -> std::optional<GenotypedBadge> {
             if (index < 0 || index >= int(horses.size()))
                 return std::nullopt;
+            // Green on dark green, as the profile's genomic badge: the darker
+            // green text of the original design cannot be read on that ground.
             return GenotypedBadge::forName(repository, horses[std::size_t(index)]->name, color::genomicFill,
-                                           color::brandGreen);
+                                           color::good);
         };
     };
     m_marePicker->setItems(namesOf(m_mares), badges(m_mares));

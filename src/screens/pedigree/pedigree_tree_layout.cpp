@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 
 namespace sorvane {
 
@@ -66,9 +67,16 @@ QStringList wrapLines(const QString &text, const QFont &font, double width, int 
 } // namespace
 
 PedigreeTreeLayout::PedigreeTreeLayout(int availableWidth, double textScale)
-    : m_columnWidth(std::max(availableWidth / kColumns, kMinColumnWidth))
+    : m_columnWidth(std::max(availableWidth / kColumns, minColumnWidth(textScale)))
     , m_scale(textScale)
 {
+}
+
+int PedigreeTreeLayout::minColumnWidth(double textScale)
+{
+    // Larger text gets proportionally wider columns, so that names keep the
+    // room they have at the normal size; the chart scrolls sideways instead.
+    return int(std::lround(kMinColumnWidth * std::max(1.0, textScale)));
 }
 
 int PedigreeTreeLayout::columnOf(int slot)

@@ -29,8 +29,10 @@ public:
     // Room between two boxes of a column.
     static constexpr int kRowGap = 4;
 
-    // The chart for an available width: columns of max(width / 5, 132).
+    // The chart for an available width: columns of max(width / 5, 132), the
+    // least width growing with a text scale above 1.
     PedigreeTreeLayout(int availableWidth, double textScale);
+    static int minColumnWidth(double textScale);
 
     int columnWidth() const { return m_columnWidth; }
     QSize chartSize() const { return {kColumns * m_columnWidth, kChartHeight}; }

@@ -3,10 +3,17 @@
 #include "screens/pedigree/pedigree_tree.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <cmath>
+
 namespace sorvane {
+
+namespace {
+constexpr double kDragThreshold = 8; // pixels a press moves before it becomes a drag
+} // namespace
 
 PedigreeTreeView::PedigreeTreeView(PedigreeTree *tree, QWidget *parent)
     : QScrollArea(parent)
@@ -43,10 +50,49 @@ void PedigreeTreeView::resizeEvent(QResizeEvent *event)
     fitHeight();
 }
 
+bool PedigreeTreeView::scrollsSideways() const
+{
+    return m_tree->width() > viewport()->width();
+}
+
 bool PedigreeTreeView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_tree && event->type() == QEvent::Resize)
+    if (watched != m_tree)
+        return QScrollArea::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Resize:
         fitHeight();
+        break;
+    case QEvent::MouseButtonPress: {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (press->button() == Qt::LeftButton) {
+            m_pressAt = press->globalPosition();
+            m_pressScroll = horizontalScrollBar()->value();
+            m_dragging = false;
+        }
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto *move = static_cast<QMouseEvent *>(event);
+        if (!m_pressAt || !(move->buttons() & Qt::LeftButton) || !scrollsSideways())
+            break;
+        const double dx = move->globalPosition().x() - m_pressAt->x();
+        if (!m_dragging && std::abs(dx) < kDragThreshold)
+            break;
+        m_dragging = true;
+        horizontalScrollBar()->setValue(m_pressScroll - int(std::lround(dx)));
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        m_pressAt.reset();
+        if (m_dragging) {
+            m_dragging = false;
+            return true; // the end of a drag is no tap
+        }
+        break;
+    default:
+        break;
+    }
     return QScrollArea::eventFilter(watched, event);
 }
 
@@ -61,12 +107,17 @@ void PedigreeTreeView::fitHeight()
 
 void PedigreeTreeView::wheelEvent(QWheelEvent *event)
 {
-    // Only sideways turns scroll the chart; the page scrolls with the rest.
-    if (event->angleDelta().x() == 0 || !horizontalScrollBar()->isVisible()) {
+    // Sideways turns, or Shift with the wheel, scroll the chart; plain turns
+    // scroll the page.
+    const QPoint delta = event->angleDelta();
+    const int sideways = delta.x() != 0 ? delta.x() : (event->modifiers() & Qt::ShiftModifier) ? delta.y() : 0;
+    if (sideways == 0 || !scrollsSideways()) {
         event->ignore();
         return;
     }
-    QScrollArea::wheelEvent(event);
+    QScrollBar *bar = horizontalScrollBar();
+    bar->setValue(bar->value() - sideways * bar->singleStep() / 40);
+    event->accept();
 }
 
 } // namespace sorvane
