@@ -66,6 +66,9 @@ public:
     bool searchFailed() const { return m_searchFailed; }
 
 private:
+    // Fills beyond: the markers within 12 generations behind each outermost box.
+    void findBeyond(const PedigreeGraph &graph);
+
     bool m_prospective = false;
     std::array<int, kSlotCount> m_slots{};
     std::vector<PedigreeCommonAncestor> m_crosses;

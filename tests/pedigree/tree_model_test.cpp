@@ -134,6 +134,48 @@ TEST(TreeModel, CrossBehindAnOutermostBoxShowsItsLetterThere)
     EXPECT_TRUE(model.beyond(3).empty()); // only outermost boxes carry beyond-markers
 }
 
+// The markers behind each outermost box are exactly the marked crosses among
+// that box's ancestors within 12 generations (other than the box itself), on
+// a closed herd where every animal descends from a few dozen founders by
+// random matings, so pedigrees overlap and repeat.
+TEST(TreeModel, BeyondMarkersAgreeWithEachBoxsOwnAncestors)
+{
+    GraphBuilder g;
+    std::uint32_t state = 12345;
+    const auto random = [&state](int below) {
+        state = state * 1664525u + 1013904223u;
+        return int((state >> 8) % std::uint32_t(below));
+    };
+    for (int i = 0; i < 40; ++i)
+        g.add(QStringLiteral("F%1").arg(i), -1, -1, i % 2 ? u'F' : u'M');
+    for (int i = 40; i < 3000; ++i) {
+        const int low = std::max(0, i - 400); // parents from the last few generations
+        g.add(QStringLiteral("N%1").arg(i), low + random(i - low), low + random(i - low), i % 2 ? u'F' : u'M');
+    }
+    const PedigreeGraph graph = g.build();
+    int checkedBoxes = 0, markersSeen = 0;
+    for (int focal = 2999; focal > 2900; focal -= 7) {
+        const TreeModel model = TreeModel::build(graph, {.focal = focal});
+        for (int slot = 16; slot < 32; ++slot) {
+            const int c = model.slot(slot);
+            if (c < 0)
+                continue;
+            const AncestorMap behind = graph.ancestors(c, 12);
+            std::vector<int> expected;
+            for (std::size_t m = 0; m < model.markedNodes().size(); ++m) {
+                const int k = model.markedNodes()[m];
+                if (k != c && behind.contains(k))
+                    expected.push_back(int(m));
+            }
+            EXPECT_EQ(model.beyond(slot), expected) << "focal " << focal << " slot " << slot;
+            ++checkedBoxes;
+            markersSeen += int(expected.size());
+        }
+    }
+    EXPECT_GT(checkedBoxes, 100);
+    EXPECT_GT(markersSeen, 50); // the herd is inbred enough for the check to mean something
+}
+
 TEST(TreeModel, SlotsAndCompletenessOfSmallTrees)
 {
     GraphBuilder g;
