@@ -109,7 +109,7 @@ bool inside(const QRectF &outer, const QRectF &inner)
 // and wide windows, at both text scales; names keep to their line limits.
 TEST(PedigreeTreeLayout, BoxTextStaysInsideItsBox)
 {
-    const QString longName = u"HARAS LA CAROLINA PAMPA BRUMA DEL SUR SEGUNDO CLON"_s;
+    const QString longName = u"HARAS VELMORA QUINTRAL PAMPA BRUMA DEL SUR SEGUNDO CLON"_s;
     const QString info = u"1998 ♂ · CLON · T/E"_s;
     const struct
     {
