@@ -92,3 +92,16 @@ foreach(_font IN LISTS _sorvane_fonts)
 endforeach()
 add_custom_target(sorvane_fonts ALL DEPENDS ${_sorvane_font_outputs})
 add_dependencies(sorvane sorvane_fonts)
+
+# The Windows program: a GUI program with its own entry, the native pieces of
+# src/windows, and its icon, version block and manifest.
+if(WIN32)
+  enable_language(RC)
+  add_subdirectory(windows)
+  include("${PROJECT_SOURCE_DIR}/cmake/windows_resources.cmake")
+  target_sources(sorvane PRIVATE windows/host/native_window_host.cpp)
+  target_link_libraries(sorvane PRIVATE sorvane_windows)
+  # WinMain is the program's own, so Qt's entry-point library stays out.
+  set_target_properties(sorvane PROPERTIES WIN32_EXECUTABLE ON qt_no_entrypoint ON QT_NO_ENTRYPOINT ON)
+  sorvane_add_windows_resources(sorvane sorvane-icon-gen)
+endif()
