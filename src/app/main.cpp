@@ -32,7 +32,7 @@ int runSorvane(int argc, char *argv[])
         return 1;
 
     const QString bundle = QCoreApplication::applicationDirPath();
-    sorvane::typography::registerBundledFonts(bundle + QStringLiteral("/data/fonts"));
+    sorvane::typography::registerBundledFonts();
     sorvane::theme::applyTheme(1.0);
 
     const auto assets = std::make_shared<sorvane::FolderAssetStore>(bundle);

@@ -65,12 +65,13 @@ int main(int argc, char *argv[])
     }
     const QString output = args.first();
     QDir().mkpath(output);
-    sorvane::typography::registerBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/data/fonts"));
+    sorvane::typography::registerBundledFonts();
 
     const auto assets = std::make_shared<sorvane::FolderAssetStore>(bundle);
     sorvane::HorseRepository repository(assets, sorvane::DataKey::fromBuild());
     QTextStream out(stdout);
     int written = 0;
+    QStringList failures;
 
     for (const auto language : {sorvane::Language::es, sorvane::Language::en}) {
         for (const double scale : {1.0, 1.3}) {
@@ -99,8 +100,15 @@ int main(int argc, char *argv[])
                     while (splash && clock.elapsed() < 1000)
                         settle();
                     settle();
-                    if (prepare)
-                        prepare(*root);
+                    if (prepare) {
+                        try {
+                            prepare(*root);
+                        } catch (const sorvane::tour::ShotFailure &failure) {
+                            // No picture of something else under this shot's name.
+                            failures << name + suffix + QStringLiteral(": ") + QString::fromStdString(failure.what());
+                            return;
+                        }
+                    }
                 }
                 settle();
                 const QString path = QDir(output).filePath(name + suffix + QStringLiteral(".png"));
@@ -128,5 +136,8 @@ int main(int argc, char *argv[])
         }
     }
     out << written << " pictures\n";
-    return written > 0 ? 0 : 1;
+    out.flush();
+    for (const QString &failure : failures)
+        std::fprintf(stderr, "sorvane-screen-tour: %s\n", qUtf8Printable(failure));
+    return written > 0 && failures.isEmpty() ? 0 : 1;
 }
