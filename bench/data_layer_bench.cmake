@@ -1,11 +1,13 @@
 # Benchmarks of the pedigree graph, pedigree crosses, rankings and full preload.
-# They run on the demo generator's "large" data set, which the build writes
-# into bench-data/large (again only when the generator or the key changes),
-# or on the bundle folder named by SORVANE_BENCH_DATA.
+# They run on the demo generator's "large" data set, which the target
+# sorvane_bench_data_large writes into bench-data/large (again only when the
+# generator or the key changes; it is not part of the default build, so that
+# building and testing stay quick), or on the bundle folder named by
+# SORVANE_BENCH_DATA.
 set(SORVANE_BENCH_DATA_LARGE "${CMAKE_BINARY_DIR}/bench-data/large")
 sorvane_generate_data_set(large "${SORVANE_BENCH_DATA_LARGE}"
   "Generating the large benchmark data set into ${SORVANE_BENCH_DATA_LARGE}" _bench_data_outputs)
-add_custom_target(sorvane_bench_data_large ALL DEPENDS ${_bench_data_outputs})
+add_custom_target(sorvane_bench_data_large DEPENDS ${_bench_data_outputs})
 
 add_library(sorvane_bench_data STATIC support/bench_data.cpp)
 target_include_directories(sorvane_bench_data PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
