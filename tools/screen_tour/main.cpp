@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QPainter>
 #include <QTextStream>
 #include <QThread>
 
@@ -29,17 +31,28 @@ namespace {
 
 void settle()
 {
-    // Let fades finish and deferred deletions and layouts run.
-    for (int i = 0; i < 10; ++i) {
+    // Let fades (a few hundred milliseconds) finish and deferred deletions and layouts run.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 400) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(15);
     }
 }
 
+// The window as the user sees it, with the pop-up menus that are open over it
+// (they are windows of their own, so a grab of the window leaves them out).
 bool save(QWidget &window, const QString &path)
 {
-    return window.grab().save(path);
+    QPixmap picture = window.grab();
+    QPainter painter(&picture);
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *menu = qobject_cast<QMenu *>(top); menu && menu->isVisible())
+            painter.drawPixmap(menu->pos() - window.pos(), menu->grab());
+    }
+    painter.end();
+    return picture.save(path);
 }
 
 } // namespace

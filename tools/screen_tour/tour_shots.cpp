@@ -138,6 +138,8 @@ std::vector<Shot> allShots()
                      }});
     shots.push_back({QStringLiteral("genotyping_priority"),
                      [](SorvaneApp &app) { app.pushPage(new GenotypingPriorityScreen(app.context())); }});
+    for (Shot &shot : herdShots())
+        shots.push_back(std::move(shot));
     return shots;
 }
 
