@@ -5,6 +5,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Widgets)
 add_library(sorvane_ui STATIC
   app/demo_badge.cpp
   app/error_page.cpp
+  app/keyboard_navigation.cpp
   app/main_window.cpp
   app/page_stack.cpp
   app/sorvane_app.cpp
