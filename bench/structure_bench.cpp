@@ -9,6 +9,7 @@
 #include "models/structure.h"
 #include "models/structure_facets.h"
 #include "screens/structure/label_placer.h"
+#include "screens/structure/name_text_cache.h"
 #include "screens/structure/plot_hit_test.h"
 #include "screens/structure/structure_image.h"
 #include "screens/structure/structure_painter.h"
@@ -86,6 +87,8 @@ StructurePainter painterFor(const Structure &structure)
 {
     StructurePainter painter;
     painter.allPoints = &structure.points;
+    painter.bounds = DataBounds::of(structure.points, 0, 1); // as the screen keeps them
+    painter.names = std::make_shared<NameTextCache>(); // as the screen keeps them
     for (const StructurePoint &p : structure.points)
         painter.drawn.push_back(&p);
     const FacetColors colors(structure.facetLevels(u"level"));

@@ -6,8 +6,10 @@ target_sources(sorvane_ui PRIVATE
   screens/structure/display_animal_delegate.cpp
   screens/structure/display_animal_model.cpp
   screens/structure/display_row_layout.cpp
+  screens/structure/dot_sprites.cpp
   screens/structure/label_placer.cpp
   screens/structure/level_chip.cpp
+  screens/structure/name_text_cache.cpp
   screens/structure/plot_geometry.cpp
   screens/structure/plot_hit_test.cpp
   screens/structure/plot_view.cpp

@@ -3,6 +3,9 @@
 #include "screens/structure/structure_painter.h"
 #include "support/gtest_qt_printers.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -28,7 +31,8 @@ std::vector<bool> naivePlacement(const std::vector<QRectF> &boxes, const std::ve
 
 std::vector<bool> indexedPlacement(const std::vector<QRectF> &boxes, const std::vector<bool> &forced, double nameSize)
 {
-    LabelPlacer placer(QSizeF(7.4 * nameSize, 1.4 * nameSize));
+    // A canvas-sized dense area in the middle of the dots; the rest is sparse.
+    LabelPlacer placer(QSizeF(7.4 * nameSize, 1.4 * nameSize), QRectF(-200, -150, 400, 300));
     std::vector<bool> drawn;
     for (std::size_t i = 0; i < boxes.size(); ++i)
         drawn.push_back(placer.place(boxes[i], forced[i]));
@@ -138,6 +142,29 @@ TEST(StructurePainter, EarlierPointsWinTheNameSpaceExceptForTheSelectedOne)
     ASSERT_FALSE(labels.empty());
     const double size = painter.namePixels();
     EXPECT_EQ(labels.front().box, QRectF(99 + 5 + 3, 94 - 0.7 * size, 7.4 * size, 1.4 * size)) << "box beside the dot";
+}
+
+TEST(StructurePainter, TheSelectedAnimalIsDrawnOverTheDotsAfterIt)
+{
+    // Two animals at the same place; the first is selected, the second drawn after it.
+    const std::vector<StructurePoint> points = {point("picked", 50, 50), point("later", 50, 50)};
+    StructurePainter painter;
+    painter.allPoints = &points;
+    painter.bounds = DataBounds{0, 100, 0, 100, false};
+    painter.drawn = {&points[0], &points[1]};
+    painter.colorOf = [](const StructurePoint &p) { return p.id == u"picked" ? 0xFF3987E5u : 0xFFD55181u; };
+    QImage image(188, 188, QImage::Format_ARGB32_Premultiplied);
+    const auto centre = [&] {
+        image.fill(Qt::black);
+        QPainter p(&image);
+        painter.paint(p, QSizeF(188, 188));
+        p.end();
+        return image.pixel(94, 94) | 0xFF000000u;
+    };
+    EXPECT_EQ(centre(), 0xFFD55181u) << "without a selection the later dot covers the earlier";
+    painter.selectedId = QStringLiteral("picked");
+    EXPECT_EQ(centre(), 0xFF3987E5u);
+    EXPECT_EQ(image.pixel(94 + 10, 94) | 0xFF000000u, 0xFFFFFFFFu) << "the white ring at 2.2 point sizes";
 }
 
 } // namespace

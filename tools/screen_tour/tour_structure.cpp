@@ -13,6 +13,7 @@
 #include "theme/colors.h"
 #include "tour_shots.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,6 +152,17 @@ std::vector<Shot> structureShots()
         app.pushPage(
             picturePage(StructureImage::picture(request.lines, request.painter, request.title, request.warning)));
     }));
+    shots.push_back({QStringLiteral("structure_export_in_progress"), [](SorvaneApp &app) {
+                         // The real export, into a folder of the temporary directory, so the
+                         // picture can be looked at full size; the message shows where it went.
+                         const QString folder = QDir::temp().filePath(QStringLiteral("sorvane-tour-export"));
+                         auto *screen =
+                             new StructureScreen(app.context(), app.context().repository.structure(),
+                                                 [folder](QStandardPaths::StandardLocation) { return folder; });
+                         app.pushPage(screen);
+                         screen->state()->setFacet(QStringLiteral("level"));
+                         screen->exportImage();
+                     }});
     return shots;
 }
 

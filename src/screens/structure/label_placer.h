@@ -20,11 +20,13 @@ QRectF nameLabelBox(QPointF dot, double pointSize, double nameSize);
 //
 // Placed boxes are kept in a grid of cells about the size of a box, so each
 // new box is compared only with the boxes in the cells it covers: the same
-// answer as comparing it with every placed box, in linear time.
+// answer as comparing it with every placed box, in linear time. Cells over the
+// dense area (the canvas) are a plain array; cells elsewhere, for the names of
+// dots zoomed off the canvas, are kept in a hash.
 class LabelPlacer
 {
 public:
-    explicit LabelPlacer(QSizeF cellSize);
+    explicit LabelPlacer(QSizeF cellSize, const QRectF &denseArea = QRectF());
 
     // Whether the label is drawn; a drawn label's box is placed.
     bool place(const QRectF &box, bool forced = false);
@@ -43,13 +45,23 @@ private:
     {
         std::int64_t x0, x1, y0, y1;
     };
+    using Cell = std::vector<std::uint32_t>;
+
     CellRange cellsOf(const QRectF &box) const;
     static std::uint64_t key(std::int64_t x, std::int64_t y);
+    const Cell *findCell(std::int64_t x, std::int64_t y) const;
+    Cell &cell(std::int64_t x, std::int64_t y);
 
     double m_cellW;
     double m_cellH;
     std::vector<QRectF> m_boxes;
-    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> m_cells;
+    // The dense cells: columns x0 … x0 + width − 1, rows y0 … y0 + height − 1.
+    std::int64_t m_denseX0 = 0;
+    std::int64_t m_denseY0 = 0;
+    std::int64_t m_denseWidth = 0;
+    std::int64_t m_denseHeight = 0;
+    std::vector<Cell> m_dense;
+    std::unordered_map<std::uint64_t, Cell> m_sparse;
 };
 
 } // namespace sorvane

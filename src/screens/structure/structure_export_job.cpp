@@ -26,6 +26,7 @@ struct ExportJob
         const QSizeF plot(StructureImage::kSize.width(), StructureImage::kPlotHeight);
         painter.bounds = painter.geometry(plot).bounds();
         painter.allPoints = nullptr;
+        painter.names.reset(); // the screen's laid-out names stay on the interface thread
         points.reserve(painter.drawn.size());
         for (const StructurePoint *point : painter.drawn)
             points.push_back(*point);

@@ -66,7 +66,7 @@ double drawClampedText(QPainter &p, const QString &text, const QFont &font, QPoi
 QImage StructureImage::picture(const QStringList &lines, const StructurePainter &painter, const QString &title,
                                const std::optional<QString> &warning)
 {
-    QImage image(kSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(kSize, QImage::Format_RGB32); // opaque: the PNG holds no alpha channel
     image.fill(color::qt(color::structureImageGround));
     QPainter p(&image);
     painter.paint(p, QSizeF(kSize.width(), kPlotHeight));

@@ -1,12 +1,13 @@
 #include "screens/structure/structure_painter.h"
 
 #include "models/structure.h"
+#include "screens/structure/dot_sprites.h"
 #include "screens/structure/label_placer.h"
+#include "screens/structure/name_text_cache.h"
 #include "theme/colors.h"
 #include "theme/typography.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 
 namespace sorvane {
@@ -23,7 +24,7 @@ template<typename Visit>
 void walk(const StructurePainter &plot, const PlotGeometry &geometry, Visit visit)
 {
     const double namePixels = plot.namePixels();
-    LabelPlacer placer(QSizeF(7.4 * namePixels, 1.4 * namePixels));
+    LabelPlacer placer(QSizeF(7.4 * namePixels, 1.4 * namePixels), QRectF(QPointF(0, 0), geometry.canvas()));
     for (const StructurePoint *point : plot.drawn) {
         const std::optional<QPointF> at = geometry.project(*point);
         if (!at)
@@ -90,39 +91,56 @@ void StructurePainter::paint(QPainter &p, QSizeF canvas) const
     p.drawText(QPointF(8, 8 + axisMetrics.ascent()), axisMetrics.elidedText(yLabel, Qt::ElideRight, axisWidth));
 
     const QFont nameFont = typography::font(nameSize, QFont::Normal, textScale);
-    const QFontMetricsF nameMetrics(nameFont);
+    NameTextCache fresh;
+    NameTextCache &nameTexts = names ? *names : fresh;
     const double nameWidth = kNameWidthFactor * namePixels();
     const QPen namePen(color::qt(color::structureLabel));
     const QPen selectedNamePen(color::qt(color::white));
     const QPen ringPen(color::qt(color::white), 2);
     p.setFont(nameFont);
-    QHash<quint32, QBrush> brushes; // one brush per facet colour
+    DotSprites dots(pointSize, p.device() ? p.device()->devicePixelRatio() : 1.0);
     const double reach = 2.2 * pointSize + 2; // the largest mark around a dot
+    const QRectF markArea = visibleArea.adjusted(-reach, -reach, reach, reach);
 
-    walk(*this, geo, [&](const StructurePoint &point, QPointF at, bool selected, const std::optional<QRectF> &box) {
+    const auto mark = [&](const StructurePoint &point, QPointF at, bool selected, const std::optional<QRectF> &box) {
         // Marks outside the canvas cost nothing to skip and change nothing seen.
-        if (visibleArea.adjusted(-reach, -reach, reach, reach).contains(at)) {
+        if (markArea.contains(at)) {
             const quint32 argb = colorOf ? colorOf(point) : color::structureNoValue;
-            auto brush = brushes.constFind(argb);
-            if (brush == brushes.cend())
-                brush = brushes.insert(argb, QBrush(color::qt(argb)));
-            p.setPen(Qt::NoPen);
-            p.setBrush(*brush);
-            const double radius = selected ? 1.6 * pointSize : pointSize;
-            p.drawEllipse(at, radius, radius);
             if (selected) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(color::qt(argb));
+                p.drawEllipse(at, 1.6 * pointSize, 1.6 * pointSize);
                 p.setBrush(Qt::NoBrush);
                 p.setPen(ringPen);
                 p.drawEllipse(at, 2.2 * pointSize, 2.2 * pointSize);
+            } else {
+                dots.draw(p, at, argb);
             }
         }
         // A name may run past its box, up to its cut width.
         if (box && QRectF(box->topLeft(), QSizeF(nameWidth, box->height())).intersects(visibleArea)) {
             p.setPen(selected ? selectedNamePen : namePen);
-            p.drawText(QPointF(box->left(), box->top() + nameMetrics.ascent()),
-                       nameMetrics.elidedText(point.name, Qt::ElideRight, nameWidth));
+            p.drawStaticText(box->topLeft(), nameTexts.text(point.name, nameFont, nameWidth));
         }
+    };
+    // The selected animal takes its name's place in point order like any
+    // other, but its marks are drawn last, so that later dots never hide the
+    // ring and the name of the animal the user picked.
+    struct Selected
+    {
+        const StructurePoint *point;
+        QPointF at;
+        std::optional<QRectF> box;
+    };
+    std::optional<Selected> selection;
+    walk(*this, geo, [&](const StructurePoint &point, QPointF at, bool selected, const std::optional<QRectF> &box) {
+        if (selected && !selection)
+            selection = Selected{&point, at, box};
+        else
+            mark(point, at, selected, box);
     });
+    if (selection)
+        mark(*selection->point, selection->at, true, selection->box);
     p.restore();
 }
 

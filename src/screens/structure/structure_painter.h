@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@ class QPainter;
 
 namespace sorvane {
 
+class NameTextCache;
 struct StructurePoint;
 
 // Draws the genetic structure scatter plot on a canvas of any size: the axis
@@ -46,6 +48,9 @@ public:
     double textScale = 1;
     // The bounds when the caller keeps them; computed from allPoints otherwise.
     std::optional<DataBounds> bounds;
+    // Names laid out in earlier paints of the same plot; none: laid out anew.
+    // Not to be shared between threads.
+    std::shared_ptr<NameTextCache> names;
 
     PlotGeometry geometry(QSizeF canvas) const;
     // The name size in pixels at the text scale.

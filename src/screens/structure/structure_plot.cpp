@@ -2,6 +2,7 @@
 
 #include "controls/live.h"
 #include "models/structure.h"
+#include "screens/structure/name_text_cache.h"
 #include "screens/structure/plot_hit_test.h"
 #include "theme/colors.h"
 
@@ -26,6 +27,7 @@ StructurePlot::StructurePlot(const UiEnvironment &env, const Structure &structur
     grabGesture(Qt::PinchGesture);
     m_painter.allPoints = &structure.points;
     m_painter.bounds = DataBounds::of(structure.points, 0, 1);
+    m_painter.names = std::make_shared<NameTextCache>();
     live::onTextScale(this, env, [this, env] {
         m_painter.textScale = env.scale();
         update();
