@@ -153,8 +153,9 @@ std::vector<Shot> structureShots()
             picturePage(StructureImage::picture(request.lines, request.painter, request.title, request.warning)));
     }));
     shots.push_back({QStringLiteral("structure_export_in_progress"), [](SorvaneApp &app) {
-                         // The real export, into a folder of the temporary directory, so the
-                         // picture can be looked at full size; the message shows where it went.
+                         // The real export while it runs (the save button turns into a progress
+                         // arc), into a folder of the temporary directory, where the written
+                         // picture can be looked at full size.
                          const QString folder = QDir::temp().filePath(QStringLiteral("sorvane-tour-export"));
                          auto *screen =
                              new StructureScreen(app.context(), app.context().repository.structure(),
