@@ -42,6 +42,7 @@ add_library(sorvane_data STATIC
   models/ranking.cpp
   models/ps_tier.cpp
   models/structure.cpp
+  models/structure_facets.cpp
 )
 target_include_directories(sorvane_data
   PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}"

@@ -92,4 +92,16 @@ inline constexpr quint32 tcsTopFill = 0xFF4A3A12;
 inline constexpr quint32 tcsFewText = 0xFFE39A9A;
 inline constexpr quint32 tcsFewFill = 0xFF4A2A2A;
 
+// Genetic structure plot and its export image.
+// Facet levels take these in turn (position in the level list modulo 8).
+inline constexpr quint32 structureLevels[8] = {0xFF3987E5, 0xFFD55181, 0xFF66BB6A, 0xFFFFB74D,
+                                               0xFF9C6ADE, 0xFF4DD0E1, 0xFFE57373, 0xFFA1887F};
+inline constexpr quint32 structureNoValue = 0xFF6E6E6E; // missing or unlisted facet value
+inline constexpr quint32 structureAxis = 0xFF34443D; // axis lines through the origin
+inline constexpr quint32 structureLabel = 0xFFC9CCC4; // axis labels and animal names
+inline constexpr quint32 structureImageGround = 0xFF131B18; // the exported picture
+inline constexpr quint32 structureImageFooter = 0xFF232323;
+inline constexpr quint32 structureImageLine = 0xFFB0B0B0;
+inline constexpr quint32 structureImageWarning = 0xFFE0C89A;
+
 } // namespace sorvane::palette

@@ -6,6 +6,7 @@
 #include "l10n/texts/shell_texts.h"
 #include "screens/animals_screen.h"
 #include "screens/glossary_screen.h"
+#include "screens/structure_screen.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -33,11 +34,9 @@ const std::vector<MainShell::Destination> &MainShell::destinationTable()
          {}},
         {QStringLiteral("pedigree"), texts::shell::pedigreeCrosses, Icon::tree, always, {}},
         {QStringLiteral("rankings"), texts::shell::rankings, Icon::leaderboard, always, {}},
-        {QStringLiteral("structure"),
-         texts::shell::geneticStructure,
-         Icon::scatter,
+        {QStringLiteral("structure"), texts::shell::geneticStructure, Icon::scatter,
          [](const AppContext &c) { return c.repository.hasStructure(); },
-         {}},
+         [](AppContext &c) { return new StructureScreen(c); }},
         {QStringLiteral("glossary"), texts::shell::glossary, Icon::book, always,
          [](AppContext &c) { return new GlossaryScreen(c); }},
     };

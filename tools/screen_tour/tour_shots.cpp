@@ -140,6 +140,7 @@ std::vector<Shot> allShots()
                      [](SorvaneApp &app) { app.pushPage(new GenotypingPriorityScreen(app.context())); }});
     for (Shot &shot : herdShots())
         shots.push_back(std::move(shot));
+    std::ranges::move(structureShots(), std::back_inserter(shots));
     return shots;
 }
 

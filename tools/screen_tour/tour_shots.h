@@ -23,6 +23,8 @@ struct Shot
 std::vector<Shot> allShots();
 // The herd screens' states that need more than a click (tour_herd.cpp).
 std::vector<Shot> herdShots();
+// The genetic structure screen (tour_structure.cpp).
+std::vector<Shot> structureShots();
 
 // A shot that cannot bring the application into its state (a destination,
 // page, sheet or animal that does not exist) throws this; the tour then fails
