@@ -92,4 +92,15 @@ inline constexpr quint32 tcsTopFill = 0xFF4A3A12;
 inline constexpr quint32 tcsFewText = 0xFFE39A9A;
 inline constexpr quint32 tcsFewFill = 0xFF4A2A2A;
 
+// Rankings: tile accents, breakdown chips, the bar's track, the low-coverage band and the genotyped mark.
+inline constexpr quint32 rankingSire = 0xFF3987E5;
+inline constexpr quint32 rankingDam = 0xFFD55181;
+inline constexpr quint32 rankingNoTier = 0xFF6E6E6E; // horse without a class of tier 2 or more
+inline constexpr quint32 rankingChipBorder = 0xFF4A4A4A; // breakdown line without a tier
+inline constexpr quint32 rankingBarTrack = 0xFF34443D;
+inline constexpr quint32 rankingLowCoverageIcon = 0xFFFFC46B;
+inline constexpr quint32 rankingLowCoverageBand = 0xFF3A2F1E;
+inline constexpr quint32 rankingGenotypedText = 0xFF5FD08A;
+inline constexpr quint32 rankingGenotypedFill = 0xFF1B3A2A;
+
 } // namespace sorvane::palette

@@ -134,6 +134,8 @@ std::vector<Shot> allShots()
                      }});
     shots.push_back({QStringLiteral("genotyping_priority"),
                      [](SorvaneApp &app) { app.pushPage(new GenotypingPriorityScreen(app.context())); }});
+    for (Shot &shot : rankingsShots())
+        shots.push_back(std::move(shot));
     return shots;
 }
 

@@ -20,6 +20,7 @@ struct Shot
 };
 
 std::vector<Shot> allShots();
+std::vector<Shot> rankingsShots();
 
 } // namespace tour
 } // namespace sorvane
