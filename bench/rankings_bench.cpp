@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -82,29 +83,43 @@ struct ShownScreen
         screen->show();
         render();
     }
+    // Lets the list lay out its rows (it does so from a zero timer after a
+    // change, as in the running program) and paints the screen.
     void render()
     {
+        settle();
         settle();
         benchmark::DoNotOptimize(screen->grab());
     }
 };
 
-// Runs step(i) once per iteration, timing each, and reports their median.
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// Runs step(i) once per iteration, timing each, and reports the medians of
+// their wall-clock and processor times (the latter is what a busy machine
+// distorts least).
 template<class Step>
 void timeSteps(benchmark::State &state, Step step)
 {
-    std::vector<double> ms;
+    std::vector<double> wall;
+    std::vector<double> cpu;
     int i = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
+        const std::clock_t cpuStart = std::clock();
         step(i++);
-        ms.push_back(double(clock.nsecsElapsed()) / 1e6);
+        cpu.push_back(double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC);
+        wall.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
-    if (ms.empty())
-        return;
-    std::nth_element(ms.begin(), ms.begin() + std::ptrdiff_t(ms.size() / 2), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["median_ms"] = median(std::move(wall));
+    state.counters["median_cpu_ms"] = median(std::move(cpu));
 }
 
 // Types the first letters of a ranked horse's name one by one and deletes them again.

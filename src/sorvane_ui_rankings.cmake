@@ -9,6 +9,7 @@ target_sources(sorvane_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/screens/rankings/ranking_labels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/rankings/ranking_list_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/rankings/ranking_screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screens/rankings/ranking_search.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/rankings/ranking_tile_actions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens/rankings/sex_selector.cpp
 )

@@ -14,7 +14,7 @@ RankingListModel::RankingListModel(const UiEnvironment &env, RankTileActions act
 
 int RankingListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_entries.size());
+    return parent.isValid() ? 0 : int(m_entries->size());
 }
 
 QVariant RankingListModel::data(const QModelIndex &index, int role) const
@@ -26,12 +26,12 @@ QVariant RankingListModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
-void RankingListModel::setResult(std::vector<RankingEntry> entries, BarBasis basis)
+void RankingListModel::setResult(std::shared_ptr<const std::vector<RankingEntry>> entries, BarBasis basis)
 {
     beginResetModel();
-    m_entries = std::move(entries);
+    m_entries = entries ? std::move(entries) : std::make_shared<const std::vector<RankingEntry>>();
     m_basis = basis;
-    m_tiles.assign(m_entries.size(), std::nullopt);
+    m_tiles.assign(m_entries->size(), std::nullopt);
     endResetModel();
 }
 
@@ -71,7 +71,7 @@ void RankingListModel::setExpanded(int row, bool expanded)
 void RankingListModel::invalidateTiles()
 {
     std::fill(m_tiles.begin(), m_tiles.end(), std::nullopt);
-    if (!m_entries.empty())
+    if (!m_entries->empty())
         emit dataChanged(index(0), index(rowCount() - 1));
 }
 

@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 #include <QSet>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,8 +27,8 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
 
     // Shows the entries of a new result.
-    void setResult(std::vector<RankingEntry> entries, BarBasis basis);
-    const RankingEntry &entryAt(int row) const { return m_entries.at(std::size_t(row)); }
+    void setResult(std::shared_ptr<const std::vector<RankingEntry>> entries, BarBasis basis);
+    const RankingEntry &entryAt(int row) const { return m_entries->at(std::size_t(row)); }
     BarBasis basis() const { return m_basis; }
     const RankTileData &tileAt(int row) const;
     const RankTileActions &actions() const { return m_actions; }
@@ -43,7 +44,7 @@ private:
 
     UiEnvironment m_env;
     RankTileActions m_actions;
-    std::vector<RankingEntry> m_entries;
+    std::shared_ptr<const std::vector<RankingEntry>> m_entries = std::make_shared<std::vector<RankingEntry>>();
     BarBasis m_basis = BarBasis::absolute;
     mutable std::vector<std::optional<RankTileData>> m_tiles;
     QSet<const void *> m_expanded;

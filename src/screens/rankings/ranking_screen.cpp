@@ -84,6 +84,7 @@ RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
     , m_ranking(context.repository)
+    , m_search(m_ranking)
 {
     const UiEnvironment env = context.env();
     setObjectName(QStringLiteral("rankingScreen"));
@@ -112,9 +113,11 @@ RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
     m_coverage = new QFrame(this);
     m_coverage->setObjectName(QStringLiteral("rankingCoverage"));
     auto *coverageRow = new QHBoxLayout(m_coverage);
+    coverageRow->setContentsMargins(0, 0, 0, 0);
     coverageRow->setSpacing(8);
     m_coverageIcon = ui::iconLabel(env, Icon::info, color::rankingLowCoverageIcon, 16, m_coverage);
     m_coverageIcon->setObjectName(QStringLiteral("rankingCoverageIcon"));
+    m_coverageIcon->hide();
     coverageRow->addWidget(m_coverageIcon, 0, Qt::AlignTop);
     m_coverageText = ui::paragraph(env, QString(), typography::Role::bodySmall, m_coverage);
     m_coverageText->setObjectName(QStringLiteral("rankingCoverageText"));
@@ -149,8 +152,9 @@ RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
     m_list->setItemDelegate(m_delegate);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setResizeMode(QListView::Adjust);
-    m_list->setLayoutMode(QListView::Batched);
-    m_list->setBatchSize(100);
+    // Collapsed tiles answer for their height without working out their texts,
+    // so even thousands of rows are laid out in one pass.
+    m_list->setLayoutMode(QListView::SinglePass);
     m_list->setMouseTracking(true);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setSpacing(0);
@@ -220,20 +224,25 @@ void RankingScreen::openInfoSheet()
 
 void RankingScreen::rank()
 {
-    RankingResult result = m_ranking.build(m_query);
-    m_counts = {result.rankedCount, result.totalCandidates, result.noValueCount, result.belowMinCount};
-    const RankingScale::CoverageLook look = RankingScale::coverage(result);
-    const bool empty = result.entries.empty();
-    m_model->setResult(std::move(result.entries), result.basis);
+    const RankingSearch::Ranked ranked = m_search.rank(m_query);
+    const RankingResult &summary = ranked.summary;
+    m_counts = {summary.rankedCount, summary.totalCandidates, summary.noValueCount, summary.belowMinCount};
+    const bool empty = ranked.entries->empty();
+    m_model->setResult(ranked.entries, summary.basis);
     m_list->scrollToTop();
 
     m_controls->showState(m_domain, m_query);
-    m_coverageIcon->setVisible(look.low);
-    m_coverage->layout()->setContentsMargins(look.low ? QMargins(12, 8, 12, 8) : QMargins(0, 0, 0, 0));
-    m_coverage->setStyleSheet(look.low
-                                  ? QStringLiteral("QFrame#rankingCoverage { background: %1; border-radius: 10px; }")
-                                        .arg(color::css(look.ground))
-                                  : QString());
+    const RankingScale::CoverageLook look = RankingScale::coverage(summary);
+    if (look.low != m_lowCoverageShown) {
+        // Restyled only when the band comes or goes, not on every keystroke.
+        m_lowCoverageShown = look.low;
+        m_coverageIcon->setVisible(look.low);
+        m_coverage->layout()->setContentsMargins(look.low ? QMargins(12, 8, 12, 8) : QMargins(0, 0, 0, 0));
+        m_coverage->setStyleSheet(
+            look.low ? QStringLiteral("QFrame#rankingCoverage { background: %1; border-radius: 10px; }")
+                           .arg(color::css(look.ground))
+                     : QString());
+    }
     m_hcpNote->setVisible(m_query.metric == RankingMetric::tcProgenyMeanHcp);
     m_studWideNote->setVisible(m_domain == RankingDomain::progeny);
     m_notesRow->setVisible(!m_hcpNote->isHidden() || !m_studWideNote->isHidden());

@@ -2,6 +2,7 @@
 
 #include "data/ranking_repository.h"
 #include "models/ranking.h"
+#include "screens/rankings/ranking_search.h"
 
 #include <QWidget>
 
@@ -51,6 +52,7 @@ private:
 
     AppContext &m_context;
     RankingRepository m_ranking;
+    RankingSearch m_search;
     RankingDomain m_domain = RankingDomain::performance;
     RankingQuery m_query;
     // The counts of the ranking shown, for the coverage line in either language.
@@ -61,6 +63,7 @@ private:
         int noValue = 0;
         int belowMin = 0;
     } m_counts;
+    bool m_lowCoverageShown = false;
 
     TitleBar *m_titleBar = nullptr;
     RankingControls *m_controls = nullptr;
