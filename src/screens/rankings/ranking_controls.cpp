@@ -78,7 +78,6 @@ RankingControls::RankingControls(const UiEnvironment &env, Navigator &navigator,
         m_family->addItem(QString(), int(domain));
     first->addWidget(m_family);
     m_metric = comboBox(env, "rankingMeasure", this);
-    m_metric->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     first->addWidget(m_metric, 0);
     for (int i = 0; i < kRankingMetricCount; ++i) {
         if (const auto id = rankingLabels::glossaryIdOf(RankingMetric(i))) {

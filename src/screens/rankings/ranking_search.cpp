@@ -4,8 +4,9 @@ namespace sorvane {
 
 namespace {
 
-// Filters remembered at most; typing a long name and deleting it stays within.
-constexpr std::size_t kRemembered = 24;
+// Filters remembered at most: enough to type a name and delete it again, few
+// enough that the entries kept stay small.
+constexpr std::size_t kRemembered = 12;
 
 } // namespace
 
