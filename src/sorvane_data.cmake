@@ -40,6 +40,7 @@ add_library(sorvane_data STATIC
   models/pedigree_graph_reader.cpp
   models/probability_map.cpp
   models/ranking.cpp
+  models/ranking_scale.cpp
   models/ps_tier.cpp
   models/structure.cpp
   models/structure_facets.cpp

@@ -103,5 +103,15 @@ inline constexpr quint32 structureImageGround = 0xFF131B18; // the exported pict
 inline constexpr quint32 structureImageFooter = 0xFF232323;
 inline constexpr quint32 structureImageLine = 0xFFB0B0B0;
 inline constexpr quint32 structureImageWarning = 0xFFE0C89A;
+// Rankings: tile accents, breakdown chips, the bar's track, the low-coverage band and the genotyped mark.
+inline constexpr quint32 rankingSire = 0xFF3987E5;
+inline constexpr quint32 rankingDam = 0xFFD55181;
+inline constexpr quint32 rankingNoTier = 0xFF6E6E6E; // horse without a class of tier 2 or more
+inline constexpr quint32 rankingChipBorder = 0xFF4A4A4A; // breakdown line without a tier
+inline constexpr quint32 rankingBarTrack = 0xFF34443D;
+inline constexpr quint32 rankingLowCoverageIcon = 0xFFFFC46B;
+inline constexpr quint32 rankingLowCoverageBand = 0xFF3A2F1E;
+inline constexpr quint32 rankingGenotypedText = 0xFF5FD08A;
+inline constexpr quint32 rankingGenotypedFill = 0xFF1B3A2A;
 
 } // namespace sorvane::palette

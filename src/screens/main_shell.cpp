@@ -6,6 +6,7 @@
 #include "l10n/texts/shell_texts.h"
 #include "screens/animals_screen.h"
 #include "screens/glossary_screen.h"
+#include "screens/rankings/ranking_screen.h"
 #include "screens/structure_screen.h"
 
 #include <QStackedWidget>
@@ -33,7 +34,8 @@ const std::vector<MainShell::Destination> &MainShell::destinationTable()
          [](const AppContext &c) { return c.repository.appConfig().hasGenomics; },
          {}},
         {QStringLiteral("pedigree"), texts::shell::pedigreeCrosses, Icon::tree, always, {}},
-        {QStringLiteral("rankings"), texts::shell::rankings, Icon::leaderboard, always, {}},
+        {QStringLiteral("rankings"), texts::shell::rankings, Icon::leaderboard, always,
+         [](AppContext &c) { return new RankingScreen(c); }},
         {QStringLiteral("structure"), texts::shell::geneticStructure, Icon::scatter,
          [](const AppContext &c) { return c.repository.hasStructure(); },
          [](AppContext &c) { return new StructureScreen(c); }},

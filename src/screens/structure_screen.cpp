@@ -12,6 +12,7 @@
 #include "models/breed.h"
 #include "models/structure.h"
 #include "screens/animal_profile_screen.h"
+#include "screens/animals/breed_horse_card_data.h"
 #include "screens/structure/busy_tool_button.h"
 #include "screens/structure/level_chip.h"
 #include "screens/structure/selection_card.h"
@@ -404,7 +405,9 @@ void StructureScreen::openSelectedProfile()
         const HorseRepository &repository = m_context.repository;
         m_context.navigator.pushPage(new AnimalProfileScreen(
             m_context,
-            RelativeRecords{horse, repository.genomicById(horse->id), repository.progenitorByName(horse->name)},
+            RelativeRecords{horse,
+                            cardGenotypedRecord(repository.genomicById(horse->id), repository.appConfig().hasGenomics),
+                            repository.progenitorByName(horse->name)},
             false));
     }
 }

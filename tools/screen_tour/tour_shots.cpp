@@ -141,6 +141,8 @@ std::vector<Shot> allShots()
     for (Shot &shot : herdShots())
         shots.push_back(std::move(shot));
     std::ranges::move(structureShots(), std::back_inserter(shots));
+    for (Shot &shot : rankingsShots())
+        shots.push_back(std::move(shot));
     return shots;
 }
 

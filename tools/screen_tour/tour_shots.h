@@ -25,6 +25,8 @@ std::vector<Shot> allShots();
 std::vector<Shot> herdShots();
 // The genetic structure screen (tour_structure.cpp).
 std::vector<Shot> structureShots();
+// The rankings screen (tour_rankings.cpp).
+std::vector<Shot> rankingsShots();
 
 // A shot that cannot bring the application into its state (a destination,
 // page, sheet or animal that does not exist) throws this; the tour then fails
