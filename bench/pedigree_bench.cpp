@@ -1,8 +1,7 @@
 // The pedigree tree pages on a large graph: building the tree model of a deep,
 // inbred animal and of prospective matings, painting the chart, and filtering
-// the roster picker on every keystroke. The data set is the synthetic large
-// one, or the bundle named by SORVANE_BENCH_DATA (the generator's large set:
-// cmake --build build --target sorvane_bench_data_large).
+// the roster picker on every keystroke. The data set is the generator's large
+// set (about 200,000 pedigree nodes) unless SORVANE_BENCH_DATA names another.
 
 #include "controls/animal_search_page.h"
 #include "data/horse_repository.h"
@@ -11,8 +10,9 @@
 #include "screens/pedigree/pedigree_tree.h"
 #include "services/locale_service.h"
 #include "services/text_scale_service.h"
-#include "support/synthetic_data.h"
+#include "support/bench_data.h"
 #include "theme/style_sheet.h"
+#include "theme/typography.h"
 
 #include <QApplication>
 #include <QImage>
@@ -178,6 +178,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QApplication app(argc, argv);
+    sorvane::typography::registerBundledFonts();
     sorvane::theme::applyTheme(1.0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -46,8 +46,10 @@ add_library(sorvane_data STATIC
   models/pedigree_tree_model.cpp
   models/probability_map.cpp
   models/ranking.cpp
+  models/ranking_scale.cpp
   models/ps_tier.cpp
   models/structure.cpp
+  models/structure_facets.cpp
 )
 target_include_directories(sorvane_data
   PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}"

@@ -10,7 +10,6 @@
 #include "controls/scroll_column.h"
 #include "data/horse_repository.h"
 #include "models/pedigree_tree_model.h"
-#include "screens/main_shell.h"
 #include "screens/pedigree/pedigree_cross_screen.h"
 #include "screens/pedigree/pedigree_shell_screen.h"
 #include "screens/pedigree/pedigree_tree.h"
@@ -25,14 +24,9 @@ namespace {
 
 PedigreeShellScreen *openPedigree(SorvaneApp &app, int page)
 {
-    MainShell *shell = app.shell();
-    for (int i = 0; i < shell->destinationCount(); ++i) {
-        if (shell->keyAt(i) == u"pedigree")
-            shell->setSelectedIndex(i);
-    }
-    auto *pedigree = app.findChild<PedigreeShellScreen *>();
-    if (pedigree)
-        pedigree->setSelectedPage(page);
+    selectDestination(app, QStringLiteral("pedigree"));
+    auto *pedigree = require(app.findChild<PedigreeShellScreen *>(), "the pedigree destination");
+    pedigree->setSelectedPage(page);
     return pedigree;
 }
 
@@ -104,16 +98,14 @@ void showRichTree(SorvaneApp &app)
 {
     PedigreeShellScreen *shell = openPedigree(app, 1);
     const PedigreeGraph &graph = app.context().repository.pedigreeGraph();
-    if (!shell)
-        return;
-    if (const PedigreeRosterEntry *animal = richTreeAnimal(graph))
-        shell->treePage()->pickAnimal(animal);
+    shell->treePage()->pickAnimal(require(richTreeAnimal(graph), "an animal of the pedigree graph with crosses"));
 }
 
-void pushAncestor(SorvaneApp &app, int node)
+void pushAncestor(SorvaneApp &app, int node, const char *what)
 {
-    if (node >= 0)
-        app.pushPage(new PedigreeTreeScreen(app.context(), false, node));
+    if (node < 0)
+        throw ShotFailure(std::string("not found: ") + what);
+    app.pushPage(new PedigreeTreeScreen(app.context(), false, node));
 }
 
 } // namespace
@@ -124,8 +116,6 @@ std::vector<Shot> pedigreeShots()
     shots.push_back({QStringLiteral("pedigree_cross_empty"), [](SorvaneApp &app) { openPedigree(app, 0); }});
     shots.push_back({QStringLiteral("pedigree_cross_result"), [](SorvaneApp &app) {
                          PedigreeShellScreen *shell = openPedigree(app, 0);
-                         if (!shell)
-                             return;
                          // A pair where one parent has a career under the table's
                          // identifier and the other has none, if there is one.
                          const HorseRepository &repo = app.context().repository;
@@ -149,16 +139,13 @@ std::vector<Shot> pedigreeShots()
                                  }
                              }
                          }
-                         if (bestMare) {
-                             page->onMareChanged(bestMare);
-                             page->onStallionChanged(bestStallion);
-                             page->simulate();
-                         }
+                         require(bestMare, "a pair with a pedigree cross value");
+                         page->onMareChanged(bestMare);
+                         page->onStallionChanged(bestStallion);
+                         page->simulate();
                      }});
     shots.push_back({QStringLiteral("pedigree_cross_no_data"), [](SorvaneApp &app) {
                          PedigreeShellScreen *shell = openPedigree(app, 0);
-                         if (!shell)
-                             return;
                          const HorseRepository &repo = app.context().repository;
                          // A mare and a stallion of the herd that the table does not pair.
                          const BreedHorse *mare = nullptr;
@@ -174,15 +161,14 @@ std::vector<Shot> pedigreeShots()
                                  }
                              }
                          }
-                         if (mare && stallion)
-                             shell->crossPage()->showPair(mare, stallion);
+                         require(stallion, "a mare and a stallion the pedigree table does not pair");
+                         shell->crossPage()->showPair(mare, stallion);
                      }});
     shots.push_back({QStringLiteral("pedigree_cross_mare_picker"), [](SorvaneApp &app) {
-                         if (PedigreeShellScreen *shell = openPedigree(app, 0)) {
-                             if (auto *picker =
-                                     shell->crossPage()->findChild<AnimalPickerField *>(QStringLiteral("marePicker")))
-                                 picker->open();
-                         }
+                         PedigreeShellScreen *shell = openPedigree(app, 0);
+                         require(shell->crossPage()->findChild<AnimalPickerField *>(QStringLiteral("marePicker")),
+                                 "the mare picker")
+                             ->open();
                      }});
     shots.push_back({QStringLiteral("pedigree_tree_crosses"), showRichTree});
     shots.push_back({QStringLiteral("pedigree_tree_chart"), [](SorvaneApp &app) {
@@ -192,26 +178,28 @@ std::vector<Shot> pedigreeShots()
                      }});
     shots.push_back({QStringLiteral("pedigree_prospective"), [](SorvaneApp &app) {
                          PedigreeShellScreen *shell = openPedigree(app, 2);
-                         if (!shell)
-                             return;
                          PedigreeTreeScreen *page = shell->prospectivePage();
                          const auto sires = page->stallions();
                          if (sires.empty())
-                             return;
+                             throw ShotFailure("no stallion for a prospective foal");
                          page->pickSire(sires[sires.size() / 2]);
                          const auto dams = page->mares();
-                         if (!dams.empty())
-                             page->pickDam(dams.front());
+                         if (dams.empty())
+                             throw ShotFailure("no mare for the chosen stallion");
+                         page->pickDam(dams.front());
                          scrollToChart(page);
                      }});
     shots.push_back({QStringLiteral("pedigree_ancestor_page"), [](SorvaneApp &app) {
-                         pushAncestor(app, ancestorOf(app.context().repository.pedigreeGraph(), true));
+                         pushAncestor(app, ancestorOf(app.context().repository.pedigreeGraph(), true),
+                                      "an ancestor in the roster");
                      }});
     shots.push_back({QStringLiteral("pedigree_not_in_roster"), [](SorvaneApp &app) {
-                         pushAncestor(app, ancestorOf(app.context().repository.pedigreeGraph(), false));
+                         pushAncestor(app, ancestorOf(app.context().repository.pedigreeGraph(), false),
+                                      "an ancestor outside the roster");
                      }});
-    shots.push_back({QStringLiteral("pedigree_clone"),
-                     [](SorvaneApp &app) { pushAncestor(app, cloneNode(app.context().repository.pedigreeGraph())); }});
+    shots.push_back({QStringLiteral("pedigree_clone"), [](SorvaneApp &app) {
+                         pushAncestor(app, cloneNode(app.context().repository.pedigreeGraph()), "a clone");
+                     }});
     shots.push_back({QStringLiteral("pedigree_narrow_window"), [](SorvaneApp &app) {
                          app.window()->resize(560, 720);
                          QCoreApplication::processEvents();
