@@ -29,6 +29,7 @@ add_library(sorvane_data STATIC
   models/cross_result.cpp
   models/genotyping_priority.cpp
   models/horse.cpp
+  models/kinship.cpp
   models/career_scale.cpp
   models/inbreeding_scale.cpp
   models/marker_scale.cpp
