@@ -3,5 +3,6 @@
 add_executable(sorvane_mating_plan_bench
   data_layer_bench_main.cpp
   kinship_bench.cpp
+  mating_plan_bench.cpp
 )
 target_link_libraries(sorvane_mating_plan_bench PRIVATE sorvane_bench_data benchmark::benchmark)
