@@ -66,7 +66,7 @@ void BM_KinshipOnePairFreshCalculator(benchmark::State &state)
     state.counters["nodes"] = g.n();
     state.counters["foalEquivalentGenerations"] = benchmark::Counter(gathered, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_KinshipOnePairFreshCalculator)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_KinshipOnePairFreshCalculator)->Unit(benchmark::kMillisecond);
 
 void BM_KinshipOnePairKeptCalculator(benchmark::State &state)
 {
@@ -83,7 +83,7 @@ void BM_KinshipOnePairKeptCalculator(benchmark::State &state)
         benchmark::DoNotOptimize(calc.kinship(sire, dam).value);
     }
 }
-BENCHMARK(BM_KinshipOnePairKeptCalculator)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_KinshipOnePairKeptCalculator)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sorvane::bench

@@ -61,13 +61,7 @@ void BM_HerdPlanBuildAndSolve(benchmark::State &state)
     state.counters["stallions"] = input.problem.stallionCount;
     state.counters["planned"] = planned;
 }
-BENCHMARK(BM_HerdPlanBuildAndSolve)
-    ->Arg(4)
-    ->Arg(3)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+BENCHMARK(BM_HerdPlanBuildAndSolve)->Arg(4)->Arg(3)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_HerdPlanSolveOnly(benchmark::State &state)
 {
@@ -80,7 +74,7 @@ void BM_HerdPlanSolveOnly(benchmark::State &state)
     state.counters["mares"] = input.problem.mareCount;
     state.counters["stallions"] = input.problem.stallionCount;
 }
-BENCHMARK(BM_HerdPlanSolveOnly)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_HerdPlanSolveOnly)->Arg(4)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sorvane::bench

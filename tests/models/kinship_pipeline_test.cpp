@@ -25,7 +25,7 @@ constexpr double kStoredFTolerance = 0.5e-6 + 1e-12;
 // Equivalent generations are stored with two decimals.
 constexpr double kStoredEgTolerance = 0.5e-2 + 1e-12;
 
-class DemoFlavour : public ::testing::Test
+class PipelineKinship : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -42,9 +42,9 @@ protected:
     }
     static HorseRepository *repo;
 };
-HorseRepository *DemoFlavour::repo = nullptr;
+HorseRepository *PipelineKinship::repo = nullptr;
 
-TEST_F(DemoFlavour, EveryPairOfThePedigreeCrossesMatrixAgrees)
+TEST_F(PipelineKinship, EveryPairOfThePedigreeCrossesMatrixAgrees)
 {
     const PedigreeGraph &graph = repo->pedigreeGraph();
     const PedigreeCrossTable &table = repo->pedigreeTable();
@@ -82,7 +82,7 @@ TEST_F(DemoFlavour, EveryPairOfThePedigreeCrossesMatrixAgrees)
     std::printf("compared %lld pairs; largest difference %.3g\n", static_cast<long long>(compared), worst);
 }
 
-TEST_F(DemoFlavour, EveryStoredPedigreeFAgrees)
+TEST_F(PipelineKinship, EveryStoredPedigreeFAgrees)
 {
     const PedigreeGraph &graph = repo->pedigreeGraph();
     ASSERT_GT(graph.roster().size(), 0u);
