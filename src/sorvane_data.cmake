@@ -18,6 +18,7 @@ add_library(sorvane_data STATIC
   data/optional_data_readers.cpp
   data/optional_loads.cpp
   data/pair_offspring.cpp
+  data/parent_career.cpp
   data/ranking_repository.cpp
   data/ranking_values.cpp
   data/sibling_finder.cpp
@@ -27,6 +28,8 @@ add_library(sorvane_data STATIC
   models/breed.cpp
   models/career_stats.cpp
   models/cross_result.cpp
+  models/cross_scale.cpp
+  models/expected_offspring.cpp
   models/genotyping_priority.cpp
   models/horse.cpp
   models/career_scale.cpp

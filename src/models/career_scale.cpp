@@ -47,7 +47,7 @@ quint32 CareerScale::seasonsColor(int seasons)
     return palette::secondary;
 }
 
-Band CareerScale::debut(int age)
+Band CareerScale::debut(double age)
 {
     if (age <= 5)
         return {{u"Precoz", u"Early"}, palette::good};

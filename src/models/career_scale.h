@@ -19,8 +19,9 @@ public:
     static quint32 pliColor(double pli);
     // Green from 6, amber from 3, grey below.
     static quint32 seasonsColor(int seasons);
-    // 5 or less "Early", 6–7 "Normal", 8 or more "Late".
-    static Band debut(int age);
+    // 5 or less "Early", above 5 up to 7 "Normal", above 7 "Late" (whole
+    // ages of one animal, or the mean of two parents).
+    static Band debut(double age);
     // 0.7 or more "High", 0.4 or more "Medium", else "Low".
     static Band consistency(double consistency);
 };

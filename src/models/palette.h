@@ -92,4 +92,28 @@ inline constexpr quint32 tcsTopFill = 0xFF4A3A12;
 inline constexpr quint32 tcsFewText = 0xFFE39A9A;
 inline constexpr quint32 tcsFewFill = 0xFF4A2A2A;
 
+// Crossing screens: the cross simulator, the mating advisor and the expected
+// offspring card.
+inline constexpr quint32 crossMareSign = 0xFFE91E63;
+inline constexpr quint32 crossStallionSign = 0xFF1976D2;
+inline constexpr quint32 pedigreeFMediumHigh = 0xFFEF6C00;
+inline constexpr quint32 pedigreeFHigh = inbreedingHigh;
+inline constexpr quint32 traitMstn = cyanBlue;
+inline constexpr quint32 traitTemperament = 0xFFFFB300;
+inline constexpr quint32 traitBsi = 0xFF80CBC4;
+inline constexpr quint32 traitCoat = hcpLilac;
+inline constexpr quint32 traitDisease = bad;
+inline constexpr quint32 bsiBar = brandGreen; // expected mean and chart bars
+inline constexpr quint32 bsiTrack = outline; // a class without probability
+inline constexpr quint32 coatChestnut = 0xFFBF360C;
+inline constexpr quint32 coatBayCarrier = 0xFF6D4C41;
+inline constexpr quint32 coatBay = 0xFF37474F;
+inline constexpr quint32 coatLight = 0xFFFFB300;
+inline constexpr quint32 coatMedium = 0xFF8D6E63;
+inline constexpr quint32 coatBrown = 0xFF1A237E;
+inline constexpr quint32 dw20Expressed = 0xFF7B1FA2;
+inline constexpr quint32 alertRedPanel = 0xFF2B0A0A;
+inline constexpr quint32 alertGreenPanel = genomicFill;
+inline constexpr quint32 limitsActive = brandGreen; // the custom-limits chip while a limit is typed
+
 } // namespace sorvane::palette
