@@ -27,6 +27,7 @@ add_library(sorvane_data STATIC
   models/app_config.cpp
   models/breed.cpp
   models/career_stats.cpp
+  models/cross_alerts.cpp
   models/cross_result.cpp
   models/cross_scale.cpp
   models/expected_offspring.cpp
@@ -35,6 +36,7 @@ add_library(sorvane_data STATIC
   models/career_scale.cpp
   models/inbreeding_scale.cpp
   models/marker_scale.cpp
+  models/mating_scale.cpp
   models/number_format.cpp
   models/pedigree_ancestry.cpp
   models/pedigree_cross_table.cpp
@@ -43,6 +45,7 @@ add_library(sorvane_data STATIC
   models/pedigree_graph_reader.cpp
   models/probability_map.cpp
   models/ranking.cpp
+  models/reason_lines.cpp
   models/ps_tier.cpp
   models/structure.cpp
 )
