@@ -4,6 +4,10 @@
 
 #include "data/asset_cipher.h"
 #include "data/data_file_readers.h"
+#include "data/horse_repository.h"
+#include "data/mating_repository.h"
+#include "models/cross_alerts.h"
+#include "models/cross_result.h"
 #include "support/asset_fixture.h"
 #include "support/gtest_qt_printers.h"
 
@@ -13,15 +17,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace sorvane {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 struct ToolRun
 {
@@ -43,7 +52,7 @@ ToolRun run(const QString &program, const QStringList &arguments)
 class Flavour
 {
 public:
-    explicit Flavour(const QString &seed = QStringLiteral("1953"))
+    explicit Flavour(const QString &seed = QStringLiteral("1953"), const QString &scale = QStringLiteral("small"))
     {
         m_keyFile = m_dir.filePath(QStringLiteral("build_settings.env"));
         QFile key(m_keyFile);
@@ -51,8 +60,8 @@ public:
         key.write("# test flavour\nENCRYPTION_KEY=" + test::testKey().base64 + "\n");
         key.close();
         result = run(QStringLiteral(SORVANE_DEMO_GEN),
-                     {QStringLiteral("--scale"), QStringLiteral("small"), QStringLiteral("--seed"), seed,
-                      QStringLiteral("--out"), assets(), QStringLiteral("--key-file"), m_keyFile});
+                     {QStringLiteral("--scale"), scale, QStringLiteral("--seed"), seed, QStringLiteral("--out"),
+                      assets(), QStringLiteral("--key-file"), m_keyFile});
     }
 
     QString assets() const { return m_dir.filePath(QStringLiteral("assets")); }
@@ -107,7 +116,8 @@ TEST(GeneratedFlavour, RequiredFilesParseWithTheProgramsReaders)
     EXPECT_GT(stallions, 0u);
     EXPECT_GT(mares, 0u);
     EXPECT_GT(pcr, 0u);
-    EXPECT_EQ(crosses.size(), stallions * mares) << "every genotyped stallion with every genotyped mare";
+    EXPECT_EQ(crosses.size(), stallions * (mares - 1))
+        << "every genotyped stallion with every genotyped mare but one typed after the last cross run";
     EXPECT_GE(breed.size(), 2u);
     EXPECT_FALSE(careers.isEmpty());
     EXPECT_TRUE(config.isDemo);
@@ -282,6 +292,77 @@ TEST(GeneratedFlavour, FoalInbreedingIsTheKinshipOfItsParents)
     EXPECT_GT(clones, 0);
     EXPECT_GT(embryoTransfers, 0);
     EXPECT_EQ(graph[QStringLiteral("founder")].toObject().size(), clones) << "every clone names its founder";
+}
+
+// The demo flavour lets the breeder (and the screen tour) see every path of
+// the crossing screens at least once; the count of each is in the failure message.
+TEST(GeneratedFlavour, DemoScaleShowsEveryPathOfTheCrossingScreens)
+{
+    const Flavour demo(QStringLiteral("1953"), QStringLiteral("demo"));
+    ASSERT_EQ(demo.result.exitCode, 0) << demo.result.err.toStdString();
+    const std::vector<CrossResult> crosses = readCrosses(demo.text(kCrossesFile));
+    const std::vector<Horse> horses = readHorses(demo.text(kHorsesFile));
+
+    QMap<QString, int> seen;
+    const QStringList alertNames = {u"ΔF ≥ 10"_s,
+                                    u"Sprinter ≥ 0.5"_s,
+                                    u"BSI > 3 above 0.5"_s,
+                                    u"Intermediate with Stayer"_s,
+                                    u"no affected-foal risk"_s,
+                                    u"BSI ≤ 3 from 0.7"_s,
+                                    u"open cross"_s};
+    QSet<QString> pairs;
+    QHash<QString, std::pair<int, int>> crossesAndRisksOfMare;
+    for (const CrossResult &c : crosses) {
+        for (const AlertItem &alert : crossAlerts(c, Language::en))
+            ++seen[u"alert: "_s + alertNames.at(int(alert.kind))];
+        for (const ReasonCode &reason : c.reasonCodes)
+            ++seen[u"reason code "_s + reason.code];
+        if (c.scoreComponents.diseasePenalty < 0)
+            ++seen[u"disease penalty"_s];
+        if (!c.expectedMean)
+            ++seen[u"cross without an expected BSI"_s];
+        if (c.coat.contains(u"claro") && !c.coat.contains(u"alazan") && !c.coat.contains(u"zainoAlazan")
+            && !c.coat.contains(u"zainoPuro"))
+            ++seen[u"coat map without the Extension keys"_s];
+        if (c.siblings.total > 0 && std::any_of(c.reasonCodes.begin(), c.reasonCodes.end(), [](const ReasonCode &r) {
+                return r.code == u"sibTc";
+            }))
+            ++seen[u"prior full siblings that reached Triple Corona"_s];
+        if (c.relationship && c.relationship->gate == u"cap")
+            ++seen[u"close relative capped by the gate"_s];
+        auto &[count, risks] = crossesAndRisksOfMare[c.mare];
+        ++count;
+        risks += MatingRepository::hasAffectedRisk(c);
+        pairs.insert(HorseRepository::crossKeyOf(c.stallion, c.mare));
+    }
+    for (auto it = crossesAndRisksOfMare.cbegin(); it != crossesAndRisksOfMare.cend(); ++it) {
+        if (it->first >= 12 && it->second > 0 && it->second < it->first)
+            ++seen[u"mare with 12+ crosses, some with an affected-foal risk"_s];
+    }
+    for (const Horse &s : horses) {
+        for (const Horse &m : horses) {
+            if (s.isStallion() && m.isMare() && s.mstn && m.mstn
+                && !pairs.contains(HorseRepository::crossKeyOf(s.name, m.name)))
+                ++seen[u"genotyped pair without a stored cross"_s];
+        }
+    }
+
+    QStringList required;
+    for (const QString &alert : alertNames)
+        required << u"alert: "_s + alert;
+    for (const char *code :
+         {"deltaReduces", "deltaModest", "deltaModerate", "deltaHigh", "mstnStrongAg", "mstnHighAa", "mstnProfile",
+          "diseaseRisk", "diseaseClear", "sibNone", "sibTc", "sibGhost", "sibPlayedNoTc"})
+        required << u"reason code "_s + QLatin1StringView(code);
+    required << u"disease penalty"_s << u"cross without an expected BSI"_s << u"coat map without the Extension keys"_s
+             << u"genotyped pair without a stored cross"_s << u"prior full siblings that reached Triple Corona"_s
+             << u"mare with 12+ crosses, some with an affected-foal risk"_s << u"close relative capped by the gate"_s;
+    QStringList counts;
+    for (const QString &path : required)
+        counts << path + u": "_s + QString::number(seen.value(path));
+    for (const QString &path : required)
+        EXPECT_GT(seen.value(path), 0) << path.toStdString() << "\n" << counts.join(u'\n').toStdString();
 }
 
 } // namespace

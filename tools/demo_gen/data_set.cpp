@@ -187,6 +187,7 @@ DataSet generateDataSet(const Scale &scale, std::uint64_t seed)
 
     simulateCareers(data);
     chooseGenotypedAnimals(data);
+    simulateGenotypingRuns(data);
     addNameVariants(data);
     assignIdentities(data.herd);
     markTopTen(data);

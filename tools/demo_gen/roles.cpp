@@ -119,6 +119,29 @@ void chooseGenotypedAnimals(DataSet &data)
         data.chip[std::size_t(a)] = 1;
 }
 
+void simulateGenotypingRuns(DataSet &data)
+{
+    // A chip now and then gives no call at one locus; the breeder's file then
+    // lacks that result, and the crosses of the animal lack its outcomes.
+    constexpr double kExtensionNoCallRate = 0.03;
+    const Herd &herd = data.herd;
+    data.extensionNoCall.assign(std::size_t(herd.size()), 0);
+    Random random(mixSeed(data.seed, hashText("extension no-call")));
+    for (const int a : data.genotypedAnimals()) {
+        if (data.chip[std::size_t(a)] && random.chance(kExtensionNoCallRate))
+            data.extensionNoCall[std::size_t(a)] = 1;
+    }
+    // The youngest chip-typed mare was genotyped after the last run of the
+    // cross simulations: she is in the roster without any cross.
+    for (const int a : data.genotypedMares) {
+        if (!data.chip[std::size_t(a)])
+            continue;
+        const int best = data.genotypedAfterCrossRun;
+        if (best < 0 || herd.at(a).born > herd.at(best).born)
+            data.genotypedAfterCrossRun = a;
+    }
+}
+
 void addNameVariants(DataSet &data)
 {
     Herd &herd = data.herd;
