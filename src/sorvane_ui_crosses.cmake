@@ -1,6 +1,7 @@
 # The genomic crosses destination: the cross simulator, the mating advisor and
 # the selector between them.
 target_sources(sorvane_ui PRIVATE
+  screens/crosses/advisor/candidate_index.cpp
   screens/crosses/advisor/limits_panel.cpp
   screens/crosses/advisor/mating_list_model.cpp
   screens/crosses/advisor/mating_tile_data.cpp

@@ -1,6 +1,8 @@
 #include "data/horse_repository.h"
+#include "data/mating_repository.h"
 #include "genomic_crosses/crosses_fixture.h"
 #include "models/cross_result.h"
+#include "screens/crosses/advisor/candidate_index.h"
 #include "screens/crosses/advisor/limits_panel.h"
 #include "screens/crosses/advisor/mating_list_model.h"
 #include "screens/crosses/mating_advisor_screen.h"
@@ -92,6 +94,26 @@ TEST(MatingAdvisor, HeaderCountsFilteredOutAndMissingValues)
 
     a.ui.locale.setLanguage(Language::es);
     EXPECT_EQ(a.header(), u"1/13 rankeados · 12 filtrados");
+}
+
+TEST(CandidateIndex, FindsTheCrossesCandidatesForFinds)
+{
+    test::UiFixture ui([](test::HerdFixture &herd) {
+        test::crossingHerd(herd);
+        herd.files["crosses.json"] = R"([
+          {"stallion":"Sol","mare":"Alba","score":1},{"stallion":" sol ","mare":"ALBA","score":2},
+          {"stallion":"Sol","mare":"Brisa","score":3},{"stallion":"Luz","mare":"alba ","score":4},
+          {"stallion":"Sol","mare":"Alba","score":5}])";
+    });
+    const std::vector<CrossResult> &crosses = ui.repository->crosses();
+    for (const bool mares : {true, false}) {
+        const CandidateIndex index(crosses, mares);
+        for (const char *name : {"Alba", " alba", "ALBA ", "Brisa", "Sol", "SOL", "Luz", "Nadie", ""}) {
+            const QString n = QString::fromUtf8(name);
+            EXPECT_EQ(index.candidatesFor(n), MatingRepository::candidatesFor(crosses, n, mares))
+                << name << (mares ? " as a mare" : " as a stallion");
+        }
+    }
 }
 
 TEST(MatingAdvisor, TheNoValueBlockIsSortedByCodeUnits)

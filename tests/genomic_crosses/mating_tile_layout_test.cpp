@@ -41,7 +41,8 @@ TEST(MatingTileLayout, PartsStayInsideTheCardAtEveryWidthAndScale)
     };
     for (const auto &c : cases) {
         const MatingTileData d = tile(c.chips, c.expanded, c.details, c.reasons);
-        const MatingTileLayout layout(d, c.width, c.scale);
+        const MatingTileFonts fonts(c.scale);
+        const MatingTileLayout layout(d, c.width, fonts);
         const QRect card = layout.card();
         const auto where = testing::Message() << c.chips << " chips, width " << c.width << ", scale " << c.scale;
         EXPECT_EQ(layout.height(), card.height() + MatingTileLayout::kOuterGap) << where;
@@ -66,16 +67,18 @@ TEST(MatingTileLayout, PartsStayInsideTheCardAtEveryWidthAndScale)
 
 TEST(MatingTileLayout, HeightsGrowWithChipsDetailsAndScale)
 {
-    const int closed = MatingTileLayout(tile(9, false), 320, 1.0).height();
-    EXPECT_GT(closed, MatingTileLayout(tile(1, false), 320, 1.0).height()) << "chips wrap onto more lines";
-    EXPECT_GT(MatingTileLayout(tile(9, true, 4), 320, 1.0).height(), closed);
-    EXPECT_GT(MatingTileLayout(tile(9, false), 320, 1.3).height(), closed);
-    EXPECT_LT(MatingTileLayout(tile(9, false), 900, 1.0).height(), closed) << "a wider tile needs fewer lines";
+    const MatingTileFonts normal(1.0), large(1.3);
+    const int closed = MatingTileLayout(tile(9, false), 320, normal).height();
+    EXPECT_GT(closed, MatingTileLayout(tile(1, false), 320, normal).height()) << "chips wrap onto more lines";
+    EXPECT_GT(MatingTileLayout(tile(9, true, 4), 320, normal).height(), closed);
+    EXPECT_GT(MatingTileLayout(tile(9, false), 320, large).height(), closed);
+    EXPECT_LT(MatingTileLayout(tile(9, false), 900, normal).height(), closed) << "a wider tile needs fewer lines";
 }
 
 TEST(MatingTileLayout, HelpIconsAreFoundUnderAPoint)
 {
-    const MatingTileLayout layout(tile(2, true, 3), 600, 1.0);
+    const MatingTileFonts fonts(1.0);
+    const MatingTileLayout layout(tile(2, true, 3), 600, fonts);
     const auto &lines = layout.details();
     EXPECT_EQ(layout.helpAt(lines[0].help.center()), 0);
     EXPECT_EQ(layout.helpAt(lines[2].help.center()), 2);

@@ -123,8 +123,9 @@ std::vector<Shot> allShots()
                      }});
     shots.push_back({QStringLiteral("info_sheet_cs"),
                      [](SorvaneApp &app) { showPhenotypeInfo(app.context().env(), app, QStringLiteral("CS")); }});
-    shots.push_back({QStringLiteral("info_sheet_prepotency"),
-                     [](SorvaneApp &app) { showPhenotypeInfo(app.context().env(), app, QStringLiteral("prepotency")); }});
+    shots.push_back({QStringLiteral("info_sheet_prepotency"), [](SorvaneApp &app) {
+                         showPhenotypeInfo(app.context().env(), app, QStringLiteral("prepotency"));
+                     }});
     shots.push_back({QStringLiteral("cart_sheet_empty"), openCart});
     shots.push_back({QStringLiteral("cart_sheet_filled"), [](SorvaneApp &app) {
                          app.context().cart.add(
@@ -134,6 +135,7 @@ std::vector<Shot> allShots()
                      }});
     shots.push_back({QStringLiteral("genotyping_priority"),
                      [](SorvaneApp &app) { app.pushPage(new GenotypingPriorityScreen(app.context())); }});
+    std::ranges::move(crossesShots(), std::back_inserter(shots));
     return shots;
 }
 

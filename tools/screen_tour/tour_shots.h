@@ -20,6 +20,7 @@ struct Shot
 };
 
 std::vector<Shot> allShots();
+std::vector<Shot> crossesShots();
 
 } // namespace tour
 } // namespace sorvane

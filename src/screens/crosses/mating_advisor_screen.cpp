@@ -64,6 +64,8 @@ MatingAdvisorScreen::MatingAdvisorScreen(AppContext &context, QWidget *parent)
     , m_context(context)
     , m_mareRoster(genotypedRoster(context.repository, context.repository.getMares()))
     , m_stallionRoster(genotypedRoster(context.repository, context.repository.getStallions()))
+    , m_mareCrosses(context.repository.crosses(), true)
+    , m_stallionCrosses(context.repository.crosses(), false)
 {
     const UiEnvironment env = context.env();
     setObjectName(QStringLiteral("matingAdvisorScreen"));
@@ -107,8 +109,8 @@ MatingAdvisorScreen::MatingAdvisorScreen(AppContext &context, QWidget *parent)
     m_promptBox = new QWidget(this);
     auto *promptLayout = new QVBoxLayout(m_promptBox);
     promptLayout->setContentsMargins(metrics::pagePadding, 48, metrics::pagePadding, 0);
-    m_prompt = ui::coloredLabel(env, crossTexts::selectAnimalPrompt, typography::Role::body, color::secondary,
-                                m_promptBox);
+    m_prompt =
+        ui::coloredLabel(env, crossTexts::selectAnimalPrompt, typography::Role::body, color::secondary, m_promptBox);
     m_prompt->setObjectName(QStringLiteral("advisorPrompt"));
     m_prompt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_prompt->setWordWrap(true);
@@ -124,6 +126,9 @@ MatingAdvisorScreen::MatingAdvisorScreen(AppContext &context, QWidget *parent)
     m_list->setItemDelegate(m_delegate);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setResizeMode(QListView::Adjust);
+    // The first tiles are drawn as soon as they are laid out; the rest follow.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(40);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setMouseTracking(false);
@@ -220,7 +225,7 @@ void MatingAdvisorScreen::selectAnimal(const Horse *animal)
     // The open details stay: they apply to any candidate of the same name.
     m_selected = animal;
     // The candidates change only with the animal or the mode; the ranking is made afresh every time.
-    m_candidates = animal ? MatingRepository::candidatesFor(m_context.repository.crosses(), animal->name, m_pickMare)
+    m_candidates = animal ? (m_pickMare ? m_mareCrosses : m_stallionCrosses).candidatesFor(animal->name)
                           : MatingRepository::CrossList();
     m_picker->setSelectedLabel(animal ? std::optional<QString>(animal->name) : std::nullopt);
     refreshList();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/mating.h"
+#include "screens/crosses/advisor/candidate_index.h"
 
 #include <QSet>
 #include <QWidget>
@@ -74,6 +75,8 @@ private:
     std::vector<const Horse *> m_stallionRoster;
     bool m_pickMare = true;
     const Horse *m_selected = nullptr;
+    CandidateIndex m_mareCrosses; // the crosses of each mare
+    CandidateIndex m_stallionCrosses;
     std::vector<const CrossResult *> m_candidates; // the selected animal's crosses
     MatingSortKey m_sortKey = MatingSortKey::cs;
     bool m_hideAffectedRisk = true;

@@ -102,12 +102,22 @@ MatingTileDelegate::MatingTileDelegate(const MatingListModel &model, const UiEnv
     , m_env(env)
     , m_view(view)
 {
-    live::relayoutOnChange(view, env, [this] { m_heights.clear(); });
+    live::relayoutOnChange(view, env, [this] {
+        m_heights.clear();
+        m_fonts.reset();
+    });
     // An opened or closed tile changes its height: the list lays out again.
     connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &first, const QModelIndex &last) {
         for (int row = first.row(); row <= last.row(); ++row)
             emit sizeHintChanged(m_model.index(row));
     });
+}
+
+const MatingTileFonts &MatingTileDelegate::fonts() const
+{
+    if (!m_fonts || m_fonts->scale != m_env.scale())
+        m_fonts = std::make_shared<const MatingTileFonts>(m_env.scale());
+    return *m_fonts;
 }
 
 int MatingTileDelegate::cardWidth() const
@@ -130,7 +140,7 @@ QSize MatingTileDelegate::sizeHint(const QStyleOptionViewItem &, const QModelInd
     const HeightKey key{m_model.crossAt(row), tile.expanded, width};
     auto it = m_heights.constFind(key);
     if (it == m_heights.cend())
-        it = m_heights.insert(key, MatingTileLayout(tile, width, m_env.scale()).height());
+        it = m_heights.insert(key, MatingTileLayout(tile, width, fonts()).height());
     return QSize(width, *it);
 }
 
@@ -149,20 +159,20 @@ void MatingTileDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
 void MatingTileDelegate::paintTile(QPainter &p, int row) const
 {
     const MatingTileData &d = m_model.tileAt(row);
-    const MatingTileLayout layout(d, cardWidth(), m_env.scale());
+    const MatingTileLayout layout(d, cardWidth(), fonts());
 
     p.setPen(QPen(color::qt(color::outline), 1));
     p.setBrush(color::qt(color::surface));
     p.drawRoundedRect(QRectF(layout.card()).adjusted(0.5, 0.5, -0.5, -0.5), metrics::cardRadius, metrics::cardRadius);
 
-    p.setFont(layout.positionFont());
+    p.setFont(layout.fonts().position);
     p.setPen(color::qt(color::good));
     p.drawText(layout.position(), Qt::AlignLeft | Qt::AlignVCenter, d.position);
-    p.setFont(layout.nameFont());
+    p.setFont(layout.fonts().name);
     p.setPen(color::qt(color::onSurface));
     p.drawText(layout.name(), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(layout.nameFont()).elidedText(d.name, Qt::ElideRight, layout.name().width()));
-    p.setFont(layout.valueFont());
+               layout.fonts().nameFm.elidedText(d.name, Qt::ElideRight, layout.name().width()));
+    p.setFont(layout.fonts().value);
     p.drawText(layout.value(), Qt::AlignRight | Qt::AlignVCenter, d.value);
 
     const QRectF bar = layout.bar();
@@ -175,7 +185,7 @@ void MatingTileDelegate::paintTile(QPainter &p, int row) const
             QRectF(bar.left(), bar.top(), std::max(bar.height(), bar.width() * d.barFraction), bar.height()), 2, 2);
     }
 
-    const QFont chipFont = layout.chipFont();
+    const QFont chipFont = layout.fonts().chip;
     for (std::size_t i = 0; i < d.chips.size(); ++i)
         paintChip(p, layout.chips()[i], d.chips[i], chipFont, layout.chipMarkWidth());
     if (d.hasMstnBar()) {
@@ -201,17 +211,17 @@ void MatingTileDelegate::paintTile(QPainter &p, int row) const
     for (std::size_t i = 0; i < d.details.size(); ++i) {
         const MatingDetailLine &line = d.details[i];
         const MatingTileLayout::DetailLine &at = layout.details()[i];
-        p.setFont(layout.labelFont());
+        p.setFont(layout.fonts().label);
         p.setPen(color::qt(color::secondary));
         p.drawText(at.label, Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(layout.labelFont()).elidedText(line.label, Qt::ElideRight, at.label.width()));
+                   layout.fonts().labelFm.elidedText(line.label, Qt::ElideRight, at.label.width()));
         if (!at.help.isEmpty())
             paintIcon(p, at.help, Icon::info, color::qt(color::secondary));
-        p.setFont(layout.detailValueFont());
+        p.setFont(layout.fonts().detailValue);
         p.setPen(color::qt(line.color));
         p.drawText(at.value, Qt::AlignRight | Qt::AlignVCenter, line.value);
     }
-    p.setFont(layout.reasonFont());
+    p.setFont(layout.fonts().reason);
     p.setPen(color::qt(color::secondary));
     for (qsizetype i = 0; i < d.reasons.size(); ++i)
         p.drawText(layout.reasons()[std::size_t(i)], Qt::TextWordWrap, d.reasons[i]);
@@ -256,7 +266,7 @@ bool MatingTileDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const 
     if (mouse->button() != Qt::LeftButton)
         return false;
     const MatingTileData &d = m_model.tileAt(index.row());
-    const MatingTileLayout layout(d, cardWidth(), m_env.scale());
+    const MatingTileLayout layout(d, cardWidth(), fonts());
     const QPoint local = mouse->position().toPoint() - cardOrigin(option.rect);
     if (!layout.card().contains(local))
         return false;

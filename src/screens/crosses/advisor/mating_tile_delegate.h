@@ -5,12 +5,15 @@
 #include <QHash>
 #include <QStyledItemDelegate>
 
+#include <memory>
+
 class QAbstractItemView;
 
 namespace sorvane {
 
 class MatingListModel;
 struct CrossResult;
+struct MatingTileFonts;
 
 // Paints the rows of the advisor's list: the header with its counts, each
 // candidate's tile (position, name, value, bar, chips, MSTN bar and, when
@@ -41,6 +44,8 @@ signals:
 
 private:
     void paintTile(QPainter &p, int row) const;
+    // The tile fonts at the current text scale.
+    const MatingTileFonts &fonts() const;
     void paintTextRow(QPainter &p, int row) const;
 
     const MatingListModel &m_model;
@@ -58,6 +63,7 @@ private:
         return qHashMulti(seed, key.cross, key.expanded, key.width);
     }
     mutable QHash<HeightKey, int> m_heights;
+    mutable std::shared_ptr<const MatingTileFonts> m_fonts;
 };
 
 } // namespace sorvane

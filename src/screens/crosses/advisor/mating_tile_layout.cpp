@@ -14,52 +14,32 @@ constexpr int kPadY = 12;
 constexpr int kGap = 8;
 } // namespace
 
-QFont MatingTileLayout::positionFont() const
+MatingTileFonts::MatingTileFonts(double textScale)
+    : scale(textScale)
+    , position(typography::font(17, QFont::Bold, textScale))
+    , name(typography::font(15, QFont::DemiBold, textScale))
+    , value(typography::font(15, QFont::Bold, textScale))
+    , chip(typography::font(11, QFont::DemiBold, textScale))
+    , label(typography::font(12, QFont::Normal, textScale))
+    , detailValue(typography::font(12, QFont::Bold, textScale))
+    , reason(typography::font(12, QFont::Normal, textScale))
+    , positionFm(position)
+    , nameFm(name)
+    , valueFm(value)
+    , chipFm(chip)
+    , labelFm(label)
+    , detailValueFm(detailValue)
+    , reasonFm(reason)
 {
-    return typography::font(17, QFont::Bold, m_scale);
 }
 
-QFont MatingTileLayout::nameFont() const
+MatingTileLayout::MatingTileLayout(const MatingTileData &d, int width, const MatingTileFonts &fonts)
+    : m_fonts(fonts)
 {
-    return typography::font(15, QFont::DemiBold, m_scale);
-}
-
-QFont MatingTileLayout::valueFont() const
-{
-    return typography::font(15, QFont::Bold, m_scale);
-}
-
-QFont MatingTileLayout::chipFont() const
-{
-    return typography::font(11, QFont::DemiBold, m_scale);
-}
-
-QFont MatingTileLayout::labelFont() const
-{
-    return typography::font(12, QFont::Normal, m_scale);
-}
-
-QFont MatingTileLayout::detailValueFont() const
-{
-    return typography::font(12, QFont::Bold, m_scale);
-}
-
-QFont MatingTileLayout::reasonFont() const
-{
-    return typography::font(12, QFont::Normal, m_scale);
-}
-
-int MatingTileLayout::chipMarkWidth() const
-{
-    return QFontMetrics(chipFont()).height();
-}
-
-MatingTileLayout::MatingTileLayout(const MatingTileData &d, int width, double scale)
-    : m_scale(scale)
-{
-    const QFontMetrics positionFm(positionFont());
-    const QFontMetrics nameFm(nameFont());
-    const QFontMetrics valueFm(valueFont());
+    const double scale = fonts.scale;
+    const QFontMetrics &positionFm = fonts.positionFm;
+    const QFontMetrics &nameFm = fonts.nameFm;
+    const QFontMetrics &valueFm = fonts.valueFm;
     const int right = width - kPadX;
 
     // The first line: position, name, value at the right.
@@ -76,14 +56,14 @@ MatingTileLayout::MatingTileLayout(const MatingTileData &d, int width, double sc
     y = m_bar.bottom() + 1 + kGap;
 
     // The chips, and the MSTN bar as one more item of the same flow.
-    const QFont chips = chipFont();
     std::vector<int> widths;
     widths.reserve(d.chips.size() + 1);
     for (const MatingChip &c : d.chips)
-        widths.push_back(chip::size(c.text, chips).width() + (c.mark == MatingChip::Mark::none ? 0 : chipMarkWidth()));
+        widths.push_back(fonts.chipFm.horizontalAdvance(c.text) + 2 * chip::padX
+                         + (c.mark == MatingChip::Mark::none ? 0 : chipMarkWidth()));
     if (d.hasMstnBar())
         widths.push_back(qRound(64 * scale));
-    const int chipHeight = chip::size(QString(), chips).height();
+    const int chipHeight = fonts.chipFm.height() + 2 * chip::padY;
     std::vector<QRect> placed;
     y = chip::flow(placed, widths, chipHeight, kPadX, y, right, 6);
     if (d.hasMstnBar()) {
@@ -98,8 +78,8 @@ MatingTileLayout::MatingTileLayout(const MatingTileData &d, int width, double sc
         y += kGap + 2;
         m_divider = QRect(kPadX, y, right - kPadX, 1);
         y += 1 + kGap;
-        const QFontMetrics labelFm(labelFont());
-        const QFontMetrics valueFmSmall(detailValueFont());
+        const QFontMetrics &labelFm = fonts.labelFm;
+        const QFontMetrics &valueFmSmall = fonts.detailValueFm;
         const int rowHeight = std::max(labelFm.height(), valueFmSmall.height());
         const int helpSize = qRound(13 * scale);
         for (const MatingDetailLine &line : d.details) {
@@ -117,7 +97,7 @@ MatingTileLayout::MatingTileLayout(const MatingTileData &d, int width, double sc
             m_details.push_back(placedLine);
             y += rowHeight + 5;
         }
-        const QFontMetrics reasonFm(reasonFont());
+        const QFontMetrics &reasonFm = fonts.reasonFm;
         for (const QString &reason : d.reasons) {
             const QRect bound = reasonFm.boundingRect(QRect(0, 0, right - kPadX, 100000), Qt::TextWordWrap, reason);
             m_reasons.emplace_back(kPadX, y, right - kPadX, bound.height());

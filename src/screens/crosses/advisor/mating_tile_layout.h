@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QRect>
 
 #include <vector>
@@ -8,6 +9,17 @@
 namespace sorvane {
 
 struct MatingTileData;
+
+// The fonts of a tile at one text scale, with their metrics: made once per
+// scale, since making fonts costs more than laying a tile out.
+struct MatingTileFonts
+{
+    explicit MatingTileFonts(double scale);
+
+    double scale;
+    QFont position, name, value, chip, label, detailValue, reason;
+    QFontMetrics positionFm, nameFm, valueFm, chipFm, labelFm, detailValueFm, reasonFm;
+};
 
 // Where every part of a candidate's tile goes for a width and a text scale;
 // the list asks it for row heights and the painter for positions.
@@ -24,7 +36,7 @@ public:
         QRect value;
     };
 
-    MatingTileLayout(const MatingTileData &data, int width, double scale);
+    MatingTileLayout(const MatingTileData &data, int width, const MatingTileFonts &fonts);
 
     int height() const { return m_height; }
     QRect card() const { return m_card; }
@@ -43,18 +55,12 @@ public:
     // The help icon under a point, as an index into the details, or -1.
     int helpAt(const QPoint &point) const;
 
-    QFont positionFont() const;
-    QFont nameFont() const;
-    QFont valueFont() const;
-    QFont chipFont() const;
-    QFont labelFont() const;
-    QFont detailValueFont() const;
-    QFont reasonFont() const;
+    const MatingTileFonts &fonts() const { return m_fonts; }
     // The width of a chip's mark (icon) and the gap after it.
-    int chipMarkWidth() const;
+    int chipMarkWidth() const { return m_fonts.chipFm.height(); }
 
 private:
-    double m_scale;
+    const MatingTileFonts &m_fonts;
     int m_height = 0;
     QRect m_card, m_position, m_name, m_value, m_bar, m_mstnBar, m_divider;
     std::vector<QRect> m_chips;
