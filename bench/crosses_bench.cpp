@@ -8,8 +8,8 @@
 //    painted list (the tiles are painted by a delegate; no widget per tile),
 //  - picking an animal, up to the first painted list (the first pick after
 //    the advisor opens, and a later pick of another animal).
-// Data: SORVANE_BENCH_DATA (e.g. build/bench-data/large, filled by the target
-// sorvane_bench_data_large), else the synthetic set of the same size.
+// Data: the generator's large set (target sorvane_bench_data_large), unless
+// SORVANE_BENCH_DATA names another.
 
 #include "app/app_context.h"
 #include "app/navigator.h"
@@ -18,7 +18,7 @@
 #include "models/cross_result.h"
 #include "screens/crosses/advisor/mating_list_model.h"
 #include "screens/crosses/mating_advisor_screen.h"
-#include "support/synthetic_data.h"
+#include "support/bench_data.h"
 #include "theme/style_sheet.h"
 #include "theme/typography.h"
 
@@ -186,8 +186,9 @@ BENCHMARK(BM_PickToFirstPaintedList)->Iterations(100)->Unit(benchmark::kMillisec
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QApplication app(argc, argv);
-    sorvane::typography::registerBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/data/fonts"));
+    sorvane::typography::registerBundledFonts();
     sorvane::theme::applyTheme(1.0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

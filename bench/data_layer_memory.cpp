@@ -1,14 +1,14 @@
 // Memory of start-up: resident memory of the loaded model and the peak during
 // preload, against the total size of the eight start-up files' JSON text.
-// The measurement runs in a fresh child process so that making the data set
-// does not count: the child reads VmRSS before, VmHWM (reset first) and VmRSS
+// The measurement runs in a fresh child process so that deciphering the files
+// to learn their sizes does not count: the child reads VmRSS before, VmHWM (reset first) and VmRSS
 // after preload from /proc/self/status.
 
 #include "data/asset_cipher.h"
 #include "data/asset_loader.h"
 #include "data/asset_store.h"
 #include "data/horse_repository.h"
-#include "support/synthetic_data.h"
+#include "support/bench_data.h"
 
 #include <QProcess>
 #include <QtGlobal>
@@ -85,10 +85,8 @@ int main(int argc, char **argv)
 {
     using namespace sorvane;
     using namespace sorvane::bench;
-    if (argc == 5 && std::string(argv[1]) == "--measure") {
-        const DataKey key = std::string(argv[3]) == "synthetic" ? syntheticKey() : folderKey();
-        return measure(QString::fromLocal8Bit(argv[2]), key, argv[4]);
-    }
+    if (argc == 4 && std::string(argv[1]) == "--measure")
+        return measure(QString::fromLocal8Bit(argv[2]), benchDataKey(), argv[3]);
 
     const BenchData &data = benchData();
     const FolderAssetStore store(data.bundleFolder);
@@ -97,9 +95,7 @@ int main(int argc, char **argv)
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QStringLiteral("/proc/self/exe"),
-                    {QStringLiteral("--measure"), data.bundleFolder,
-                     data.synthetic ? QStringLiteral("synthetic") : QStringLiteral("build"),
-                     QString::fromLatin1(file)});
+                    {QStringLiteral("--measure"), data.bundleFolder, QString::fromLatin1(file)});
         child.waitForFinished(-1);
         return std::sscanf(child.readAllStandardOutput().constData(), "%ld %ld %ld %d", &before, &peak, &after, &nodes)
             == 4;

@@ -2,9 +2,9 @@
 // crosses table by identifier.
 
 #include "data/horse_repository.h"
+#include "demo_gen/random.h"
 #include "models/pedigree_cross_table.h"
-#include "support/synthetic_data.h"
-#include "support/synthetic_writer.h"
+#include "support/bench_data.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,7 +65,9 @@ void BM_PedigreeTreeQueries(benchmark::State &state)
     state.counters["nodes"] = g.n();
 }
 
-// A dense table of the given size with random identifiers looked up.
+// A dense table of the given size with random identifiers looked up. The
+// largest is the shape of the large set's table (5,000 mares × 600 stallions);
+// the smaller ones show that a lookup does not grow with the table.
 void BM_FById(benchmark::State &state)
 {
     const int mares = int(state.range(0));
@@ -79,7 +81,7 @@ void BM_FById(benchmark::State &state)
         stallionIds << QStringLiteral("s%1").arg(i, 4, 10, QChar(u'0'));
         stallionNames << stallionIds.back();
     }
-    Random random(3);
+    demo::Random random(3);
     std::vector<double> matrix(std::size_t(mares) * std::size_t(stallions));
     for (double &cell : matrix)
         cell = random.uniform() * 0.1;

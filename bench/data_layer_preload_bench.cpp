@@ -6,7 +6,7 @@
 #include "data/asset_loader.h"
 #include "data/asset_store.h"
 #include "data/horse_repository.h"
-#include "support/synthetic_data.h"
+#include "support/bench_data.h"
 
 #include <simdjson.h>
 

@@ -1,44 +1,21 @@
 // RankingRepository::build runs on every redraw of the rankings screen: every
-// measure on 10,000 candidates.
+// measure on the large set's reference population: about 20,000 breed horses
+// for the horses' own measures, about 4,000 sires (distinct sire cards) for the
+// progeny ones.
 
 #include "data/horse_repository.h"
 #include "data/ranking_repository.h"
-#include "support/synthetic_data.h"
-
-#include <QTemporaryDir>
+#include "support/bench_data.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace sorvane::bench {
 namespace {
 
-// The generated folder when one is given; otherwise a breed set with 10,000
-// horses, 10,000 sire cards and 10,000 dam cards, so every measure ranks
-// 10,000 candidates.
 const HorseRepository &rankingHerd()
 {
     static const std::unique_ptr<HorseRepository> repo = [] {
-        std::unique_ptr<HorseRepository> r;
-        if (const char *folder = std::getenv("SORVANE_BENCH_DATA"); folder && *folder) {
-            r = std::make_unique<HorseRepository>(benchData().store(), benchData().key);
-        } else {
-            static QTemporaryDir dir;
-            SyntheticScale scale;
-            scale.pedigreeNodes = 40000;
-            scale.rosterRows = 2000;
-            scale.crossMares = 50;
-            scale.crossStallions = 10;
-            scale.genotypedStallions = 10;
-            scale.genotypedMares = 20;
-            scale.breedHorses = 10000;
-            scale.sireCards = 10000;
-            scale.damCards = 10000;
-            scale.priorityRows = 10;
-            writeSealedBundle(dir.path(), syntheticFiles(scale, 7), syntheticKey());
-            r = std::make_unique<HorseRepository>(std::make_shared<FolderAssetStore>(dir.path()), syntheticKey());
-        }
+        auto r = std::make_unique<HorseRepository>(benchData().store(), benchData().key);
         r->preload();
         return r;
     }();

@@ -1,7 +1,4 @@
-# Benchmarks of the foundation: decoding and reading the five start-up files, lookups, mating rank.
-add_library(sorvane_bench_support STATIC support/synthetic_herd.cpp)
-target_include_directories(sorvane_bench_support PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
-target_link_libraries(sorvane_bench_support PUBLIC sorvane_options Qt6::Core)
-
+# Benchmarks of the foundation: decoding and reading the five start-up files, lookups, mate ranking.
+# The data come from the demo generator, made in the process at the demo scale.
 add_executable(sorvane_foundation_bench foundation_bench.cpp)
-target_link_libraries(sorvane_foundation_bench PRIVATE sorvane_data sorvane_bench_support benchmark::benchmark)
+target_link_libraries(sorvane_foundation_bench PRIVATE sorvane_data sorvane_demo_gen_core benchmark::benchmark)

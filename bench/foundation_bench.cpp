@@ -5,12 +5,13 @@
 #include "data/data_file_readers.h"
 #include "data/horse_repository.h"
 #include "data/mating_repository.h"
-#include "support/synthetic_herd.h"
+#include "demo_gen/asset_output.h"
+#include "demo_gen/data_files.h"
+#include "demo_gen/data_set.h"
+#include "demo_gen/scale.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace sorvane {
@@ -22,10 +23,48 @@ const DataKey &benchKey()
     return key;
 }
 
-// 60 genotyped stallions × 250 mares and 3,000 breed horses, as in the demo herd.
-const bench::SyntheticHerd &herd()
+// The demo flavour's herd, generated here as the build generates the bundled
+// one (demo scale, the same seed): 60 genotyped stallions × 250 mares and
+// about 3,000 breed horses.
+constexpr std::uint64_t kDemoSeed = 1953;
+
+struct GeneratedHerd
 {
-    static const bench::SyntheticHerd h = bench::makeSyntheticHerd(60, 250, 3000);
+    QByteArray horses;
+    QByteArray breed;
+    QByteArray careers;
+    QByteArray appConfig;
+    QByteArray crosses;
+    QString stallion; // names and an identifier of genotyped horses, to look up
+    QString mare;
+    QString stallionId;
+    QString firstStallion;
+};
+
+QByteArray bytes(const std::string &json)
+{
+    return QByteArray(json.data(), qsizetype(json.size()));
+}
+
+const GeneratedHerd &herd()
+{
+    static const GeneratedHerd h = [] {
+        demo::DataSet data = demo::generateDataSet(*demo::scaleNamed(u"demo"), kDemoSeed);
+        GeneratedHerd g;
+        g.crosses = bytes(demo::crossesJson(data)); // first: it records the scores horses.json carries
+        g.horses = bytes(demo::horsesJson(data));
+        g.breed = bytes(demo::breedJson(data));
+        g.careers = bytes(demo::careersJson(data));
+        g.appConfig = bytes(demo::appConfigJson(data));
+        const auto animal = [&data](const std::vector<int> &list, std::size_t i) -> const demo::Animal & {
+            return data.herd.at(list.at(i));
+        };
+        g.stallion = animal(data.genotypedStallions, 17).name;
+        g.mare = animal(data.genotypedMares, 200).name;
+        g.stallionId = animal(data.genotypedStallions, 42).id;
+        g.firstStallion = animal(data.genotypedStallions, 0).name;
+        return g;
+    }();
     return h;
 }
 
@@ -66,25 +105,21 @@ BENCHMARK(BM_ReadCareers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAppConfig)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadCrosses)->Unit(benchmark::kMillisecond);
 
-// The synthetic files, enciphered into a bundle folder once per run.
+// The five files, enciphered into a bundle folder once per run.
 const QString &bundleFolder()
 {
     static QTemporaryDir dir;
-    static const bool written = [] {
-        const QString folder = dir.path() + QStringLiteral("/data/Sorvane/assets/");
-        QDir().mkpath(folder);
+    static const QString path = [] {
+        const demo::AssetOutput output(dir.path() + QStringLiteral("/data/Sorvane/assets"), benchKey(), kDemoSeed,
+                                       QStringLiteral("demo"));
         const std::pair<const char *, QByteArray> files[] = {
             {kHorsesFile, herd().horses},       {kBreedFile, herd().breed},     {kCareersFile, herd().careers},
             {kAppConfigFile, herd().appConfig}, {kCrossesFile, herd().crosses},
         };
-        for (const auto &[name, content] : files) {
-            QFile f(folder + QLatin1StringView(name));
-            f.open(QIODevice::WriteOnly);
-            f.write(sealAssetBytes(content, benchKey()));
-        }
-        return true;
+        for (const auto &[name, content] : files)
+            output.writeSealed(QString::fromLatin1(name), content.toStdString());
+        return dir.path();
     }();
-    static const QString path = written ? dir.path() : QString();
     return path;
 }
 
@@ -115,11 +150,8 @@ void BM_GenomicByName(benchmark::State &state)
     HorseRepository &repo = repository();
     // Hits through each index and a miss, in turn.
     const QString queries[] = {
-        QString::fromUtf8(bench::syntheticName(true, 17)),
-        QString::fromUtf8(bench::syntheticName(false, 200)).toUpper(),
-        QStringLiteral("s42"),
-        QStringLiteral("La Esperanza Pampa Macho 0"),
-        QStringLiteral("Nobody At All"),
+        herd().stallion,      herd().mare.toUpper(),           herd().stallionId,
+        herd().firstStallion, QStringLiteral("Nobody At All"),
     };
     std::size_t i = 0;
     for (auto _ : state) {

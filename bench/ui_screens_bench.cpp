@@ -219,7 +219,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    sorvane::typography::registerBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/data/fonts"));
+    sorvane::typography::registerBundledFonts();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -3,7 +3,9 @@
 add_library(sorvane_options INTERFACE)
 target_compile_features(sorvane_options INTERFACE cxx_std_20)
 target_compile_options(sorvane_options INTERFACE
-  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor>)
+  $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor>
+  # The sources are UTF-8 (accented texts); MSVC would read them in the ANSI code page.
+  $<$<CXX_COMPILER_ID:MSVC>:/utf-8>)
 # Every build the README describes treats warnings as errors, so none can creep in.
 option(SORVANE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" ON)
 if(SORVANE_WARNINGS_AS_ERRORS)

@@ -45,9 +45,11 @@ add_library(sorvane_data STATIC
   models/pedigree_graph_reader.cpp
   models/probability_map.cpp
   models/ranking.cpp
+  models/ranking_scale.cpp
   models/reason_lines.cpp
   models/ps_tier.cpp
   models/structure.cpp
+  models/structure_facets.cpp
 )
 target_include_directories(sorvane_data
   PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}"

@@ -3,8 +3,7 @@
 add_library(sorvane_l10n STATIC
   l10n/app_localizations.cpp
   l10n/glossary.cpp
-  l10n/glossary_en.cpp
-  l10n/glossary_es.cpp
+  l10n/glossary/glossary_table.cpp
   l10n/search_text.cpp
 )
 target_include_directories(sorvane_l10n PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")

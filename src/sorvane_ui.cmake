@@ -5,6 +5,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Gui Widgets)
 add_library(sorvane_ui STATIC
   app/demo_badge.cpp
   app/error_page.cpp
+  app/keyboard_navigation.cpp
   app/main_window.cpp
   app/page_stack.cpp
   app/sorvane_app.cpp
@@ -77,20 +78,33 @@ add_executable(sorvane app/main.cpp)
 target_link_libraries(sorvane PRIVATE sorvane_ui)
 sorvane_strict_strings(sorvane)
 
-# The Inter typeface goes into the bundle; without it the default typeface is used.
+# The Inter typeface is compiled into the program as a resource (":/fonts/…"),
+# so every build draws with the same letters whatever the machine has installed.
 set(SORVANE_FONT_SOURCE "/usr/share/fonts/opentype/inter" CACHE PATH "Folder holding the Inter OpenType files")
 set(_sorvane_fonts Inter-Regular.otf Inter-Medium.otf Inter-SemiBold.otf Inter-Bold.otf Inter-ExtraBold.otf)
-set(_sorvane_font_outputs "")
+set(_sorvane_font_files "")
 foreach(_font IN LISTS _sorvane_fonts)
-  if(EXISTS "${SORVANE_FONT_SOURCE}/${_font}")
-    set(_out "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/data/fonts/${_font}")
-    add_custom_command(OUTPUT "${_out}"
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${SORVANE_FONT_SOURCE}/${_font}" "${_out}"
-      DEPENDS "${SORVANE_FONT_SOURCE}/${_font}" VERBATIM)
-    list(APPEND _sorvane_font_outputs "${_out}")
+  if(NOT EXISTS "${SORVANE_FONT_SOURCE}/${_font}")
+    message(FATAL_ERROR "The Inter typeface is missing: ${SORVANE_FONT_SOURCE}/${_font}. Install it "
+                        "(Debian: apt-get install fonts-inter) or set SORVANE_FONT_SOURCE to a folder with its OpenType files.")
   endif()
+  list(APPEND _sorvane_font_files "${SORVANE_FONT_SOURCE}/${_font}")
 endforeach()
-add_custom_target(sorvane_fonts ALL DEPENDS ${_sorvane_font_outputs})
-add_dependencies(sorvane sorvane_fonts)
+qt_add_resources(sorvane_ui "sorvane_fonts" PREFIX "/fonts" BASE "${SORVANE_FONT_SOURCE}" FILES ${_sorvane_font_files})
+
+# The Windows program: a GUI program with its own entry, the native pieces of
+# src/windows, and its icon, version block and manifest.
+if(WIN32)
+  enable_language(RC)
+  add_subdirectory(windows)
+  include("${PROJECT_SOURCE_DIR}/cmake/windows_resources.cmake")
+  target_sources(sorvane PRIVATE windows/host/native_window_host.cpp)
+  target_link_libraries(sorvane PRIVATE sorvane_windows)
+  # WinMain is the program's own, so Qt's entry-point library stays out.
+  set_target_properties(sorvane PROPERTIES WIN32_EXECUTABLE ON qt_no_entrypoint ON QT_NO_ENTRYPOINT ON)
+  sorvane_add_windows_resources(sorvane sorvane-icon-gen)
+endif()
+include(sorvane_ui_structure.cmake)
+include(sorvane_ui_rankings.cmake)
 include(sorvane_ui_cross_cards.cmake)
 include(sorvane_ui_crosses.cmake)

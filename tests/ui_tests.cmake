@@ -10,6 +10,7 @@ add_executable(sorvane_ui_tests
   ui/glossary_screen_test.cpp
   ui/herd_display_test.cpp
   ui/herd_screens_test.cpp
+  ui/keyboard_test.cpp
   ui/services_test.cpp
   ui/shell_test.cpp
 )

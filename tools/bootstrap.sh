@@ -18,6 +18,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter qt6-translations-l10n
 )
+# The test command also checks the Windows program's native pieces: MinGW-w64
+# cross compiler and resource compiler, and Wine to run the result.
+if [[ "$mode" == "test" ]]; then
+  packages+=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -35,6 +40,7 @@ cmake --build --preset default
 
 if [[ "$mode" == "test" ]]; then
   ctest --preset default
+  bash tools/windows_check.sh
   exit 0
 fi
 

@@ -36,22 +36,28 @@ target_link_libraries(sorvane_demo_gen_core PUBLIC sorvane_data Threads::Threads
 add_executable(sorvane-demo-gen demo_gen/main.cpp demo_gen/images.cpp)
 target_link_libraries(sorvane-demo-gen PRIVATE sorvane_demo_gen_core Qt6::Gui)
 
-# The bundle folder the program reads its data files and logos from.
-set(SORVANE_BUNDLE_ASSETS "${CMAKE_BINARY_DIR}/bin/data/Sorvane/assets")
-if(SORVANE_IS_DEMO_FLAVOUR)
-  # The demo flavour is generated at build time, again only when the
-  # generator (or the key) changes.
-  set(_demo_files
+# Generates a data set at build time into FOLDER: the nine data files and the
+# logos, made again only when the generator (or the key) changes. Sets
+# OUTPUTS_VAR to their paths, for a target to depend on.
+function(sorvane_generate_data_set scale folder comment outputs_var)
+  set(files
     horses.json breed.json careers.json app_config.json crosses.json pedigree_graph.json
     pedigree_crosses.json structure.json genotyping_priority.json
     logos/sorvane.png logos/organisation.png logos/inbreeding.png)
-  list(TRANSFORM _demo_files PREPEND "${SORVANE_BUNDLE_ASSETS}/" OUTPUT_VARIABLE _demo_outputs)
+  list(TRANSFORM files PREPEND "${folder}/")
   add_custom_command(
-    OUTPUT ${_demo_outputs}
-    COMMAND sorvane-demo-gen --scale demo --out "${SORVANE_BUNDLE_ASSETS}" --key-file "${SORVANE_FLAVOUR_SETTINGS}"
+    OUTPUT ${files}
+    COMMAND sorvane-demo-gen --scale ${scale} --out "${folder}" --key-file "${SORVANE_FLAVOUR_SETTINGS}"
     DEPENDS sorvane-demo-gen "${SORVANE_FLAVOUR_SETTINGS}"
-    COMMENT "Generating the demo flavour's data set"
+    COMMENT "${comment}"
     VERBATIM)
+  set(${outputs_var} ${files} PARENT_SCOPE)
+endfunction()
+
+# The bundle folder the program reads its data files and logos from.
+set(SORVANE_BUNDLE_ASSETS "${CMAKE_BINARY_DIR}/bin/data/Sorvane/assets")
+if(SORVANE_IS_DEMO_FLAVOUR)
+  sorvane_generate_data_set(demo "${SORVANE_BUNDLE_ASSETS}" "Generating the demo flavour's data set" _demo_outputs)
   add_custom_target(sorvane_flavour_assets ALL DEPENDS ${_demo_outputs})
 else()
   # A real breeder's flavour ships its own files.
@@ -60,12 +66,3 @@ else()
     COMMENT "Copying the flavour's assets into the bundle"
     VERBATIM)
 endif()
-
-# Benchmark data at the large scale (not part of ALL):
-#   cmake --build BUILD --target sorvane_bench_data_large
-set(SORVANE_BENCH_DATA_LARGE "${CMAKE_BINARY_DIR}/bench-data/large")
-add_custom_target(sorvane_bench_data_large
-  COMMAND sorvane-demo-gen --scale large --out "${SORVANE_BENCH_DATA_LARGE}" --key-file "${SORVANE_FLAVOUR_SETTINGS}"
-  DEPENDS sorvane-demo-gen
-  COMMENT "Generating the large benchmark data set into ${SORVANE_BENCH_DATA_LARGE}"
-  VERBATIM)

@@ -10,7 +10,21 @@
 #include <QApplication>
 #include <QScreen>
 
-int main(int argc, char *argv[])
+#ifdef _WIN32
+#include "windows/com_apartment.h"
+#include "windows/command_line.h"
+#include "windows/console.h"
+#include "windows/host/native_window_host.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+#endif
+
+namespace {
+
+int runSorvane(int argc, char *argv[])
 {
     // Command-line arguments are accepted and change nothing.
     QApplication app(argc, argv);
@@ -18,7 +32,7 @@ int main(int argc, char *argv[])
         return 1;
 
     const QString bundle = QCoreApplication::applicationDirPath();
-    sorvane::typography::registerBundledFonts(bundle + QStringLiteral("/data/fonts"));
+    sorvane::typography::registerBundledFonts();
     sorvane::theme::applyTheme(1.0);
 
     const auto assets = std::make_shared<sorvane::FolderAssetStore>(bundle);
@@ -26,8 +40,50 @@ int main(int argc, char *argv[])
     sorvane::MainWindow window;
     // Everything is loaded before anything is drawn.
     window.setContent(sorvane::startApplication(repository, *assets));
+#ifdef _WIN32
+    // The native window, still hidden: its first rectangle for the monitor's
+    // DPI and a title bar that follows the app mode. No window, no program:
+    // exit status 1 and no message box.
+    const auto nativeHost = sorvane::windows::NativeWindowHost::attach(window);
+    if (!nativeHost)
+        return 1;
+#endif
     window.show();
     if (!window.windowHandle())
         return 1;
     return app.exec();
 }
+
+} // namespace
+
+#ifdef _WIN32
+
+// The Windows program starts here, as a GUI program without a console of its own.
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
+{
+    // Diagnostics go to the console the program was started from, if any.
+    sorvane::windows::prepareConsole();
+    // COM on this thread as a single-threaded apartment before Qt starts; Qt's
+    // own OleInitialize then joins the same apartment, and both are undone in
+    // order: Qt's when the application object goes, this one on return.
+    const sorvane::windows::ComApartment com;
+
+    // The arguments as UTF-8, after the program's own path that Qt expects first.
+    std::vector<std::string> arguments = sorvane::windows::commandLineArguments();
+    arguments.insert(arguments.begin(), sorvane::windows::executablePath());
+    std::vector<char *> argv;
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = int(arguments.size());
+    return runSorvane(argc, argv.data());
+}
+
+#else
+
+int main(int argc, char *argv[])
+{
+    return runSorvane(argc, argv);
+}
+
+#endif

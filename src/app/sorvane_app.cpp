@@ -1,6 +1,7 @@
 #include "app/sorvane_app.h"
 
 #include "app/demo_badge.h"
+#include "app/keyboard_navigation.h"
 #include "app/page_stack.h"
 #include "controls/bottom_sheet.h"
 #include "controls/transient_message.h"
@@ -31,6 +32,8 @@ SorvaneApp::SorvaneApp(const HorseRepository &repository, const AssetStore &asse
     m_toolkitTranslation.apply(m_locale.language());
     connect(&m_locale, &LocaleService::changed, &m_toolkitTranslation, &ToolkitTranslation::apply);
     connect(m_pages, &PageStack::topChanged, this, &SorvaneApp::raiseBadge);
+
+    m_keyboard = new KeyboardNavigation(*this);
 
     auto *splash = new SplashScreen(*m_context);
     connect(splash, &SplashScreen::finished, this, &SorvaneApp::goToMain);

@@ -13,6 +13,7 @@
 namespace sorvane {
 
 class DemoBadge;
+class KeyboardNavigation;
 class MainShell;
 class PageStack;
 
@@ -36,6 +37,7 @@ public:
     void goToMain();
     MainShell *shell() const;
     DemoBadge *demoBadge() const { return m_badge; }
+    KeyboardNavigation &keyboard() const { return *m_keyboard; }
 
     void pushPage(QWidget *page) override;
     void closePage(QWidget *page) override;
@@ -57,6 +59,7 @@ private:
     PageStack *m_pages = nullptr;
     QPointer<MainShell> m_shell;
     DemoBadge *m_badge = nullptr;
+    KeyboardNavigation *m_keyboard = nullptr;
 };
 
 } // namespace sorvane

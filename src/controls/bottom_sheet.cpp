@@ -129,6 +129,12 @@ void BottomSheet::dragTo(int height)
 void BottomSheet::layoutPanel()
 {
     const int width = qMin(this->width(), kMaxPanelWidth);
+    const int contentHeight =
+        m_content->hasHeightForWidth() ? m_content->heightForWidth(width) : m_content->sizeHint().height();
+    // Content that fits shows whole and never scrolls: a scroll bar that appeared for a pixel of rounding would
+    // narrow the content and make it overflow for real.
+    const bool fits = kHandleHeight + contentHeight + 2 <= maximumHeight();
+    m_scroll->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     const int height = m_dragHeight < 0 ? naturalHeight() : qBound(naturalHeight(), m_dragHeight, maximumHeight());
     m_panel->setGeometry((this->width() - width) / 2, this->height() - height, width, height);
 }

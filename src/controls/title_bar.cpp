@@ -43,6 +43,8 @@ TitleBar::TitleBar(const UiEnvironment &env, QWidget *parent)
     m_actions = new QHBoxLayout;
     m_actions->setSpacing(6);
     row->addLayout(m_actions);
+    // Main screens and pushed pages share one bar height, whatever their actions.
+    live::onTextScale(this, env, [this] { setFixedHeight(m_env.scaled(kHeight)); });
 }
 
 void TitleBar::setTitle(const live::TextSource &title)

@@ -19,6 +19,8 @@ class TitleBar : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int kHeight = 56; // at text scale 1.0; it grows with the scale
+
     explicit TitleBar(const UiEnvironment &env, QWidget *parent = nullptr);
 
     // A fixed title (an animal's name) or one that follows the language.

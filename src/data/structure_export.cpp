@@ -31,7 +31,31 @@ QString exportFolder(const FolderLookup &folders)
     return folder;
 }
 
+// Keeps the characters a file name can carry on every platform.
+QString cleaned(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool plain = (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u' '
+            || u == u'_' || u == u'-';
+        if (plain)
+            kept.append(c);
+    }
+    // Only spaces are left as white space: trim them and join the words with "_".
+    return kept.split(u' ', Qt::SkipEmptyParts).join(u'_');
+}
+
 } // namespace
+
+QString StructureExport::fileName(const QString &cohortValue, const QString &xAxisName, const QString &yAxisName)
+{
+    QString cohort = cleaned(cohortValue);
+    if (cohort.isEmpty())
+        cohort = QStringLiteral("cohorte");
+    return QStringLiteral("Estructura_%1_%2-%3.png").arg(cohort, cleaned(xAxisName), cleaned(yAxisName));
+}
 
 FolderLookup StructureExport::platformFolders()
 {

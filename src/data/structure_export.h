@@ -42,6 +42,12 @@ public:
     // QStandardPaths' writable locations.
     static FolderLookup platformFolders();
 
+    // The file name of the structure image: "Estructura_" + cohort + "_" +
+    // X axis + "-" + Y axis + ".png", each part keeping only ASCII letters,
+    // digits, spaces, "_" and "-", trimmed, with runs of spaces as "_"; a
+    // cohort that cleans to nothing reads "cohorte".
+    static QString fileName(const QString &cohortValue, const QString &xAxisName, const QString &yAxisName);
+
     // Writes the bytes unchanged under fileName (a plain name, no folders) and
     // returns the full path with the platform's separators. An existing file
     // is replaced atomically once every byte is written and flushed, so a

@@ -64,4 +64,16 @@ QString grouped(std::int64_t value)
     return out;
 }
 
+QString keepRangesTogether(const QString &ranges)
+{
+    QString joined;
+    joined.reserve(ranges.size() + 8);
+    for (const QChar c : ranges) {
+        joined += c;
+        if (c == u'–' || c == u'-')
+            joined += QChar(0x2060);
+    }
+    return joined;
+}
+
 } // namespace sorvane::fmt

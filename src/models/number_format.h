@@ -17,4 +17,8 @@ std::int64_t roundHalfAway(double value);
 // counted from the right: 1234567 → "1 234 567".
 QString grouped(std::int64_t value);
 
+// Year ranges such as "2000–2001, 2003–2010" with a word joiner (U+2060) after
+// every dash, so that a line breaks only between ranges, never inside one.
+QString keepRangesTogether(const QString &ranges);
+
 } // namespace sorvane::fmt

@@ -7,6 +7,8 @@
 #include "screens/animals_screen.h"
 #include "screens/crosses/genomic_crosses_screen.h"
 #include "screens/glossary_screen.h"
+#include "screens/rankings/ranking_screen.h"
+#include "screens/structure_screen.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -31,12 +33,11 @@ const std::vector<MainShell::Destination> &MainShell::destinationTable()
          [](const AppContext &c) { return c.repository.appConfig().hasGenomics; },
          [](AppContext &c) { return new GenomicCrossesScreen(c); }},
         {QStringLiteral("pedigree"), texts::shell::pedigreeCrosses, Icon::tree, always, {}},
-        {QStringLiteral("rankings"), texts::shell::rankings, Icon::leaderboard, always, {}},
-        {QStringLiteral("structure"),
-         texts::shell::geneticStructure,
-         Icon::scatter,
+        {QStringLiteral("rankings"), texts::shell::rankings, Icon::leaderboard, always,
+         [](AppContext &c) { return new RankingScreen(c); }},
+        {QStringLiteral("structure"), texts::shell::geneticStructure, Icon::scatter,
          [](const AppContext &c) { return c.repository.hasStructure(); },
-         {}},
+         [](AppContext &c) { return new StructureScreen(c); }},
         {QStringLiteral("glossary"), texts::shell::glossary, Icon::book, always,
          [](AppContext &c) { return new GlossaryScreen(c); }},
     };

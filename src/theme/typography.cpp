@@ -27,9 +27,9 @@ const RoleStyle &style(Role role)
     return styles[int(role)];
 }
 
-void registerBundledFonts(const QString &fontsFolder)
+void registerBundledFonts()
 {
-    const QDir dir(fontsFolder);
+    const QDir dir(QStringLiteral(":/fonts"));
     bool regular = false;
     for (const QString &file : dir.entryList({QStringLiteral("Inter-*.otf"), QStringLiteral("Inter-*.ttf")})) {
         const int id = QFontDatabase::addApplicationFont(dir.filePath(file));

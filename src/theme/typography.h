@@ -19,9 +19,9 @@ struct RoleStyle
 
 const RoleStyle &style(Role role);
 
-// Registers the Inter files found in the folder; the interface uses Inter when
-// at least its regular face loaded, else the platform's default typeface.
-void registerBundledFonts(const QString &fontsFolder);
+// Registers the Inter faces compiled into the program; the interface uses Inter
+// when at least its regular face loaded, else the platform's default typeface.
+void registerBundledFonts();
 QString family();
 
 QFont font(double pixelSize, int weight, double scale);

@@ -15,7 +15,7 @@ TEST(Slug, FormsIdentifiersFromNames)
     } cases[] = {
         {u"Pampa Alta", u"pampa_alta"},
         {u"Río Ñandú (II)", u"rio_nandu_ii"},
-        {u"  --La  Dolfina__Cuartetera 05-- ", u"la_dolfina_cuartetera_05"},
+        {u"  --Los  Zorzales__Brisera 05-- ", u"los_zorzales_brisera_05"},
         {u"ÉLITE", u"elite"},
         {u"Straße Æsir Œuvre Þór", u"strasse_aesir_oeuvre_thor"},
         {u"()!?", u""},

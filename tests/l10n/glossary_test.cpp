@@ -6,10 +6,16 @@
 #include <QSet>
 #include <QStringList>
 
+#include <QRegularExpression>
+
+#include <array>
 #include <initializer_list>
+#include <span>
 
 namespace sorvane {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 constexpr Language bothLanguages[] = {Language::en, Language::es};
 
@@ -33,58 +39,79 @@ const PhenotypeInfo *entryIn(Language language, QStringView id)
     return nullptr;
 }
 
-TEST(Glossary, BothLanguagesHoldTheSameIdsStarsAndMarksInTheSameOrder)
+std::array<const Text *, 4> textsOf(const GlossaryEntry &entry)
 {
-    const auto &en = englishGlossary();
-    const auto &es = spanishGlossary();
-    ASSERT_EQ(en.size(), 41u);
-    ASSERT_EQ(es.size(), en.size());
-    for (std::size_t i = 0; i < en.size(); ++i) {
-        SCOPED_TRACE(en[i].id.toStdString());
-        EXPECT_EQ(es[i].id, en[i].id) << "position " << i;
-        EXPECT_EQ(es[i].stars, en[i].stars);
-        EXPECT_EQ(es[i].comingSoon, en[i].comingSoon);
-    }
+    return {&entry.title, &entry.whatItIs, &entry.whatItMeasures, &entry.reliability};
 }
 
-TEST(Glossary, IdsAreUnique)
+// How many more common Spanish words than common English ones a text uses.
+int spanishLean(QStringView text)
+{
+    static const QSet<QString> spanish{u"el"_s,  u"la"_s,  u"de"_s,   u"y"_s,    u"es"_s,   u"los"_s,
+                                       u"las"_s, u"con"_s, u"que"_s,  u"en"_s,   u"un"_s,   u"una"_s,
+                                       u"del"_s, u"se"_s,  u"por"_s,  u"al"_s,   u"lo"_s,   u"su"_s,
+                                       u"sus"_s, u"más"_s, u"como"_s, u"para"_s, u"cada"_s, u"qué"_s};
+    static const QSet<QString> english{u"the"_s,  u"of"_s,   u"and"_s,   u"is"_s,  u"it"_s,   u"with"_s, u"to"_s,
+                                       u"not"_s,  u"in"_s,   u"for"_s,   u"its"_s, u"are"_s,  u"be"_s,   u"by"_s,
+                                       u"from"_s, u"has"_s,  u"on"_s,    u"or"_s,  u"that"_s, u"this"_s, u"than"_s,
+                                       u"an"_s,   u"over"_s, u"which"_s, u"how"_s};
+    static const QRegularExpression word(u"[^\\W\\d_]+"_s, QRegularExpression::UseUnicodePropertiesOption);
+    int lean = 0;
+    for (const QRegularExpressionMatch &match : word.globalMatch(text.toString().toLower())) {
+        const QString w = match.captured();
+        lean += int(spanish.contains(w)) - int(english.contains(w));
+    }
+    return lean;
+}
+
+TEST(Glossary, TableHoldsEachIdOnceAndBothLanguagesFollowIt)
 {
     // A repeated id would hide one of the two entries from every lookup.
+    const std::span<const GlossaryEntry> table = glossaryTable();
+    ASSERT_EQ(table.size(), 41u);
+    QSet<QString> seen;
+    for (const GlossaryEntry &entry : table) {
+        const QString id = entry.id.toString();
+        EXPECT_FALSE(id.isEmpty());
+        EXPECT_FALSE(seen.contains(id)) << "repeated " << id.toStdString();
+        seen.insert(id);
+    }
     for (Language language : bothLanguages) {
-        QSet<QString> seen;
-        for (const PhenotypeInfo &entry : tableOf(language)) {
-            EXPECT_FALSE(seen.contains(entry.id)) << nameOf(language) << " repeats " << entry.id.toStdString();
-            seen.insert(entry.id);
+        const std::vector<PhenotypeInfo> &entries = tableOf(language);
+        ASSERT_EQ(entries.size(), table.size()) << nameOf(language);
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            SCOPED_TRACE(std::string(nameOf(language)) + " position " + std::to_string(i));
+            EXPECT_EQ(entries[i].id, table[i].id);
+            EXPECT_EQ(entries[i].stars, table[i].stars);
+            EXPECT_EQ(entries[i].comingSoon, table[i].comingSoon);
         }
     }
 }
 
 TEST(Glossary, OnlyTheAnnouncedProgenyMeasuresAreComingSoon)
 {
-    for (Language language : bothLanguages) {
-        QStringList soon;
-        for (const PhenotypeInfo &entry : tableOf(language)) {
-            if (entry.comingSoon)
-                soon << entry.id;
-        }
-        const QStringList expected{QStringLiteral("avg_hcp"), QStringLiteral("breeding_idx"),
-                                   QStringLiteral("prepotency")};
-        EXPECT_EQ(soon, expected) << nameOf(language);
+    QStringList soon;
+    for (const GlossaryEntry &entry : glossaryTable()) {
+        if (entry.comingSoon)
+            soon << entry.id.toString();
     }
+    const QStringList expected{QStringLiteral("avg_hcp"), QStringLiteral("breeding_idx"), QStringLiteral("prepotency")};
+    EXPECT_EQ(soon, expected);
 }
 
-TEST(Glossary, EveryEntryHasATitleThreeParagraphsAndAStarRating)
+TEST(Glossary, EveryEntryHasATitleAndThreeParagraphsInBothLanguagesAndAStarRating)
 {
-    for (Language language : bothLanguages) {
-        for (const PhenotypeInfo &entry : tableOf(language)) {
-            SCOPED_TRACE(std::string(nameOf(language)) + " " + entry.id.toStdString());
-            EXPECT_FALSE(entry.title.trimmed().isEmpty());
-            EXPECT_FALSE(entry.whatItIs.trimmed().isEmpty());
-            EXPECT_FALSE(entry.whatItMeasures.trimmed().isEmpty());
-            EXPECT_FALSE(entry.reliability.trimmed().isEmpty());
-            EXPECT_GE(entry.stars, 0);
-            EXPECT_LE(entry.stars, 5);
+    // An entry may leave out a text, one language of it or its rating without
+    // any complaint from the compiler; the English view would then quietly
+    // show the Spanish text, and a left-out rating would be 0.
+    for (const GlossaryEntry &entry : glossaryTable()) {
+        SCOPED_TRACE(entry.id.toString().toStdString());
+        for (const Text *text : textsOf(entry)) {
+            EXPECT_FALSE(text->es.trimmed().isEmpty());
+            EXPECT_FALSE(text->en.trimmed().isEmpty());
         }
+        EXPECT_GE(entry.stars, 1);
+        EXPECT_LE(entry.stars, 5);
     }
 }
 
@@ -92,15 +119,51 @@ TEST(Glossary, SpanishParagraphsAreTranslationsNotCopies)
 {
     // Some titles are the same in both languages (REI, Big-Game Ratio); the
     // paragraphs never are.
-    const auto &en = englishGlossary();
-    const auto &es = spanishGlossary();
-    ASSERT_EQ(es.size(), en.size());
-    for (std::size_t i = 0; i < en.size(); ++i) {
-        SCOPED_TRACE(en[i].id.toStdString());
-        EXPECT_NE(es[i].whatItIs, en[i].whatItIs);
-        EXPECT_NE(es[i].whatItMeasures, en[i].whatItMeasures);
-        EXPECT_NE(es[i].reliability, en[i].reliability);
+    for (const GlossaryEntry &entry : glossaryTable()) {
+        SCOPED_TRACE(entry.id.toString().toStdString());
+        for (const Text *paragraph : {&entry.whatItIs, &entry.whatItMeasures, &entry.reliability})
+            EXPECT_NE(paragraph->es, paragraph->en);
     }
+}
+
+TEST(Glossary, EachParagraphIsWrittenInItsOwnLanguage)
+{
+    // Catches a pair given in the wrong order or a paragraph pasted into the
+    // other language: each side must use more of its own language's common
+    // words than of the other's.
+    for (const GlossaryEntry &entry : glossaryTable()) {
+        SCOPED_TRACE(entry.id.toString().toStdString());
+        for (const Text *paragraph : {&entry.whatItIs, &entry.whatItMeasures, &entry.reliability}) {
+            EXPECT_GT(spanishLean(paragraph->es), 0) << paragraph->es.toString().toStdString();
+            EXPECT_LT(spanishLean(paragraph->en), 0) << paragraph->en.toString().toStdString();
+        }
+    }
+}
+
+TEST(Glossary, AnEnglishTextLeftOutFallsBackToSpanish)
+{
+    constexpr GlossaryEntry halfTranslated{
+        .id = u"half",
+        .title = {.es = u"Medio", .en = u"Half"},
+        .whatItIs = {.es = u"Solo en castellano.", .en = {}},
+        .whatItMeasures = {.es = u"Mide algo.", .en = u"Measures something."},
+        .reliability = {.es = u"Poca.", .en = u"Little."},
+        .stars = 2,
+        .comingSoon = true,
+    };
+    const PhenotypeInfo english = phenotypeInfo(halfTranslated, Language::en);
+    EXPECT_EQ(english.id, u"half");
+    EXPECT_EQ(english.title, u"Half");
+    EXPECT_EQ(english.whatItIs, u"Solo en castellano.");
+    EXPECT_EQ(english.whatItMeasures, u"Measures something.");
+    EXPECT_EQ(english.reliability, u"Little.");
+    EXPECT_EQ(english.stars, 2);
+    EXPECT_TRUE(english.comingSoon);
+    const PhenotypeInfo spanish = phenotypeInfo(halfTranslated, Language::es);
+    EXPECT_EQ(spanish.title, u"Medio");
+    EXPECT_EQ(spanish.whatItIs, u"Solo en castellano.");
+    EXPECT_EQ(spanish.whatItMeasures, u"Mide algo.");
+    EXPECT_EQ(spanish.reliability, u"Poca.");
 }
 
 TEST(Glossary, ShortHcpIdCarriesTheMaximumRiderHandicapEntry)
@@ -187,6 +250,13 @@ TEST(GlossaryLookup, FollowsTheInterfaceLanguage)
     ASSERT_NE(spanish, nullptr);
     EXPECT_EQ(english->title, u"Triple Crown Score (TCS)");
     EXPECT_EQ(spanish->title, u"Score Triple Corona (TCS)");
+    // Each paragraph in its own place.
+    EXPECT_TRUE(english->whatItIs.startsWith(u"A 0–100 score that exists only"));
+    EXPECT_TRUE(english->whatItMeasures.startsWith(u"The horse's campaign at the very top level."));
+    EXPECT_TRUE(english->reliability.startsWith(u"Reliable with many Triple Crown matches"));
+    EXPECT_TRUE(spanish->whatItIs.startsWith(u"Un puntaje de 0–100 que existe solo"));
+    EXPECT_TRUE(spanish->whatItMeasures.startsWith(u"La campaña del caballo en el máximo nivel."));
+    EXPECT_TRUE(spanish->reliability.startsWith(u"Confiable con muchos partidos de Triple Corona"));
     EXPECT_EQ(english, entryIn(Language::en, u"TCS"));
     EXPECT_EQ(spanish, entryIn(Language::es, u"TCS"));
     EXPECT_EQ(spanishGlossaryEntry(u"TCS"), spanish);

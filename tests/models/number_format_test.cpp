@@ -36,3 +36,18 @@ TEST(NumberFormat, GroupsIntegersWithThinSpaces)
 
 } // namespace
 } // namespace sorvane
+
+namespace sorvane {
+namespace {
+
+TEST(NumberFormat, YearRangesBreakOnlyBetweenRanges)
+{
+    const QString joiner(QChar(0x2060));
+    EXPECT_EQ(fmt::keepRangesTogether(QStringLiteral("2000–2001, 2003–2010")),
+              QStringLiteral("2000–") + joiner + QStringLiteral("2001, 2003–") + joiner + QStringLiteral("2010"));
+    EXPECT_EQ(fmt::keepRangesTogether(QStringLiteral("2010")), u"2010");
+    EXPECT_EQ(fmt::keepRangesTogether(QString()), u"");
+}
+
+} // namespace
+} // namespace sorvane

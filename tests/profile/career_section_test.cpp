@@ -20,10 +20,11 @@ QLabel *labelOf(const QWidget &root, const char *name)
 }
 
 // The label's text, or "-" when the section does not show it.
+// The text as it reads on screen: word joiners (which only steer line breaks) left out.
 QString text(const QWidget &root, const char *name)
 {
     const QLabel *label = labelOf(root, name);
-    return label ? label->text() : QStringLiteral("-");
+    return label ? QString(label->text()).remove(QChar(0x2060)) : QStringLiteral("-");
 }
 
 QColor shownColor(const QWidget &root, const char *name)

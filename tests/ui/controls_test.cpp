@@ -10,6 +10,7 @@
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -36,6 +37,7 @@ TEST(AnimalSearch, FoldsOnlyTheSpanishAccentsAndKeepsSpaces)
 
     const QStringList names = {"RÍO ÑANDÚ", "Pampa Alta", "Françoise", "Zorzal", "Città"};
     AnimalListModel model(names, {});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     const struct
     {
         const char16_t *query;

@@ -2,8 +2,10 @@
 #include "controls/chips.h"
 #include "controls/info_buttons.h"
 #include "controls/info_sheet.h"
+#include "l10n/glossary.h"
 #include "screens/genotyping_priority_screen.h"
 #include "screens/glossary_screen.h"
+#include "screens/glossary_sections.h"
 #include "screens/glossary_tile.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
@@ -110,6 +112,20 @@ TEST_F(GlossaryTest, TheCardOpensTheGenotypingPriorityPage)
     QTest::mouseClick(screen.findChild<QWidget *>(QStringLiteral("genotypingCard")), Qt::LeftButton);
     ASSERT_EQ(ui.navigator.pages.size(), 1u);
     EXPECT_NE(qobject_cast<GenotypingPriorityScreen *>(ui.navigator.pages[0].data()), nullptr);
+}
+
+TEST(GlossarySections, ListEveryEntryOnceInTheTableOrder)
+{
+    // The screen skips an id it cannot find, so a renamed entry would vanish
+    // from the glossary without a trace. Only the short id "HCP" is unlisted.
+    QStringList listed;
+    for (const GlossarySection &section : glossarySections())
+        listed << section.ids;
+    listed << QStringLiteral("HCP");
+    QStringList table;
+    for (const GlossaryEntry &entry : glossaryTable())
+        table << entry.id.toString();
+    EXPECT_EQ(listed, table);
 }
 
 TEST(InfoButtons, OpenTheSheetInTheCurrentLanguageOrTakeNoSpace)

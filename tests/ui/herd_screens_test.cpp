@@ -52,7 +52,7 @@ struct AnimalsTest : ::testing::Test
 
 TEST_F(AnimalsTest, SearchIsCaseFoldedButNotAccentFoldedAndTabsCount)
 {
-    QAbstractItemModelTester tester(screen.model(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(screen.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(screen.findChild<TabStrip *>()->tabs(), (QStringList{"Todos (5)", "Genómica (2)"}))
         << "Zorzal has no MSTN, so it is not genotyped";
     const struct

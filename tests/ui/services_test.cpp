@@ -4,6 +4,7 @@
 #include "services/analysis_cart_service.h"
 #include "services/locale_service.h"
 #include "services/text_scale_service.h"
+#include "theme/typography.h"
 #include "support/gtest_qt_printers.h"
 
 #include <QSignalSpy>
@@ -31,6 +32,13 @@ TEST(LocaleService, StartsSpanishAndToggles)
     EXPECT_EQ(locale.toggle(), Language::es);
     EXPECT_EQ(button.text(), u"ES");
     EXPECT_EQ(spy.count(), 2);
+}
+
+TEST(Typography, TheInterFacesAreCompiledIntoTheProgram)
+{
+    // The test entry registered the faces from the program's resources, as the program does.
+    EXPECT_EQ(typography::family(), u"Inter");
+    EXPECT_EQ(typography::font(typography::Role::title, 1.3).pixelSize(), 23);
 }
 
 TEST(TextScaleService, CyclesThroughThreeStepsAndWraps)

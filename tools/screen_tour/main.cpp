@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QPainter>
 #include <QTextStream>
 #include <QThread>
 
@@ -29,17 +31,28 @@ namespace {
 
 void settle()
 {
-    // Let fades finish and deferred deletions and layouts run.
-    for (int i = 0; i < 10; ++i) {
+    // Let fades (a few hundred milliseconds) finish and deferred deletions and layouts run.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 400) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(15);
     }
 }
 
+// The window as the user sees it, with the pop-up menus that are open over it
+// (they are windows of their own, so a grab of the window leaves them out).
 bool save(QWidget &window, const QString &path)
 {
-    return window.grab().save(path);
+    QPixmap picture = window.grab();
+    QPainter painter(&picture);
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *menu = qobject_cast<QMenu *>(top); menu && menu->isVisible())
+            painter.drawPixmap(menu->pos() - window.pos(), menu->grab());
+    }
+    painter.end();
+    return picture.save(path);
 }
 
 } // namespace
@@ -65,12 +78,13 @@ int main(int argc, char *argv[])
     }
     const QString output = args.first();
     QDir().mkpath(output);
-    sorvane::typography::registerBundledFonts(QCoreApplication::applicationDirPath() + QStringLiteral("/data/fonts"));
+    sorvane::typography::registerBundledFonts();
 
     const auto assets = std::make_shared<sorvane::FolderAssetStore>(bundle);
     sorvane::HorseRepository repository(assets, sorvane::DataKey::fromBuild());
     QTextStream out(stdout);
     int written = 0;
+    QStringList failures;
 
     for (const auto language : {sorvane::Language::es, sorvane::Language::en}) {
         for (const double scale : {1.0, 1.3}) {
@@ -99,8 +113,15 @@ int main(int argc, char *argv[])
                     while (splash && clock.elapsed() < 1000)
                         settle();
                     settle();
-                    if (prepare)
-                        prepare(*root);
+                    if (prepare) {
+                        try {
+                            prepare(*root);
+                        } catch (const sorvane::tour::ShotFailure &failure) {
+                            // No picture of something else under this shot's name.
+                            failures << name + suffix + QStringLiteral(": ") + QString::fromStdString(failure.what());
+                            return;
+                        }
+                    }
                 }
                 settle();
                 const QString path = QDir(output).filePath(name + suffix + QStringLiteral(".png"));
@@ -128,5 +149,8 @@ int main(int argc, char *argv[])
         }
     }
     out << written << " pictures\n";
-    return written > 0 ? 0 : 1;
+    out.flush();
+    for (const QString &failure : failures)
+        std::fprintf(stderr, "sorvane-screen-tour: %s\n", qUtf8Printable(failure));
+    return written > 0 && failures.isEmpty() ? 0 : 1;
 }

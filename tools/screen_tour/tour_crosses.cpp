@@ -39,18 +39,13 @@ void letLayoutsRun()
 
 GenomicCrossesScreen *openCrosses(SorvaneApp &app, int view)
 {
-    MainShell *shell = app.shell();
-    for (int i = 0; i < shell->destinationCount(); ++i) {
-        if (shell->keyAt(i) == u"genomicCrosses")
-            shell->setSelectedIndex(i);
-    }
-    auto *screen = app.findChild<GenomicCrossesScreen *>();
-    if (screen)
-        screen->setSelectedView(view);
+    selectDestination(app, u"genomicCrosses"_s);
+    auto *screen = require(app.findChild<GenomicCrossesScreen *>(), "the genomic crosses screen");
+    screen->setSelectedView(view);
     return screen;
 }
 
-// The first stored cross that satisfies the condition.
+// The first stored cross of a genotyped pair that satisfies the condition, or none.
 const CrossResult *findCross(const HorseRepository &repo, const std::function<bool(const CrossResult &)> &wanted)
 {
     for (const CrossResult &cross : repo.crosses()) {
@@ -72,10 +67,8 @@ bool hasWarningsAndGoodSigns(const CrossResult &c)
 void scrollResultTo(CrossSimulatorScreen *simulator, const QString &part)
 {
     letLayoutsRun();
-    ResultSection *result = simulator->resultSection();
-    QWidget *target = result ? result->findChild<QWidget *>(part) : nullptr;
-    if (!target)
-        return;
+    ResultSection *result = require(simulator->resultSection(), "a simulated cross");
+    QWidget *target = require(result->findChild<QWidget *>(part), "the part of the result to scroll to");
     ScrollColumn *scroll = simulator->scrollArea();
     scroll->verticalScrollBar()->setValue(target->mapTo(scroll->widget(), QPoint(0, 0)).y() - 8);
 }
@@ -85,8 +78,7 @@ void scrollResultTo(CrossSimulatorScreen *simulator, const QString &part)
 ResultSection *simulate(SorvaneApp &app, const CrossResult *cross, const QString &scrollTo = {})
 {
     GenomicCrossesScreen *screen = openCrosses(app, 0);
-    if (!screen || !cross)
-        return nullptr;
+    require(cross, "a stored cross of the kind shown");
     const HorseRepository &repo = app.context().repository;
     CrossSimulatorScreen *simulator = screen->simulator();
     simulator->chooseMare(repo.genomicByName(cross->mare));
@@ -141,11 +133,9 @@ const Horse *busiestAnimal(const HorseRepository &repo, bool mare,
 
 MatingAdvisorScreen *advisorWith(SorvaneApp &app, const std::function<bool(const CrossResult &)> &counted)
 {
-    GenomicCrossesScreen *screen = openCrosses(app, 1);
-    if (!screen)
-        return nullptr;
-    MatingAdvisorScreen *advisor = screen->advisor();
-    advisor->selectAnimal(busiestAnimal(app.context().repository, true, counted));
+    MatingAdvisorScreen *advisor = openCrosses(app, 1)->advisor();
+    advisor->selectAnimal(
+        require(busiestAnimal(app.context().repository, true, counted), "a genotyped mare with such crosses"));
     letLayoutsRun();
     return advisor;
 }
@@ -157,16 +147,17 @@ std::vector<Shot> crossesShots()
     std::vector<Shot> shots;
     shots.push_back({u"crosses_simulator_empty"_s, [](SorvaneApp &app) { openCrosses(app, 0); }});
     shots.push_back({u"crosses_simulator_one_animal"_s, [](SorvaneApp &app) {
-                         if (GenomicCrossesScreen *screen = openCrosses(app, 0))
-                             screen->simulator()->chooseMare(screen->simulator()->mareRoster().front());
+                         CrossSimulatorScreen *simulator = openCrosses(app, 0)->simulator();
+                         if (simulator->mareRoster().empty())
+                             throw ShotFailure("no genotyped mare");
+                         simulator->chooseMare(simulator->mareRoster().front());
                      }});
     shots.push_back({u"crosses_simulator_no_data"_s, [](SorvaneApp &app) {
                          // A mare genotyped after the last cross run has no stored cross.
-                         GenomicCrossesScreen *screen = openCrosses(app, 0);
-                         if (!screen)
-                             return;
                          const HorseRepository &repo = app.context().repository;
-                         CrossSimulatorScreen *simulator = screen->simulator();
+                         CrossSimulatorScreen *simulator = openCrosses(app, 0)->simulator();
+                         if (simulator->stallionRoster().empty())
+                             throw ShotFailure("no genotyped stallion");
                          for (const Horse *mare : simulator->mareRoster()) {
                              const Horse *stallion = simulator->stallionRoster().front();
                              if (!repo.computeCross(*stallion, *mare)) {
@@ -176,6 +167,7 @@ std::vector<Shot> crossesShots()
                                  return;
                              }
                          }
+                         throw ShotFailure("no genotyped pair without a stored cross");
                      }});
     shots.push_back(fullResult(u"crosses_simulator_result"_s, {}));
     shots.push_back(fullResult(u"crosses_simulator_result_traits"_s, u"trait_mstn"_s));
@@ -200,16 +192,12 @@ std::vector<Shot> crossesShots()
     shots.push_back({u"crosses_advisor_by_tc"_s, [](SorvaneApp &app) {
                          MatingAdvisorScreen *advisor =
                              advisorWith(app, [](const CrossResult &c) { return c.siblings.total >= 3; });
-                         if (!advisor)
-                             return;
                          advisor->setSortKey(MatingSortKey::siblingsTc);
                          letLayoutsRun();
                          advisor->listView()->scrollToBottom();
                      }});
     shots.push_back({u"crosses_advisor_limits"_s, [](SorvaneApp &app) {
                          MatingAdvisorScreen *advisor = advisorWith(app, [](const CrossResult &) { return true; });
-                         if (!advisor)
-                             return;
                          advisor->setPanelOpen(true);
                          advisor->setLimitText(MatingSortKey::cs, u"55"_s);
                          advisor->setLimitText(MatingSortKey::deltaF, u"2,5"_s);
@@ -219,8 +207,6 @@ std::vector<Shot> crossesShots()
                          MatingAdvisorScreen *advisor = advisorWith(app, [](const CrossResult &c) {
                              return c.wffs.valueOrZero(u"portador++") > 0 || c.fibrosis.valueOrZero(u"portador++") > 0;
                          });
-                         if (!advisor)
-                             return;
                          advisor->setHideAffectedRisk(false);
                          advisor->setSortKey(MatingSortKey::deltaF);
                          // The first tile, and the first with an affected-foal risk.

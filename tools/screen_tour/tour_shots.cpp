@@ -15,16 +15,19 @@
 
 namespace sorvane::tour {
 
-namespace {
-
 void selectDestination(SorvaneApp &app, const QString &key)
 {
-    MainShell *shell = app.shell();
+    MainShell *shell = require(app.shell(), "the navigation shell");
     for (int i = 0; i < shell->destinationCount(); ++i) {
-        if (shell->keyAt(i) == key)
+        if (shell->keyAt(i) == key) {
             shell->setSelectedIndex(i);
+            return;
+        }
     }
+    throw ShotFailure("no main destination \"" + key.toStdString() + "\" in this build and flavour");
 }
+
+namespace {
 
 void openCart(SorvaneApp &app)
 {
@@ -53,6 +56,7 @@ Shot profileOf(const QString &name, Pred pred)
                         return;
                     }
                 }
+                throw ShotFailure("no animal of the data set fits this profile shot");
             }};
 }
 
@@ -64,20 +68,17 @@ std::vector<Shot> allShots()
         shots.push_back(destination(key));
     shots.push_back({QStringLiteral("animals_genomic_tab"), [](SorvaneApp &app) {
                          selectDestination(app, QStringLiteral("animals"));
-                         if (auto *screen = app.findChild<AnimalsScreen *>())
-                             screen->setTab(1);
+                         require(app.findChild<AnimalsScreen *>(), "the animals screen")->setTab(1);
                      }});
     shots.push_back({QStringLiteral("animals_search_ps"), [](SorvaneApp &app) {
                          selectDestination(app, QStringLiteral("animals"));
-                         if (auto *screen = app.findChild<AnimalsScreen *>()) {
-                             screen->setQuery(QStringLiteral("al"));
-                             screen->setMode(HorseSortMode::ps);
-                         }
+                         auto *screen = require(app.findChild<AnimalsScreen *>(), "the animals screen");
+                         screen->setQuery(QStringLiteral("al"));
+                         screen->setMode(HorseSortMode::ps);
                      }});
     shots.push_back({QStringLiteral("animals_sort_year"), [](SorvaneApp &app) {
                          selectDestination(app, QStringLiteral("animals"));
-                         if (auto *screen = app.findChild<AnimalsScreen *>())
-                             screen->setMode(HorseSortMode::year);
+                         require(app.findChild<AnimalsScreen *>(), "the animals screen")->setMode(HorseSortMode::year);
                      }});
     shots.push_back(
         profileOf(QStringLiteral("profile_genotyped_stallion"), [](const HorseRepository &, const RelativeRecords &r) {
@@ -105,6 +106,7 @@ std::vector<Shot> allShots()
                                  return;
                              }
                          }
+                         throw ShotFailure("no animal without recorded parents");
                      }});
     shots.push_back({QStringLiteral("profile_progenitor_card_only"), [](SorvaneApp &app) {
                          const HorseRepository &repo = app.context().repository;
@@ -115,11 +117,12 @@ std::vector<Shot> allShots()
                                  return;
                              }
                          }
+                         throw ShotFailure("no sire known only from a progenitor card");
                      }});
     shots.push_back({QStringLiteral("glossary_search_froh"), [](SorvaneApp &app) {
                          selectDestination(app, QStringLiteral("glossary"));
-                         if (auto *search = app.findChild<QLineEdit *>(QStringLiteral("glossarySearch")))
-                             search->setText(QStringLiteral("froh"));
+                         require(app.findChild<QLineEdit *>(QStringLiteral("glossarySearch")), "the glossary search")
+                             ->setText(QStringLiteral("froh"));
                      }});
     shots.push_back({QStringLiteral("info_sheet_cs"),
                      [](SorvaneApp &app) { showPhenotypeInfo(app.context().env(), app, QStringLiteral("CS")); }});
@@ -128,13 +131,18 @@ std::vector<Shot> allShots()
                      }});
     shots.push_back({QStringLiteral("cart_sheet_empty"), openCart});
     shots.push_back({QStringLiteral("cart_sheet_filled"), [](SorvaneApp &app) {
-                         app.context().cart.add(
-                             {QStringLiteral("Cuartetera"), QStringLiteral("no está en el roster genotipado de HD")});
-                         app.context().cart.add({QStringLiteral("Dolfina Open"), QString()});
+                         app.context().cart.add({QStringLiteral("Torcaza Brava"),
+                                                 QStringLiteral("no está en el roster genotipado de HD")});
+                         app.context().cart.add({QStringLiteral("Brisera Norte"), QString()});
                          openCart(app);
                      }});
     shots.push_back({QStringLiteral("genotyping_priority"),
                      [](SorvaneApp &app) { app.pushPage(new GenotypingPriorityScreen(app.context())); }});
+    for (Shot &shot : herdShots())
+        shots.push_back(std::move(shot));
+    std::ranges::move(structureShots(), std::back_inserter(shots));
+    for (Shot &shot : rankingsShots())
+        shots.push_back(std::move(shot));
     std::ranges::move(crossesShots(), std::back_inserter(shots));
     return shots;
 }

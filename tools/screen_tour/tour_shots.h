@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace sorvane {
@@ -20,7 +21,35 @@ struct Shot
 };
 
 std::vector<Shot> allShots();
+// The herd screens' states that need more than a click (tour_herd.cpp).
+std::vector<Shot> herdShots();
+// The genetic structure screen (tour_structure.cpp).
+std::vector<Shot> structureShots();
+// The rankings screen (tour_rankings.cpp).
+std::vector<Shot> rankingsShots();
+// The genomic crosses destination (tour_crosses.cpp).
 std::vector<Shot> crossesShots();
+
+// A shot that cannot bring the application into its state (a destination,
+// page, sheet or animal that does not exist) throws this; the tour then fails
+// with the message instead of saving a picture of something else.
+class ShotFailure : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Shows the main destination with this key, or throws.
+void selectDestination(SorvaneApp &app, const QString &key);
+
+// The object, or a ShotFailure naming what was missing.
+template<class T>
+T *require(T *object, const char *what)
+{
+    if (!object)
+        throw ShotFailure(std::string("not found: ") + what);
+    return object;
+}
 
 } // namespace tour
 } // namespace sorvane

@@ -217,7 +217,7 @@ QWidget *CareerSection::matches(QWidget *parent)
             QStringLiteral("seasonsValue")});
     const bool hasYears = m_career.yearsPlayed && !m_career.yearsPlayed->isEmpty();
     figure(totals,
-           {hasYears ? *m_career.yearsPlayed : m_career.careerSpan(),
+           {fmt::keepRangesTogether(hasYears ? *m_career.yearsPlayed : m_career.careerSpan()),
             color::white,
             texts::herd::years,
             {},
@@ -296,7 +296,8 @@ QWidget *CareerSection::ages(QWidget *parent)
     if (m_career.lastYear) {
         const bool hasYears = m_career.yearsPlayed && !m_career.yearsPlayed->isEmpty();
         figure("lastSeason", texts::herd::lastSeason, QStringLiteral("retirement"), QString::number(*m_career.lastYear),
-               hasYears ? live::TextSource(*m_career.yearsPlayed) : live::TextSource(texts::herd::lastSeason),
+               hasYears ? live::TextSource(fmt::keepRangesTogether(*m_career.yearsPlayed))
+                        : live::TextSource(texts::herd::lastSeason),
                palette::secondary);
     }
     if (m_career.careerConsistency) {

@@ -1,0 +1,109 @@
+#include "app/keyboard_navigation.h"
+
+#include "app/page_stack.h"
+#include "app/sorvane_app.h"
+#include "controls/animal_picker_field.h"
+#include "controls/bottom_sheet.h"
+#include "screens/main_shell.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QShortcut>
+
+namespace sorvane {
+
+KeyboardNavigation::KeyboardNavigation(SorvaneApp &app)
+    : QObject(&app)
+    , m_app(app)
+{
+    const auto bind = [&](const QKeySequence &keys, auto action) {
+        auto *shortcut = new QShortcut(keys, &app);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    bind(QKeySequence(Qt::Key_Escape), [this] { escape(); });
+    bind(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { back(); });
+    // Text fields take Backspace for themselves before any shortcut sees it.
+    bind(QKeySequence(Qt::Key_Backspace), [this] { back(); });
+    bind(QKeySequence::Find, [this] { focusSearch(); });
+    for (int i = 0; i < 6; ++i)
+        bind(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)), [this, i] { selectDestination(i); });
+    qApp->installEventFilter(this);
+}
+
+bool KeyboardNavigation::escape()
+{
+    // The topmost sheet is the last open one among the window's children.
+    const QObjectList children = m_app.children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        auto *sheet = qobject_cast<BottomSheet *>(*it);
+        if (sheet && sheet->isVisible()) {
+            sheet->dismiss();
+            return true;
+        }
+    }
+    return back();
+}
+
+bool KeyboardNavigation::back()
+{
+    PageStack &pages = m_app.pages();
+    // The shell (or the loading screen) is the first page; only pages above it go back.
+    if (pages.depth() < 2)
+        return false;
+    m_app.closePage(pages.top());
+    return true;
+}
+
+QWidget *KeyboardNavigation::currentScreen() const
+{
+    QWidget *top = m_app.pages().top();
+    if (top && top == m_app.shell())
+        return m_app.shell()->screenAt(m_app.shell()->selectedIndex());
+    return top;
+}
+
+bool KeyboardNavigation::focusSearch()
+{
+    QWidget *screen = currentScreen();
+    if (!screen)
+        return false;
+    for (QLineEdit *field : screen->findChildren<QLineEdit *>()) {
+        if (field->isVisible() && field->isEnabled() && !field->isReadOnly()) {
+            field->setFocus(Qt::ShortcutFocusReason);
+            field->selectAll();
+            return true;
+        }
+    }
+    for (AnimalPickerField *picker : screen->findChildren<AnimalPickerField *>()) {
+        if (picker->isVisible() && picker->isEnabled()) {
+            picker->open();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KeyboardNavigation::selectDestination(int index)
+{
+    MainShell *shell = m_app.shell();
+    // Only while the shell is in front: a pushed page keeps its place until the user goes back.
+    if (!shell || m_app.pages().top() != shell || index >= shell->destinationCount())
+        return false;
+    shell->setSelectedIndex(index);
+    return true;
+}
+
+bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (mouse->button() == Qt::BackButton && widget && m_app.isAncestorOf(widget))
+            return back();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace sorvane

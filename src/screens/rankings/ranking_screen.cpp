@@ -1,0 +1,269 @@
+#include "screens/rankings/ranking_screen.h"
+
+#include "app/app_context.h"
+#include "app/navigator.h"
+#include "controls/bottom_sheet.h"
+#include "controls/title_bar.h"
+#include "controls/ui_helpers.h"
+#include "data/horse_repository.h"
+#include "l10n/texts/priority_texts.h"
+#include "l10n/texts/rankings_texts.h"
+#include "models/number_format.h"
+#include "models/ranking_scale.h"
+#include "screens/genotyping_priority_screen.h"
+#include "screens/rankings/rank_tile_delegate.h"
+#include "screens/rankings/ranking_controls.h"
+#include "screens/rankings/ranking_info_sheet.h"
+#include "screens/rankings/ranking_labels.h"
+#include "screens/rankings/ranking_list_model.h"
+#include "screens/rankings/ranking_tile_actions.h"
+#include "theme/colors.h"
+#include "theme/icons.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <numbers>
+
+namespace sorvane {
+
+namespace {
+
+// A double helix: the list of horses still to genotype (the cart next to it has the list icon).
+QIcon helixIcon(const QColor &tone, int size)
+{
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 24.0, size / 24.0);
+    QPainterPath left;
+    QPainterPath right;
+    const auto offset = [](double y) { return 5.5 * std::sin((y - 3) / 18.0 * 2 * std::numbers::pi); };
+    left.moveTo(12, 3);
+    right.moveTo(12, 3);
+    for (int i = 1; i <= 40; ++i) {
+        const double y = 3 + 18.0 * i / 40;
+        left.lineTo(12 + offset(y), y);
+        right.lineTo(12 - offset(y), y);
+    }
+    p.setPen(QPen(tone, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(left);
+    p.drawPath(right);
+    p.setPen(QPen(tone, 1.3, Qt::SolidLine, Qt::RoundCap));
+    for (const double y : {5.5, 9.5, 14.5, 18.5})
+        p.drawLine(QPointF(12 - offset(y), y), QPointF(12 + offset(y), y));
+    return QIcon(pixmap);
+}
+
+QToolButton *titleButton(const UiEnvironment &env, const QIcon &icon, const Text &toolTip, const char *name,
+                         QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1StringView(name));
+    button->setIcon(icon);
+    button->setIconSize(QSize(22, 22));
+    button->setCursor(Qt::PointingHandCursor);
+    live::setToolTip(button, env, toolTip);
+    return button;
+}
+
+} // namespace
+
+RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_ranking(context.repository)
+    , m_search(m_ranking)
+{
+    const UiEnvironment env = context.env();
+    setObjectName(QStringLiteral("rankingScreen"));
+    setProperty("page", true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_titleBar = new TitleBar(env, this);
+    m_titleBar->setTitle(texts::rankings::title);
+    m_titleBar->addStandardActions(context.cart, context.navigator);
+    QToolButton *priority = titleButton(env, helixIcon(color::qt(color::muted), 22), texts::priority::title,
+                                        "rankingPriorityButton", m_titleBar);
+    connect(priority, &QToolButton::clicked, this, &RankingScreen::openPriorityList);
+    m_titleBar->addAction(priority);
+    QToolButton *info = titleButton(env, makeIcon(Icon::info, color::qt(color::muted), 22), texts::rankings::howBuilt,
+                                    "rankingInfoButton", m_titleBar);
+    connect(info, &QToolButton::clicked, this, &RankingScreen::openInfoSheet);
+    m_titleBar->addAction(info);
+    layout->addWidget(m_titleBar);
+
+    m_controls = new RankingControls(env, context.navigator, this);
+    layout->addWidget(ui::contentRow(m_controls, this, 12, 0));
+
+    // Coverage: how many candidates were ranked, and why the others were not.
+    m_coverage = new QFrame(this);
+    m_coverage->setObjectName(QStringLiteral("rankingCoverage"));
+    auto *coverageRow = new QHBoxLayout(m_coverage);
+    coverageRow->setContentsMargins(0, 0, 0, 0);
+    coverageRow->setSpacing(8);
+    m_coverageIcon = ui::iconLabel(env, Icon::info, color::rankingLowCoverageIcon, 16, m_coverage);
+    m_coverageIcon->setObjectName(QStringLiteral("rankingCoverageIcon"));
+    m_coverageIcon->hide();
+    coverageRow->addWidget(m_coverageIcon, 0, Qt::AlignTop);
+    m_coverageText = ui::paragraph(env, QString(), typography::Role::bodySmall, m_coverage);
+    m_coverageText->setObjectName(QStringLiteral("rankingCoverageText"));
+    coverageRow->addWidget(m_coverageText, 1);
+    layout->addWidget(ui::contentRow(m_coverage, this, 10, 0));
+
+    auto *notes = new QWidget(this);
+    auto *notesColumn = new QVBoxLayout(notes);
+    notesColumn->setContentsMargins(0, 0, 0, 0);
+    notesColumn->setSpacing(4);
+    m_hcpNote = ui::paragraph(env, texts::rankings::tcHcpNote, typography::Role::bodySmall, notes);
+    m_hcpNote->setObjectName(QStringLiteral("rankingHcpNote"));
+    ui::setMuted(m_hcpNote);
+    notesColumn->addWidget(m_hcpNote);
+    const QString organisation = context.repository.appConfig().organisationShortName;
+    m_studWideNote = ui::paragraph(
+        env, [organisation](Language l) { return texts::rankings::studWideNote.in(l, organisation); },
+        typography::Role::bodySmall, notes);
+    m_studWideNote->setObjectName(QStringLiteral("rankingStudWideNote"));
+    ui::setMuted(m_studWideNote);
+    notesColumn->addWidget(m_studWideNote);
+    m_notesRow = ui::contentRow(notes, this, 6, 0);
+    layout->addWidget(m_notesRow);
+
+    // The model comes before the delegate, so that after a change of language
+    // the tiles are renewed before the list is laid out again.
+    m_model = new RankingListModel(env, makeRankTileActions(context, m_ranking), this);
+    m_list = new QListView(this);
+    m_list->setObjectName(QStringLiteral("rankingList"));
+    m_list->setModel(m_model);
+    m_delegate = new RankTileDelegate(*m_model, env, m_list);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setResizeMode(QListView::Adjust);
+    // Collapsed tiles answer for their height without working out their texts,
+    // so even thousands of rows are laid out in one pass.
+    m_list->setLayoutMode(QListView::SinglePass);
+    m_list->setMouseTracking(true);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setSpacing(0);
+    m_list->setStyleSheet(QStringLiteral("QListView { padding-top: 10px; }"));
+    layout->addWidget(m_list, 1);
+    m_empty = ui::paragraph(env, QString(), typography::Role::body, this);
+    m_empty->setObjectName(QStringLiteral("rankingEmpty"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    ui::setMuted(m_empty);
+    layout->addWidget(ui::contentRow(m_empty, this, 0, 0), 1);
+
+    connect(m_controls, &RankingControls::familyChosen, this, &RankingScreen::setFamily);
+    connect(m_controls, &RankingControls::metricChosen, this, &RankingScreen::setMetric);
+    connect(m_controls, &RankingControls::sexChosen, this, &RankingScreen::setSex);
+    connect(m_controls, &RankingControls::minimumChosen, this, &RankingScreen::setMinOffspring);
+    connect(m_controls, &RankingControls::searchEdited, this, &RankingScreen::setSearchText);
+
+    rank();
+    live::onLanguage(this, env, [this] { retranslate(); });
+}
+
+void RankingScreen::setFamily(RankingDomain domain)
+{
+    // A new family starts at its first measure; sex, minimum n and search stay.
+    m_domain = domain;
+    m_query = m_query.copyWith({.metric = RankingRepository::metricsFor(domain).front()});
+    rank();
+}
+
+void RankingScreen::setMetric(RankingMetric metric)
+{
+    m_domain = infoOf(metric).domain;
+    m_query = m_query.copyWith({.metric = metric});
+    rank();
+}
+
+void RankingScreen::setSex(ProgenySex sex)
+{
+    m_query = m_query.copyWith({.progenySex = sex});
+    rank();
+}
+
+void RankingScreen::setMinOffspring(int minOffspring)
+{
+    m_query = m_query.copyWith({.minOffspring = minOffspring});
+    rank();
+}
+
+void RankingScreen::setSearchText(const QString &text)
+{
+    if (text == m_query.nameFilter)
+        return;
+    // The text as typed; the ranking trims and folds case itself.
+    m_query = m_query.copyWith({.nameFilter = text});
+    rank();
+}
+
+void RankingScreen::openPriorityList()
+{
+    m_context.navigator.pushPage(new GenotypingPriorityScreen(m_context));
+}
+
+void RankingScreen::openInfoSheet()
+{
+    m_context.navigator.showSheet(RankingInfoSheet::inBottomSheet(m_context.env()));
+}
+
+void RankingScreen::rank()
+{
+    const RankingSearch::Ranked ranked = m_search.rank(m_query);
+    const RankingResult &summary = ranked.summary;
+    m_counts = {summary.rankedCount, summary.totalCandidates, summary.noValueCount, summary.belowMinCount};
+    const bool empty = ranked.entries->empty();
+    m_model->setResult(ranked.entries, summary.basis);
+    m_list->scrollToTop();
+
+    m_controls->showState(m_domain, m_query);
+    const RankingScale::CoverageLook look = RankingScale::coverage(summary);
+    if (look.low != m_lowCoverageShown) {
+        // Restyled only when the band comes or goes, not on every keystroke.
+        m_lowCoverageShown = look.low;
+        m_coverageIcon->setVisible(look.low);
+        m_coverage->layout()->setContentsMargins(look.low ? QMargins(12, 8, 12, 8) : QMargins(0, 0, 0, 0));
+        m_coverage->setStyleSheet(
+            look.low ? QStringLiteral("QFrame#rankingCoverage { background: %1; border-radius: 10px; }")
+                           .arg(color::css(look.ground))
+                     : QString());
+    }
+    m_hcpNote->setVisible(m_query.metric == RankingMetric::tcProgenyMeanHcp);
+    m_studWideNote->setVisible(m_domain == RankingDomain::progeny);
+    m_notesRow->setVisible(!m_hcpNote->isHidden() || !m_studWideNote->isHidden());
+    m_list->setVisible(!empty);
+    m_empty->parentWidget()->setVisible(empty);
+    retranslate();
+}
+
+void RankingScreen::retranslate()
+{
+    const Language language = m_context.locale.language();
+    const QString organisation = m_context.repository.appConfig().organisationShortName;
+    const QString ranked = fmt::grouped(m_counts.ranked);
+    const QString total = fmt::grouped(m_counts.total);
+    const QString noValue = fmt::grouped(m_counts.noValue);
+    // The excluded part only when the minimum n left someone out.
+    m_coverageText->setText(m_counts.belowMin > 0
+                                ? texts::rankings::coverageWithExcluded.in(language, ranked, total, organisation,
+                                                                           noValue, fmt::grouped(m_counts.belowMin))
+                                : texts::rankings::coverage.in(language, ranked, total, organisation, noValue));
+    m_empty->setText(texts::rankings::noValue.in(language, rankingLabels::ofMetric(m_query.metric).in(language)));
+}
+
+} // namespace sorvane
