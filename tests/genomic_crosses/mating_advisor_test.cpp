@@ -133,6 +133,57 @@ TEST(MatingAdvisor, TheNoValueBlockIsSortedByCodeUnits)
     EXPECT_EQ(screen.listModel()->noValueNames(), u"Beta · Zeta · alfa · zorzala · Ábaco");
 }
 
+TEST(MatingAdvisor, CrossesWithEmptyMapsOddScoresAndUnknownNamesAreRankedAndPainted)
+{
+    test::UiFixture ui([](test::HerdFixture &herd) {
+        test::crossingHerd(herd);
+        herd.files["crosses.json"] = R"([
+          {"stallion":"Sol","mare":"Nadie","score":150,"mstn":{},"coat":{},"temperament":{},"wffs":{},
+           "fibrosis":{},"dw20":{},"bsi":{"distribution":{}}},
+          {"stallion":"Sol","mare":"Tampoco","score":-20,"inbreedingDelta":-40,"mstn":{"sprinter":7},
+           "siblings":{"total":0}},
+          {"stallion":"Sol","mare":"Alba","score":50,"mstn":{"intermedio":-1,"fondista":null}}])";
+    });
+    ui.locale.setLanguage(Language::en);
+    MatingAdvisorScreen screen(ui.context);
+    QAbstractItemModelTester tester(screen.listModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    screen.resize(700, 900);
+    screen.show();
+    screen.setPickMare(false);
+    screen.selectAnimal(ui.repository->genomicByName(u"Sol"_s));
+    screen.setHideAffectedRisk(false);
+    for (const QString &name : {u"Nadie"_s, u"Tampoco"_s, u"Alba"_s})
+        screen.toggleExpanded(name);
+    const MatingListModel &model = *screen.listModel();
+    for (int key = 0; key <= int(Key::siblingsTc); ++key) {
+        screen.setSortKey(Key(key));
+        test::processEvents();
+        EXPECT_FALSE(screen.grab().isNull()) << key;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.kindAt(row) != MatingListModel::RowKind::tile)
+                continue;
+            const MatingTileData &tile = model.tileAt(row);
+            EXPECT_GE(tile.barFraction, 0.0) << key << ' ' << tile.name.toStdString();
+            EXPECT_LE(tile.barFraction, 1.0) << key << ' ' << tile.name.toStdString();
+            for (int part : tile.mstnParts) {
+                EXPECT_GE(part, 0);
+                EXPECT_LE(part, 100);
+            }
+        }
+    }
+    screen.setSortKey(Key::cs);
+    EXPECT_EQ(model.headerText(), u"3/3 ranked");
+    const MatingTileData &empty = model.tileAt(model.rowOf(u"Nadie"_s));
+    EXPECT_EQ(empty.value, u"150");
+    EXPECT_FALSE(empty.hasMstnBar());
+    // Only the figures the cross has: no line stands for a missing value.
+    QStringList lines;
+    for (const MatingDetailLine &line : empty.details)
+        lines << line.label;
+    EXPECT_TRUE(lines.isEmpty()) << lines.join(u", "_s).toStdString();
+    EXPECT_FALSE(model.tileAt(model.rowOf(u"Alba"_s)).hasMstnBar()) << "the probabilities add up to 0 or less";
+}
+
 TEST(MatingAdvisor, TiesGoByNameAndBarsRunFromBestToWorst)
 {
     Advisor a;
