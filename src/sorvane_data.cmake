@@ -13,6 +13,7 @@ add_library(sorvane_data STATIC
   data/json_reader.cpp
   data/json_stream.cpp
   data/mating_repository.cpp
+  data/herd_mating_plan.cpp
   data/name_slug.cpp
   data/relative_lookup.cpp
   data/optional_data_readers.cpp
@@ -30,9 +31,12 @@ add_library(sorvane_data STATIC
   models/cross_alerts.cpp
   models/cross_result.cpp
   models/cross_scale.cpp
+  models/csv_text.cpp
   models/expected_offspring.cpp
   models/genotyping_priority.cpp
   models/horse.cpp
+  models/kinship.cpp
+  models/mating_plan.cpp
   models/career_scale.cpp
   models/inbreeding_scale.cpp
   models/marker_scale.cpp

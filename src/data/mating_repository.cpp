@@ -47,6 +47,11 @@ bool MatingRepository::hasAffectedRisk(const CrossResult &cross)
     return cross.wffs.valueOrZero(u"portador++") > 0 || cross.fibrosis.valueOrZero(u"portador++") > 0;
 }
 
+bool MatingRepository::hasCappedRelationship(const CrossResult &cross)
+{
+    return cross.relationship && cross.relationship->gate == u"cap";
+}
+
 MatingRepository::CrossList MatingRepository::applyFilters(const CrossList &crosses, const MatingFilters &filters)
 {
     CrossList kept;
@@ -62,6 +67,8 @@ MatingRepository::CrossList MatingRepository::applyFilters(const CrossList &cros
         if (!passes)
             continue;
         if (filters.onlyWithPriorFoals && cross->siblings.total < 3)
+            continue;
+        if (filters.hideCappedRelatives && hasCappedRelationship(*cross))
             continue;
         kept.push_back(cross);
     }

@@ -23,6 +23,8 @@ public:
     static std::optional<double> valueOf(const CrossResult &cross, MatingSortKey key);
     // A foal could be affected by WFFS or hepatic fibrosis.
     static bool hasAffectedRisk(const CrossResult &cross);
+    // The parents are close relatives and the score was capped: a mating to avoid.
+    static bool hasCappedRelationship(const CrossResult &cross);
     static CrossList applyFilters(const CrossList &crosses, const MatingFilters &filters);
     static MatingResult rank(const CrossList &crosses, const MatingFilters &filters, MatingSortKey key);
 };

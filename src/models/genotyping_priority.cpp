@@ -1,6 +1,7 @@
 #include "models/genotyping_priority.h"
 
 #include "data/json_reader.h"
+#include "models/csv_text.h"
 
 #include <QList>
 
@@ -60,28 +61,14 @@ GenotypingPriority GenotypingPriority::fromJson(const json::Object &o)
 
 QByteArray GenotypingPriority::csv() const
 {
-    QString text;
-    const auto appendLine = [&text](const auto &fields) {
-        bool first = true;
-        for (const auto &field : fields) {
-            if (!first)
-                text += u';';
-            first = false;
-            text += field;
-        }
-        text += u'\n';
-    };
+    CsvText csv;
     std::array<QString, kPriorityColumnCount> header;
     for (std::size_t i = 0; i < kPriorityColumnCount; ++i)
         header[i] = QString::fromLatin1(kColumnKeys[i]);
-    appendLine(header);
-    for (const GenotypingPriorityRow &row : rows) {
-        std::array<QString, kPriorityColumnCount> fields = row.texts;
-        for (QString &field : fields)
-            field.replace(u';', u','); // ";" would split the field; line breaks stay as they are
-        appendLine(fields);
-    }
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    csv.appendLine(header);
+    for (const GenotypingPriorityRow &row : rows)
+        csv.appendLine(row.texts);
+    return csv.bytes();
 }
 
 QString GenotypingPriority::exportFileName() const

@@ -30,6 +30,8 @@ struct MatingFilters
     // a minimum for the others.
     QMap<MatingSortKey, double> thresholds;
     bool onlyWithPriorFoals = false;
+    // Drop crosses of close relatives whose score was capped ("avoid").
+    bool hideCappedRelatives = false;
 };
 
 struct MatingEntry

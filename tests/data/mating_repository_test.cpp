@@ -18,8 +18,8 @@ const char kCrosses[] = R"([
    "mstn":{"sprinter":0.30,"intermedio":0.5,"fondista":0.2},"siblings":{"total":5,"tcScore":90},
    "wffs":{"portador++":0.0},"fibrosis":{"portador++":null}},
   {"stallion":"C","mare":"Luna","score":59,"inbreedingDelta":0.5,"bsi":{"expectedMean":6.5},
-   "mstn":{"sprinter":null,"intermedio":1.0}},
-  {"stallion":"D","mare":" luna ","score":60,"fibrosis":{"portador++":0.01}},
+   "mstn":{"sprinter":null,"intermedio":1.0},"relationship":{"code":"half_sibs","gate":"cap"}},
+  {"stallion":"D","mare":" luna ","score":60,"fibrosis":{"portador++":0.01},"relationship":{"gate":"watch"}},
   {"stallion":"E","mare":"LUNA","score":60,"mstn":{"intermedio":0.25}},
   {"stallion":"F","mare":"Lunar","score":99}
 ])";
@@ -132,6 +132,12 @@ TEST_F(MatingTest, FiltersAndThresholds)
          0},
         {"hide affected risk", {true, {}, false}, MatingSortKey::cs, {"B", "E", "C"}, 2, 0},
         {"only with prior foals", {false, {}, true}, MatingSortKey::cs, {"A", "B"}, 3, 0},
+        {"hide capped close relatives, not those to watch",
+         {false, {}, false, true},
+         MatingSortKey::cs,
+         {"A", "B", "D", "E"},
+         1,
+         0},
         {"no filter, ranked by fondista", {}, MatingSortKey::fondista, {"B", "A"}, 0, 3},
     };
     for (const auto &c : cases) {

@@ -1,0 +1,218 @@
+#include "data/herd_mating_plan.h"
+
+#include "data/mating_repository.h"
+#include "models/cross_result.h"
+#include "models/csv_text.h"
+#include "models/horse.h"
+#include "models/number_format.h"
+#include "models/pedigree_cross_table.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace sorvane {
+
+namespace {
+
+// Decimals of a criterion's value in the export: whole points for the
+// scores, hundredths for ΔF and BSI, thousandths for the MSTN fractions.
+int exportDecimals(MatingSortKey key)
+{
+    switch (key) {
+    case MatingSortKey::cs:
+    case MatingSortKey::siblingsTc:
+        return 0;
+    case MatingSortKey::deltaF:
+    case MatingSortKey::bsiMean:
+        return 2;
+    case MatingSortKey::intermedio:
+    case MatingSortKey::sprinter:
+    case MatingSortKey::fondista:
+        return 3;
+    }
+    return 3;
+}
+
+QString optionalNumber(const std::optional<double> &value, int decimals)
+{
+    return value ? fmt::fixed(*value, decimals) : QString();
+}
+
+HerdPlanRow rowFor(const HerdPlanInput &input, int mare, int stallion)
+{
+    HerdPlanRow row;
+    row.mare = input.mareNames[mare];
+    if (stallion >= 0) {
+        row.cross = input.cross(mare, stallion);
+        row.value = MatingRepository::valueOf(*row.cross, input.criterion);
+    }
+    return row;
+}
+
+HerdPlanFigures figuresOf(const std::vector<HerdPlanRow> &rows)
+{
+    HerdPlanFigures figures;
+    QSet<QString> stallions;
+    double deltaSum = 0;
+    int deltaCount = 0;
+    for (const HerdPlanRow &row : rows) {
+        if (!row.cross)
+            continue;
+        ++figures.mares;
+        figures.totalValue += row.value.value_or(0); // an allowed pair always has a value
+        stallions.insert(PedigreeCrossTable::nk(row.cross->stallion));
+        if (row.cross->inbreedingDelta) {
+            deltaSum += *row.cross->inbreedingDelta;
+            ++deltaCount;
+        }
+    }
+    if (deltaCount > 0)
+        figures.meanDeltaF = deltaSum / deltaCount;
+    figures.stallionsUsed = int(stallions.size());
+    return figures;
+}
+
+} // namespace
+
+QString matingSortKeyName(MatingSortKey key)
+{
+    switch (key) {
+    case MatingSortKey::cs:
+        return QStringLiteral("cs");
+    case MatingSortKey::deltaF:
+        return QStringLiteral("deltaF");
+    case MatingSortKey::bsiMean:
+        return QStringLiteral("bsiMean");
+    case MatingSortKey::intermedio:
+        return QStringLiteral("intermedio");
+    case MatingSortKey::sprinter:
+        return QStringLiteral("sprinter");
+    case MatingSortKey::fondista:
+        return QStringLiteral("fondista");
+    case MatingSortKey::siblingsTc:
+        return QStringLiteral("siblingsTc");
+    }
+    return {};
+}
+
+HerdPlanInput buildHerdPlanInput(const std::vector<CrossResult> &crosses, const std::vector<const Horse *> &mares,
+                                 const HerdPlanRequest &request)
+{
+    HerdPlanInput input;
+    input.criterion = request.criterion;
+    input.maxMaresPerStallion = request.maxMaresPerStallion;
+
+    // Each mare's candidates as the advisor ranks them: filtered, and only
+    // those with a value for the criterion. The crosses are grouped by mare in
+    // one pass, matched by name key as the advisor matches a picked animal.
+    QHash<QString, MatingRepository::CrossList> crossesByMare;
+    for (const CrossResult &cross : crosses)
+        crossesByMare[PedigreeCrossTable::nk(cross.mare)].push_back(&cross);
+    struct Allowed
+    {
+        const CrossResult *cross;
+        QString stallionKey;
+        double value;
+    };
+    std::vector<std::vector<Allowed>> allowed;
+    QSet<QString> seenMares;
+    QHash<QString, QString> stallionNameByKey;
+    for (const Horse *mare : mares) {
+        if (!mare)
+            continue;
+        const QString key = PedigreeCrossTable::nk(mare->name);
+        if (seenMares.contains(key))
+            continue;
+        seenMares.insert(key);
+        input.mareNames << mare->name;
+        std::vector<Allowed> kept;
+        for (const CrossResult *cross : MatingRepository::applyFilters(crossesByMare.value(key), request.filters)) {
+            const std::optional<double> value = MatingRepository::valueOf(*cross, request.criterion);
+            if (!value)
+                continue;
+            kept.push_back({cross, PedigreeCrossTable::nk(cross->stallion), *value});
+            if (!stallionNameByKey.contains(kept.back().stallionKey))
+                stallionNameByKey.insert(kept.back().stallionKey, cross->stallion);
+        }
+        allowed.push_back(std::move(kept));
+    }
+
+    std::vector<std::pair<QString, QString>> stallions; // (name, key)
+    for (auto it = stallionNameByKey.cbegin(); it != stallionNameByKey.cend(); ++it)
+        stallions.emplace_back(it.value(), it.key());
+    std::sort(stallions.begin(), stallions.end());
+    QHash<QString, int> stallionIndex;
+    for (const auto &[name, key] : stallions) {
+        stallionIndex.insert(key, int(input.stallionNames.size()));
+        input.stallionNames << name;
+    }
+
+    const int mareCount = int(input.mareNames.size());
+    const int stallionCount = int(input.stallionNames.size());
+    input.problem = MatingPlanProblem(mareCount, stallionCount, request.maxMaresPerStallion);
+    input.crosses.assign(std::size_t(mareCount) * std::size_t(stallionCount), nullptr);
+    const bool negate = lowerFirst(request.criterion);
+    for (int i = 0; i < mareCount; ++i) {
+        for (const Allowed &pair : allowed[std::size_t(i)]) {
+            const int j = stallionIndex.value(pair.stallionKey);
+            input.crosses[std::size_t(i * stallionCount + j)] = pair.cross; // a later record replaces an earlier
+            input.problem.set(i, j, negate ? -pair.value : pair.value);
+        }
+    }
+    return input;
+}
+
+HerdMatingPlan planHerd(const HerdPlanInput &input)
+{
+    HerdMatingPlan plan;
+    plan.criterion = input.criterion;
+    plan.maxMaresPerStallion = input.maxMaresPerStallion;
+    const MatingPlanProblem &p = input.problem;
+
+    const MatingPlanSolution solution = solveMatingPlan(p);
+    for (int i = 0; i < p.mareCount; ++i)
+        plan.rows.push_back(rowFor(input, i, solution.stallionOf[std::size_t(i)]));
+    plan.figures = figuresOf(plan.rows);
+
+    for (int i = 0; i < p.mareCount; ++i) {
+        int best = -1;
+        for (int j = 0; j < p.stallionCount; ++j) {
+            if (p.allowed(i, j) && (best < 0 || p.meritOf(i, j) > p.meritOf(i, best)))
+                best = j;
+        }
+        plan.firstChoices.push_back(rowFor(input, i, best));
+    }
+    plan.firstChoiceFigures = figuresOf(plan.firstChoices);
+    return plan;
+}
+
+QByteArray HerdMatingPlan::csv() const
+{
+    CsvText csv;
+    csv.appendLine(QStringList{QStringLiteral("mare"), QStringLiteral("stallion"), QStringLiteral("criterion"),
+                               QStringLiteral("value"), QStringLiteral("delta_f"), QStringLiteral("relationship"),
+                               QStringLiteral("gate")});
+    const QString criterionName = matingSortKeyName(criterion);
+    for (const HerdPlanRow &row : rows) {
+        if (!row.cross) {
+            csv.appendLine(QStringList{row.mare, {}, {}, {}, {}, {}, {}});
+            continue;
+        }
+        const std::optional<CrossRelationship> &r = row.cross->relationship;
+        const QString relationship = r ? r->code.value_or(r->equivalent.value_or(QString())) : QString();
+        const QString gate = r ? r->gate.value_or(QString()) : QString();
+        csv.appendLine(QStringList{row.mare, row.cross->stallion, criterionName,
+                                   optionalNumber(row.value, exportDecimals(criterion)),
+                                   optionalNumber(row.cross->inbreedingDelta, 2), relationship, gate});
+    }
+    return csv.bytes();
+}
+
+QString HerdMatingPlan::exportFileName() const
+{
+    return QStringLiteral("Plan_de_cruzas_") + matingSortKeyName(criterion) + QStringLiteral(".csv");
+}
+
+} // namespace sorvane
