@@ -6,6 +6,8 @@
 #include "data/data_file_readers.h"
 #include "data/horse_repository.h"
 #include "data/mating_repository.h"
+#include "data/name_slug.h"
+#include "data/optional_data_readers.h"
 #include "models/cross_alerts.h"
 #include "models/cross_result.h"
 #include "support/asset_fixture.h"
@@ -92,6 +94,13 @@ private:
 const Flavour &smallFlavour()
 {
     static const auto flavour = std::make_unique<Flavour>();
+    return *flavour;
+}
+
+// The demo scale, as the build bundles it; generated once for the tests that need its size.
+const Flavour &demoFlavour()
+{
+    static const auto flavour = std::make_unique<Flavour>(QStringLiteral("1953"), QStringLiteral("demo"));
     return *flavour;
 }
 
@@ -298,7 +307,7 @@ TEST(GeneratedFlavour, FoalInbreedingIsTheKinshipOfItsParents)
 // the crossing screens at least once; the count of each is in the failure message.
 TEST(GeneratedFlavour, DemoScaleShowsEveryPathOfTheCrossingScreens)
 {
-    const Flavour demo(QStringLiteral("1953"), QStringLiteral("demo"));
+    const Flavour &demo = demoFlavour();
     ASSERT_EQ(demo.result.exitCode, 0) << demo.result.err.toStdString();
     const std::vector<CrossResult> crosses = readCrosses(demo.text(kCrossesFile));
     const std::vector<Horse> horses = readHorses(demo.text(kHorsesFile));
@@ -363,6 +372,109 @@ TEST(GeneratedFlavour, DemoScaleShowsEveryPathOfTheCrossingScreens)
         counts << path + u": "_s + QString::number(seen.value(path));
     for (const QString &path : required)
         EXPECT_GT(seen.value(path), 0) << path.toStdString() << "\n" << counts.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace sorvane
+
+namespace sorvane {
+namespace {
+
+// What a breeder or a vet would find odd in a real stud's data must not
+// happen in the demo herd either.
+TEST(GeneratedFlavour, DemoHerdReadsLikeARealStudBook)
+{
+    const Flavour &demo = demoFlavour();
+    ASSERT_EQ(demo.result.exitCode, 0) << demo.result.err.toStdString();
+
+    // Names are keys across the files: unique in the whole register under
+    // letter case, accents and punctuation.
+    const QJsonObject graph = demo.json(kPedigreeGraphFile).toObject();
+    QHash<QString, QString> nameOfSlug;
+    for (const QJsonValue &v : graph[QStringLiteral("name")].toArray()) {
+        const QString name = v.toString();
+        const auto clash = nameOfSlug.constFind(slug(name));
+        EXPECT_TRUE(clash == nameOfSlug.cend())
+            << name.toStdString() << " and " << clash->toStdString() << " are the same name to the files";
+        nameOfSlug.insert(slug(name), name);
+    }
+
+    // Progeny counts are stud-wide: every card of one progenitor carries the same counts.
+    const std::vector<BreedGroup> breed = readBreed(demo.text(kBreedFile));
+    QHash<QString, const ProgenitorCard *> firstCard;
+    int progenitorsInSeveralLines = 0;
+    for (const BreedGroup &group : breed) {
+        for (const auto *cards : {&group.sires, &group.dams}) {
+            for (const ProgenitorCard &card : *cards) {
+                const ProgenitorCard *first = firstCard.value(card.name);
+                if (!first) {
+                    firstCard.insert(card.name, &card);
+                    continue;
+                }
+                ++progenitorsInSeveralLines;
+                EXPECT_EQ(card.nOffspring, first->nOffspring) << card.name.toStdString();
+                EXPECT_EQ(card.tcOffspring, first->tcOffspring) << card.name.toStdString();
+                EXPECT_EQ(card.nOffspringWithPs, first->nOffspringWithPs) << card.name.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(progenitorsInSeveralLines, 0) << "the demo has sires used in more than one line";
+
+    // Without any recorded parent the pedigree F is unknown, so absent; with
+    // both parents recorded it is known.
+    int withoutPedigree = 0;
+    for (const BreedGroup &group : breed) {
+        for (const BreedHorse &horse : group.horses) {
+            if (!horse.sire && !horse.dam) {
+                ++withoutPedigree;
+                EXPECT_FALSE(horse.inbreedingPed) << horse.name.toStdString();
+            } else if (horse.sire && horse.dam) {
+                EXPECT_TRUE(horse.inbreedingPed) << horse.name.toStdString();
+            }
+        }
+    }
+    for (const Horse &horse : readHorses(demo.text(kHorsesFile))) {
+        if (!horse.sire && !horse.dam) {
+            EXPECT_FALSE(horse.inbreedingPed) << horse.name.toStdString();
+        }
+    }
+    EXPECT_GT(withoutPedigree, 0) << "the lines hold founders and imports without pedigree";
+
+    // The level index spreads at the top like a measured index instead of
+    // piling up at its ceiling.
+    std::vector<double> levels;
+    for (const CareerStats &career : readCareers(demo.text(kCareersFile))) {
+        if (career.pli)
+            levels.push_back(*career.pli);
+    }
+    ASSERT_GT(levels.size(), 100u);
+    std::sort(levels.begin(), levels.end(), std::greater<>());
+    EXPECT_LT(levels.front(), 100.0);
+    EXPECT_GT(levels[0] - levels[19], 1.0) << "the twenty best level indices are spread";
+
+    // The genotyping list holds animals that can still be sampled.
+    const QJsonObject priority = demo.json(kGenotypingPriorityFile).toObject();
+    const int refYear = priority[QStringLiteral("refYear")].toInt();
+
+    // A genotyped stallion of the lines past his first seasons at stud has foals there.
+    QSet<QString> sireCards, lineHorses;
+    for (const BreedGroup &group : breed) {
+        for (const ProgenitorCard &card : group.sires)
+            sireCards.insert(card.name);
+        for (const BreedHorse &horse : group.horses)
+            lineHorses.insert(horse.name);
+    }
+    for (const Horse &horse : readHorses(demo.text(kHorsesFile))) {
+        if (horse.isStallion() && lineHorses.contains(horse.name) && refYear - horse.birthYear.value_or(refYear) >= 7) {
+            EXPECT_TRUE(sireCards.contains(horse.name)) << horse.name.toStdString();
+        }
+    }
+    const QJsonArray rows = priority[QStringLiteral("rows")].toArray();
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QJsonValue &row : rows) {
+        EXPECT_LE(refYear - row[QStringLiteral("born")].toInt(), 25)
+            << row[QStringLiteral("name")].toString().toStdString();
+    }
 }
 
 } // namespace

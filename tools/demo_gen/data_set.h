@@ -61,6 +61,14 @@ struct DataSet
     std::unique_ptr<Genomics> genomics;
     std::unordered_map<int, int> averageCrossScore; // filled while the crosses are written
 
+    // The pedigree F of an animal, absent without any recorded ancestor: an
+    // unknown pedigree gives no value rather than a reassuring zero.
+    std::optional<double> pedigreeF(int animal) const
+    {
+        if (maxGen[std::size_t(animal)] == 0)
+            return std::nullopt;
+        return f[std::size_t(animal)];
+    }
     const Career *careerOf(int animal) const
     {
         const int i = careerIndex[std::size_t(animal)];
@@ -78,7 +86,6 @@ DataSet generateDataSet(const Scale &scale, std::uint64_t seed);
 void simulateCareers(DataSet &data);
 void chooseGenotypedAnimals(DataSet &data);
 void simulateGenotypingRuns(DataSet &data);
-void addNameVariants(DataSet &data);
 void assignIdentities(Herd &herd);
 void chooseMatrixAnimals(DataSet &data);
 
