@@ -28,6 +28,7 @@ add_library(sorvane_data STATIC
   models/app_config.cpp
   models/breed.cpp
   models/career_stats.cpp
+  models/cross_alerts.cpp
   models/cross_result.cpp
   models/cross_scale.cpp
   models/csv_text.cpp
@@ -39,6 +40,7 @@ add_library(sorvane_data STATIC
   models/career_scale.cpp
   models/inbreeding_scale.cpp
   models/marker_scale.cpp
+  models/mating_scale.cpp
   models/number_format.cpp
   models/pedigree_ancestry.cpp
   models/pedigree_cross_table.cpp
@@ -51,6 +53,7 @@ add_library(sorvane_data STATIC
   models/probability_map.cpp
   models/ranking.cpp
   models/ranking_scale.cpp
+  models/reason_lines.cpp
   models/ps_tier.cpp
   models/structure.cpp
   models/structure_facets.cpp

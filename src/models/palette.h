@@ -92,6 +92,27 @@ inline constexpr quint32 tcsTopFill = 0xFF4A3A12;
 inline constexpr quint32 tcsFewText = 0xFFE39A9A;
 inline constexpr quint32 tcsFewFill = 0xFF4A2A2A;
 
+// Genetic structure plot and its export image.
+// Facet levels take these in turn (position in the level list modulo 8).
+inline constexpr quint32 structureLevels[8] = {0xFF3987E5, 0xFFD55181, 0xFF66BB6A, 0xFFFFB74D,
+                                               0xFF9C6ADE, 0xFF4DD0E1, 0xFFE57373, 0xFFA1887F};
+inline constexpr quint32 structureNoValue = 0xFF6E6E6E; // missing or unlisted facet value
+inline constexpr quint32 structureAxis = 0xFF34443D; // axis lines through the origin
+inline constexpr quint32 structureLabel = 0xFFC9CCC4; // axis labels and animal names
+inline constexpr quint32 structureImageGround = 0xFF131B18; // the exported picture
+inline constexpr quint32 structureImageFooter = 0xFF232323;
+inline constexpr quint32 structureImageLine = 0xFFB0B0B0;
+inline constexpr quint32 structureImageWarning = 0xFFE0C89A;
+// Rankings: tile accents, breakdown chips, the bar's track, the low-coverage band and the genotyped mark.
+inline constexpr quint32 rankingSire = 0xFF3987E5;
+inline constexpr quint32 rankingDam = 0xFFD55181;
+inline constexpr quint32 rankingNoTier = 0xFF6E6E6E; // horse without a class of tier 2 or more
+inline constexpr quint32 rankingChipBorder = 0xFF4A4A4A; // breakdown line without a tier
+inline constexpr quint32 rankingBarTrack = 0xFF34443D;
+inline constexpr quint32 rankingLowCoverageIcon = 0xFFFFC46B;
+inline constexpr quint32 rankingLowCoverageBand = 0xFF3A2F1E;
+inline constexpr quint32 rankingGenotypedText = 0xFF5FD08A;
+inline constexpr quint32 rankingGenotypedFill = 0xFF1B3A2A;
 // Crossing screens: the cross simulator, the mating advisor and the expected
 // offspring card.
 inline constexpr quint32 crossMareSign = 0xFFE91E63;
@@ -129,27 +150,5 @@ inline constexpr quint32 markerNeutral = 0xFF7D8882; // a cross without a letter
 inline constexpr quint32 markerLetter = 0xFF0E1412;
 inline constexpr quint32 cloneNote = 0xFFEF9A9A; // the light red line of a clone
 inline constexpr quint32 chartLine = 0xFF46564F; // the brackets that join a box to its parents
-
-// Genetic structure plot and its export image.
-// Facet levels take these in turn (position in the level list modulo 8).
-inline constexpr quint32 structureLevels[8] = {0xFF3987E5, 0xFFD55181, 0xFF66BB6A, 0xFFFFB74D,
-                                               0xFF9C6ADE, 0xFF4DD0E1, 0xFFE57373, 0xFFA1887F};
-inline constexpr quint32 structureNoValue = 0xFF6E6E6E; // missing or unlisted facet value
-inline constexpr quint32 structureAxis = 0xFF34443D; // axis lines through the origin
-inline constexpr quint32 structureLabel = 0xFFC9CCC4; // axis labels and animal names
-inline constexpr quint32 structureImageGround = 0xFF131B18; // the exported picture
-inline constexpr quint32 structureImageFooter = 0xFF232323;
-inline constexpr quint32 structureImageLine = 0xFFB0B0B0;
-inline constexpr quint32 structureImageWarning = 0xFFE0C89A;
-// Rankings: tile accents, breakdown chips, the bar's track, the low-coverage band and the genotyped mark.
-inline constexpr quint32 rankingSire = 0xFF3987E5;
-inline constexpr quint32 rankingDam = 0xFFD55181;
-inline constexpr quint32 rankingNoTier = 0xFF6E6E6E; // horse without a class of tier 2 or more
-inline constexpr quint32 rankingChipBorder = 0xFF4A4A4A; // breakdown line without a tier
-inline constexpr quint32 rankingBarTrack = 0xFF34443D;
-inline constexpr quint32 rankingLowCoverageIcon = 0xFFFFC46B;
-inline constexpr quint32 rankingLowCoverageBand = 0xFF3A2F1E;
-inline constexpr quint32 rankingGenotypedText = 0xFF5FD08A;
-inline constexpr quint32 rankingGenotypedFill = 0xFF1B3A2A;
 
 } // namespace sorvane::palette

@@ -5,6 +5,7 @@
 #include "data/horse_repository.h"
 #include "l10n/texts/shell_texts.h"
 #include "screens/animals_screen.h"
+#include "screens/crosses/genomic_crosses_screen.h"
 #include "screens/glossary_screen.h"
 #include "screens/pedigree/pedigree_shell_screen.h"
 #include "screens/rankings/ranking_screen.h"
@@ -29,11 +30,9 @@ const std::vector<MainShell::Destination> &MainShell::destinationTable()
     static const std::vector<Destination> table = {
         {QStringLiteral("animals"), texts::shell::ownBreeding, Icon::paw, always,
          [](AppContext &c) { return new AnimalsScreen(c); }},
-        {QStringLiteral("genomicCrosses"),
-         texts::shell::genomicCrosses,
-         Icon::swapArrows,
+        {QStringLiteral("genomicCrosses"), texts::shell::genomicCrosses, Icon::swapArrows,
          [](const AppContext &c) { return c.repository.appConfig().hasGenomics; },
-         {}},
+         [](AppContext &c) { return new GenomicCrossesScreen(c); }},
         {QStringLiteral("pedigree"), texts::shell::pedigreeCrosses, Icon::tree, always,
          [](AppContext &c) { return new PedigreeShellScreen(c); }},
         {QStringLiteral("rankings"), texts::shell::rankings, Icon::leaderboard, always,

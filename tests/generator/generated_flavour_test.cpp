@@ -4,6 +4,12 @@
 
 #include "data/asset_cipher.h"
 #include "data/data_file_readers.h"
+#include "data/horse_repository.h"
+#include "data/mating_repository.h"
+#include "data/name_slug.h"
+#include "data/optional_data_readers.h"
+#include "models/cross_alerts.h"
+#include "models/cross_result.h"
 #include "support/asset_fixture.h"
 #include "support/gtest_qt_printers.h"
 
@@ -13,15 +19,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace sorvane {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 struct ToolRun
 {
@@ -43,7 +54,7 @@ ToolRun run(const QString &program, const QStringList &arguments)
 class Flavour
 {
 public:
-    explicit Flavour(const QString &seed = QStringLiteral("1953"))
+    explicit Flavour(const QString &seed = QStringLiteral("1953"), const QString &scale = QStringLiteral("small"))
     {
         m_keyFile = m_dir.filePath(QStringLiteral("build_settings.env"));
         QFile key(m_keyFile);
@@ -51,8 +62,8 @@ public:
         key.write("# test flavour\nENCRYPTION_KEY=" + test::testKey().base64 + "\n");
         key.close();
         result = run(QStringLiteral(SORVANE_DEMO_GEN),
-                     {QStringLiteral("--scale"), QStringLiteral("small"), QStringLiteral("--seed"), seed,
-                      QStringLiteral("--out"), assets(), QStringLiteral("--key-file"), m_keyFile});
+                     {QStringLiteral("--scale"), scale, QStringLiteral("--seed"), seed, QStringLiteral("--out"),
+                      assets(), QStringLiteral("--key-file"), m_keyFile});
     }
 
     QString assets() const { return m_dir.filePath(QStringLiteral("assets")); }
@@ -86,6 +97,13 @@ const Flavour &smallFlavour()
     return *flavour;
 }
 
+// The demo scale, as the build bundles it; generated once for the tests that need its size.
+const Flavour &demoFlavour()
+{
+    static const auto flavour = std::make_unique<Flavour>(QStringLiteral("1953"), QStringLiteral("demo"));
+    return *flavour;
+}
+
 TEST(GeneratedFlavour, RequiredFilesParseWithTheProgramsReaders)
 {
     const Flavour &f = smallFlavour();
@@ -107,7 +125,8 @@ TEST(GeneratedFlavour, RequiredFilesParseWithTheProgramsReaders)
     EXPECT_GT(stallions, 0u);
     EXPECT_GT(mares, 0u);
     EXPECT_GT(pcr, 0u);
-    EXPECT_EQ(crosses.size(), stallions * mares) << "every genotyped stallion with every genotyped mare";
+    EXPECT_EQ(crosses.size(), stallions * (mares - 1))
+        << "every genotyped stallion with every genotyped mare but one typed after the last cross run";
     EXPECT_GE(breed.size(), 2u);
     EXPECT_FALSE(careers.isEmpty());
     EXPECT_TRUE(config.isDemo);
@@ -282,6 +301,180 @@ TEST(GeneratedFlavour, FoalInbreedingIsTheKinshipOfItsParents)
     EXPECT_GT(clones, 0);
     EXPECT_GT(embryoTransfers, 0);
     EXPECT_EQ(graph[QStringLiteral("founder")].toObject().size(), clones) << "every clone names its founder";
+}
+
+// The demo flavour lets the breeder (and the screen tour) see every path of
+// the crossing screens at least once; the count of each is in the failure message.
+TEST(GeneratedFlavour, DemoScaleShowsEveryPathOfTheCrossingScreens)
+{
+    const Flavour &demo = demoFlavour();
+    ASSERT_EQ(demo.result.exitCode, 0) << demo.result.err.toStdString();
+    const std::vector<CrossResult> crosses = readCrosses(demo.text(kCrossesFile));
+    const std::vector<Horse> horses = readHorses(demo.text(kHorsesFile));
+
+    QMap<QString, int> seen;
+    const QStringList alertNames = {u"ΔF ≥ 10"_s,
+                                    u"Sprinter ≥ 0.5"_s,
+                                    u"BSI > 3 above 0.5"_s,
+                                    u"Intermediate with Stayer"_s,
+                                    u"no affected-foal risk"_s,
+                                    u"BSI ≤ 3 from 0.7"_s,
+                                    u"open cross"_s};
+    QSet<QString> pairs;
+    QHash<QString, std::pair<int, int>> crossesAndRisksOfMare;
+    for (const CrossResult &c : crosses) {
+        for (const AlertItem &alert : crossAlerts(c, Language::en))
+            ++seen[u"alert: "_s + alertNames.at(int(alert.kind))];
+        for (const ReasonCode &reason : c.reasonCodes)
+            ++seen[u"reason code "_s + reason.code];
+        if (c.scoreComponents.diseasePenalty < 0)
+            ++seen[u"disease penalty"_s];
+        if (!c.expectedMean)
+            ++seen[u"cross without an expected BSI"_s];
+        if (c.coat.contains(u"claro") && !c.coat.contains(u"alazan") && !c.coat.contains(u"zainoAlazan")
+            && !c.coat.contains(u"zainoPuro"))
+            ++seen[u"coat map without the Extension keys"_s];
+        if (c.siblings.total > 0 && std::any_of(c.reasonCodes.begin(), c.reasonCodes.end(), [](const ReasonCode &r) {
+                return r.code == u"sibTc";
+            }))
+            ++seen[u"prior full siblings that reached Triple Corona"_s];
+        if (c.relationship && c.relationship->gate == u"cap")
+            ++seen[u"close relative capped by the gate"_s];
+        auto &[count, risks] = crossesAndRisksOfMare[c.mare];
+        ++count;
+        risks += MatingRepository::hasAffectedRisk(c);
+        pairs.insert(HorseRepository::crossKeyOf(c.stallion, c.mare));
+    }
+    for (auto it = crossesAndRisksOfMare.cbegin(); it != crossesAndRisksOfMare.cend(); ++it) {
+        if (it->first >= 12 && it->second > 0 && it->second < it->first)
+            ++seen[u"mare with 12+ crosses, some with an affected-foal risk"_s];
+    }
+    for (const Horse &s : horses) {
+        for (const Horse &m : horses) {
+            if (s.isStallion() && m.isMare() && s.mstn && m.mstn
+                && !pairs.contains(HorseRepository::crossKeyOf(s.name, m.name)))
+                ++seen[u"genotyped pair without a stored cross"_s];
+        }
+    }
+
+    QStringList required;
+    for (const QString &alert : alertNames)
+        required << u"alert: "_s + alert;
+    for (const char *code :
+         {"deltaReduces", "deltaModest", "deltaModerate", "deltaHigh", "mstnStrongAg", "mstnHighAa", "mstnProfile",
+          "diseaseRisk", "diseaseClear", "sibNone", "sibTc", "sibGhost", "sibPlayedNoTc"})
+        required << u"reason code "_s + QLatin1StringView(code);
+    required << u"disease penalty"_s << u"cross without an expected BSI"_s << u"coat map without the Extension keys"_s
+             << u"genotyped pair without a stored cross"_s << u"prior full siblings that reached Triple Corona"_s
+             << u"mare with 12+ crosses, some with an affected-foal risk"_s << u"close relative capped by the gate"_s;
+    QStringList counts;
+    for (const QString &path : required)
+        counts << path + u": "_s + QString::number(seen.value(path));
+    for (const QString &path : required)
+        EXPECT_GT(seen.value(path), 0) << path.toStdString() << "\n" << counts.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace sorvane
+
+namespace sorvane {
+namespace {
+
+// What a breeder or a vet would find odd in a real stud's data must not
+// happen in the demo herd either.
+TEST(GeneratedFlavour, DemoHerdReadsLikeARealStudBook)
+{
+    const Flavour &demo = demoFlavour();
+    ASSERT_EQ(demo.result.exitCode, 0) << demo.result.err.toStdString();
+
+    // Names are keys across the files: unique in the whole register under
+    // letter case, accents and punctuation.
+    const QJsonObject graph = demo.json(kPedigreeGraphFile).toObject();
+    QHash<QString, QString> nameOfSlug;
+    for (const QJsonValue &v : graph[QStringLiteral("name")].toArray()) {
+        const QString name = v.toString();
+        const auto clash = nameOfSlug.constFind(slug(name));
+        EXPECT_TRUE(clash == nameOfSlug.cend())
+            << name.toStdString() << " and " << clash->toStdString() << " are the same name to the files";
+        nameOfSlug.insert(slug(name), name);
+    }
+
+    // Progeny counts are stud-wide: every card of one progenitor carries the same counts.
+    const std::vector<BreedGroup> breed = readBreed(demo.text(kBreedFile));
+    QHash<QString, const ProgenitorCard *> firstCard;
+    int progenitorsInSeveralLines = 0;
+    for (const BreedGroup &group : breed) {
+        for (const auto *cards : {&group.sires, &group.dams}) {
+            for (const ProgenitorCard &card : *cards) {
+                const ProgenitorCard *first = firstCard.value(card.name);
+                if (!first) {
+                    firstCard.insert(card.name, &card);
+                    continue;
+                }
+                ++progenitorsInSeveralLines;
+                EXPECT_EQ(card.nOffspring, first->nOffspring) << card.name.toStdString();
+                EXPECT_EQ(card.tcOffspring, first->tcOffspring) << card.name.toStdString();
+                EXPECT_EQ(card.nOffspringWithPs, first->nOffspringWithPs) << card.name.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(progenitorsInSeveralLines, 0) << "the demo has sires used in more than one line";
+
+    // Without any recorded parent the pedigree F is unknown, so absent; with
+    // both parents recorded it is known.
+    int withoutPedigree = 0;
+    for (const BreedGroup &group : breed) {
+        for (const BreedHorse &horse : group.horses) {
+            if (!horse.sire && !horse.dam) {
+                ++withoutPedigree;
+                EXPECT_FALSE(horse.inbreedingPed) << horse.name.toStdString();
+            } else if (horse.sire && horse.dam) {
+                EXPECT_TRUE(horse.inbreedingPed) << horse.name.toStdString();
+            }
+        }
+    }
+    for (const Horse &horse : readHorses(demo.text(kHorsesFile))) {
+        if (!horse.sire && !horse.dam) {
+            EXPECT_FALSE(horse.inbreedingPed) << horse.name.toStdString();
+        }
+    }
+    EXPECT_GT(withoutPedigree, 0) << "the lines hold founders and imports without pedigree";
+
+    // The level index spreads at the top like a measured index instead of
+    // piling up at its ceiling.
+    std::vector<double> levels;
+    for (const CareerStats &career : readCareers(demo.text(kCareersFile))) {
+        if (career.pli)
+            levels.push_back(*career.pli);
+    }
+    ASSERT_GT(levels.size(), 100u);
+    std::sort(levels.begin(), levels.end(), std::greater<>());
+    EXPECT_LT(levels.front(), 100.0);
+    EXPECT_GT(levels[0] - levels[19], 1.0) << "the twenty best level indices are spread";
+
+    // The genotyping list holds animals that can still be sampled.
+    const QJsonObject priority = demo.json(kGenotypingPriorityFile).toObject();
+    const int refYear = priority[QStringLiteral("refYear")].toInt();
+
+    // A genotyped stallion of the lines past his first seasons at stud has foals there.
+    QSet<QString> sireCards, lineHorses;
+    for (const BreedGroup &group : breed) {
+        for (const ProgenitorCard &card : group.sires)
+            sireCards.insert(card.name);
+        for (const BreedHorse &horse : group.horses)
+            lineHorses.insert(horse.name);
+    }
+    for (const Horse &horse : readHorses(demo.text(kHorsesFile))) {
+        if (horse.isStallion() && lineHorses.contains(horse.name) && refYear - horse.birthYear.value_or(refYear) >= 7) {
+            EXPECT_TRUE(sireCards.contains(horse.name)) << horse.name.toStdString();
+        }
+    }
+    const QJsonArray rows = priority[QStringLiteral("rows")].toArray();
+    ASSERT_FALSE(rows.isEmpty());
+    for (const QJsonValue &row : rows) {
+        EXPECT_LE(refYear - row[QStringLiteral("born")].toInt(), 25)
+            << row[QStringLiteral("name")].toString().toStdString();
+    }
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "demo_gen/loci.h"
 
 #include <algorithm>
-#include <map>
+#include <set>
 
 namespace sorvane::demo {
 
@@ -84,11 +84,14 @@ void writeCard(JsonWriter &json, const DataSet &data, int parent, const std::vec
     json.endObject();
 }
 
-void writeCards(JsonWriter &json, const DataSet &data, const std::map<int, std::vector<int>> &byParent)
+// The cards of the sires (or dams) of a line's foals. A card counts the
+// progenitor's foals across the whole register, not only this line's, so the
+// cards of one progenitor in several lines agree and a profile shows its true total.
+void writeCards(JsonWriter &json, const DataSet &data, const std::set<int> &parents)
 {
     std::vector<std::pair<int, int>> order;
-    for (const auto &[parent, children] : byParent)
-        order.push_back({parent, int(children.size())});
+    for (const int parent : parents)
+        order.push_back({parent, int(data.offspring[std::size_t(parent)].size())});
     std::stable_sort(order.begin(), order.end(), [&](const auto &a, const auto &b) {
         if (a.second != b.second)
             return a.second > b.second;
@@ -96,7 +99,7 @@ void writeCards(JsonWriter &json, const DataSet &data, const std::map<int, std::
     });
     json.beginArray();
     for (const auto &[parent, n] : order)
-        writeCard(json, data, parent, byParent.at(parent));
+        writeCard(json, data, parent, data.offspring[std::size_t(parent)]);
     json.endArray();
 }
 
@@ -109,15 +112,15 @@ std::string breedJson(const DataSet &data)
     json.beginArray();
     for (std::size_t line = 0; line < herd.lineStud.size(); ++line) {
         std::vector<int> horses;
-        std::map<int, std::vector<int>> bySire, byDam;
+        std::set<int> sires, dams;
         for (const int a : data.breedHorses()) {
             if (herd.lineOf(a) != int(line))
                 continue;
             horses.push_back(a);
             if (herd.at(a).sire >= 0)
-                bySire[herd.at(a).sire].push_back(a);
+                sires.insert(herd.at(a).sire);
             if (herd.at(a).dam >= 0)
-                byDam[herd.at(a).dam].push_back(a);
+                dams.insert(herd.at(a).dam);
         }
         json.breakLine();
         json.beginObject();
@@ -141,14 +144,14 @@ std::string breedJson(const DataSet &data)
                 json.key("career");
                 writeCareer(json, *c);
             }
-            json.key("inbreedingPed").real(data.f[std::size_t(a)], 6);
+            json.realField("inbreedingPed", data.pedigreeF(a), 6);
             json.endObject();
         }
         json.endArray();
         json.key("sires");
-        writeCards(json, data, bySire);
+        writeCards(json, data, sires);
         json.key("dams");
-        writeCards(json, data, byDam);
+        writeCards(json, data, dams);
         json.endObject();
     }
     json.endArray();

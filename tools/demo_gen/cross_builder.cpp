@@ -94,7 +94,12 @@ CrossOutcome writeCross(JsonWriter &json, const CrossInputs &in)
     }
     const int total = int(in.siblings.size());
     parts.siblings = siblingPoints(total, tripleCrown, ghosts);
-    const double uncapped = compatibilityScore(parts);
+    double penalty = 0;
+    if (chip && in.legacyDiseasePenalty) {
+        const double affected = 1 - (1 - odds(in, Wffs)[2]) * (1 - odds(in, Fibrosis)[2]);
+        penalty = -std::round(500 * affected) / 10;
+    }
+    const double uncapped = compatibilityScore(parts) + penalty;
 
     // The relationship the banner reports: a named one from the pedigree, or
     // a genomic relatedness as close as a sibling mating.
@@ -122,7 +127,7 @@ CrossOutcome writeCross(JsonWriter &json, const CrossInputs &in)
     json.key("tc_raw").real(parts.siblings, 1);
     if (chip)
         json.key("drd3_raw").real(temperamentPoints(odds(in, Drd3)), 1);
-    json.key("diseasePenalty").real(0, 1);
+    json.key("diseasePenalty").real(penalty, 1);
     if (outcome.capped)
         json.key("uncappedScore").real(uncapped, 1);
     json.endObject();
@@ -150,9 +155,11 @@ CrossOutcome writeCross(JsonWriter &json, const CrossInputs &in)
         const CopyOdds ext = odds(in, Extension);
         const CopyOdds agouti = odds(in, Agouti);
         json.key("coat").beginObject();
-        json.key("alazan").real(ext[2], kDecimals);
-        json.key("zainoAlazan").real(ext[1], kDecimals);
-        json.key("zainoPuro").real(ext[0], kDecimals);
+        if (in.stallion.extensionCalled && in.mare.extensionCalled) {
+            json.key("alazan").real(ext[2], kDecimals);
+            json.key("zainoAlazan").real(ext[1], kDecimals);
+            json.key("zainoPuro").real(ext[0], kDecimals);
+        }
         json.key("claro").real(agouti[0], kDecimals);
         json.key("tostado").real(agouti[1], kDecimals);
         json.key("obscuro").real(agouti[2], kDecimals);

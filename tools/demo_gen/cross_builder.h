@@ -18,6 +18,7 @@ struct CrossParent
     bool chip = false; // a full chip genotype; false: MSTN typed by PCR only
     LocusCounts loci{};
     std::optional<double> froh;
+    bool extensionCalled = true; // false: the chip gave no call at the Extension locus
 };
 
 // A full sibling of the planned foal, already born.
@@ -45,6 +46,9 @@ struct CrossInputs
     std::optional<double> expectedFoalFroh; // when both are chip-typed
     std::optional<Relationship> relationship; // named relationship in the pedigree
     std::vector<SiblingRecord> siblings;
+    // Scored by the pipeline's earlier run, which still took points off for a
+    // possible affected foal (50 points times its probability).
+    bool legacyDiseasePenalty = false;
 };
 
 struct CrossOutcome

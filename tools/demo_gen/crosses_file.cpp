@@ -1,4 +1,4 @@
-// crosses.json: every genotyped stallion with every genotyped mare.
+// crosses.json: every genotyped stallion with every genotyped mare the last cross run included.
 
 #include "demo_gen/data_files.h"
 
@@ -24,6 +24,7 @@ CrossParent parentOf(const DataSet &data, int a)
     p.loci = countsOf(x.loci[0], x.loci[1]);
     if (p.chip)
         p.froh = data.genomics->profile(a).froh;
+    p.extensionCalled = !data.extensionNoCall[std::size_t(a)];
     return p;
 }
 
@@ -49,13 +50,31 @@ std::vector<int> sortedByName(const DataSet &data, std::vector<int> animals)
     return animals;
 }
 
+// The stallion whose crosses the pipeline's earlier run scored: the oldest
+// chip-typed carrier of a disease allele (the first by name among equals), or -1.
+int legacyRunStallion(const DataSet &data, const std::vector<int> &stallions)
+{
+    int found = -1;
+    for (const int s : stallions) {
+        const Animal &x = data.herd.at(s);
+        const LocusCounts loci = countsOf(x.loci[0], x.loci[1]);
+        if (data.chip[std::size_t(s)] && (loci[Wffs] > 0 || loci[Fibrosis] > 0)
+            && (found < 0 || x.born < data.herd.at(found).born))
+            found = s;
+    }
+    return found;
+}
+
 } // namespace
 
 std::string crossesJson(DataSet &data)
 {
     const Pedigree pedigree = data.herd.pedigree();
     const std::vector<int> stallions = sortedByName(data, data.genotypedStallions);
-    const std::vector<int> mares = sortedByName(data, data.genotypedMares);
+    std::vector<int> mares = sortedByName(data, data.genotypedMares);
+    // A mare genotyped after the last cross run has no crosses yet.
+    std::erase(mares, data.genotypedAfterCrossRun);
+    const int legacyStallion = legacyRunStallion(data, stallions);
 
     // Kinships first: relatedness is measured against the average pair.
     struct PairKinship
@@ -106,6 +125,7 @@ std::string crossesJson(DataSet &data)
             in.genomicRelatedness = k.realised.has_value();
             in.relatedness = k.realised ? relative(*k.realised, realisedMean) : relative(k.pedigree, pedigreeMean);
             in.relationship = closeRelationship(pedigree, s, m);
+            in.legacyDiseasePenalty = s == legacyStallion;
             if (const auto it = foalsByDam.find(m); it != foalsByDam.end()) {
                 for (const int child : it->second)
                     in.siblings.push_back(siblingOf(data, child));

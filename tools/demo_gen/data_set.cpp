@@ -14,6 +14,18 @@ namespace sorvane::demo {
 
 namespace {
 
+// The level index stays on the 0–100 scale of the score it adjusts. Above 80
+// it bends towards 100 without reaching it, so the best horses stay apart as
+// measured indices do, instead of piling up at a hard ceiling.
+double levelIndexScale(double adjusted)
+{
+    constexpr double kKnee = 80;
+    constexpr double kBend = 60; // how far above the knee the curve has gone two thirds of the way
+    if (adjusted <= kKnee)
+        return adjusted;
+    return kKnee + (100 - kKnee) * (1 - std::exp(-(adjusted - kKnee) / kBend));
+}
+
 void addUnique(std::vector<int> &list, std::unordered_map<int, std::size_t> &index, const std::vector<int> &items)
 {
     for (const int a : items) {
@@ -108,9 +120,9 @@ void simulateCareers(DataSet &data)
         // The level index is the PS on its own 0–100 scale, adjusted for how long
         // the horse played compared with horses born around the same time.
         if (c.ps)
-            c.pli = std::min(100.0, *c.ps * factor);
+            c.pli = levelIndexScale(*c.ps * factor);
         if (c.estimated && c.psObserved)
-            c.pliObs = std::min(100.0, *c.psObserved * factor);
+            c.pliObs = levelIndexScale(*c.psObserved * factor);
     }
 }
 
@@ -187,7 +199,7 @@ DataSet generateDataSet(const Scale &scale, std::uint64_t seed)
 
     simulateCareers(data);
     chooseGenotypedAnimals(data);
-    addNameVariants(data);
+    simulateGenotypingRuns(data);
     assignIdentities(data.herd);
     markTopTen(data);
     chooseMatrixAnimals(data);

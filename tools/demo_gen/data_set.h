@@ -49,6 +49,8 @@ struct DataSet
     std::vector<int> genotypedGeldings; // typed, in no cross
     std::vector<char> chip; // per animal: full chip genotype
     std::vector<char> pcrOnly; // per animal: MSTN by PCR only
+    std::vector<char> extensionNoCall; // per animal: the chip gave no call at the Extension locus
+    int genotypedAfterCrossRun = -1; // a genotyped mare the last cross run did not include, or -1
     std::vector<int> matrixStallions; // the pedigree crosses table, in file order
     std::vector<int> matrixMares;
 
@@ -59,6 +61,14 @@ struct DataSet
     std::unique_ptr<Genomics> genomics;
     std::unordered_map<int, int> averageCrossScore; // filled while the crosses are written
 
+    // The pedigree F of an animal, absent without any recorded ancestor: an
+    // unknown pedigree gives no value rather than a reassuring zero.
+    std::optional<double> pedigreeF(int animal) const
+    {
+        if (maxGen[std::size_t(animal)] == 0)
+            return std::nullopt;
+        return f[std::size_t(animal)];
+    }
     const Career *careerOf(int animal) const
     {
         const int i = careerIndex[std::size_t(animal)];
@@ -75,7 +85,7 @@ DataSet generateDataSet(const Scale &scale, std::uint64_t seed);
 // Steps of generateDataSet, exposed for their own use.
 void simulateCareers(DataSet &data);
 void chooseGenotypedAnimals(DataSet &data);
-void addNameVariants(DataSet &data);
+void simulateGenotypingRuns(DataSet &data);
 void assignIdentities(Herd &herd);
 void chooseMatrixAnimals(DataSet &data);
 

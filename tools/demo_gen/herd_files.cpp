@@ -88,10 +88,11 @@ std::string horsesJson(const DataSet &data)
             json.key("temperament").value(temperamentCategory(loci[Drd3]));
             json.key("inbreeding").real(data.genomics->profile(a).froh, 4);
         }
-        json.key("inbreedingPed").real(data.f[std::size_t(a)], 6);
+        json.realField("inbreedingPed", data.pedigreeF(a), 6);
         if (chip) {
             json.key("bsi").real(bodySizeIndex(loci[Lcorl], loci[Zfat], loci[Lasp1]), 2);
-            json.key("coatAlazan").value(extensionCategory(loci[Extension]));
+            if (!data.extensionNoCall[std::size_t(a)])
+                json.key("coatAlazan").value(extensionCategory(loci[Extension]));
             json.key("coatZaino").value(agoutiCategory(loci[Agouti]));
             json.key("hepaticFibrosis").value(diseaseCategory(loci[Fibrosis]));
             json.key("wffs").value(diseaseCategory(loci[Wffs]));

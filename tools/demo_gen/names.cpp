@@ -2,6 +2,8 @@
 
 #include "demo_gen/random.h"
 
+#include "data/name_slug.h"
+
 #include <vector>
 
 namespace sorvane::demo {
@@ -101,23 +103,23 @@ QString NameBook::givenName(Random &random, char sex, const QString &parentGiven
 
 QString NameBook::registeredName(const QString &prefix, const QString &given)
 {
-    if (prefix.isEmpty())
-        return given; // early animals: bare names, repeated freely
-    const int times = ++m_used[prefix + u'|' + given];
-    QString name = prefix + u' ' + given;
-    if (times > 1)
-        name += u' ' + roman(times);
-    return name;
+    return unique(prefix.isEmpty() ? given : prefix + u' ' + given);
 }
 
 QString NameBook::importName()
 {
     const int n = int(std::size(kImportNames));
     const int i = m_imports++;
-    QString name = QString::fromLatin1(kImportNames[std::size_t(i % n)]);
-    if (i >= n)
-        name += u' ' + roman(i / n + 1);
-    return name;
+    return unique(QString::fromLatin1(kImportNames[std::size_t(i % n)]));
+}
+
+QString NameBook::unique(const QString &name)
+{
+    QString candidate = name;
+    for (int numeral = 2; m_taken.contains(slug(candidate)); ++numeral)
+        candidate = name + u' ' + roman(numeral);
+    m_taken.insert(slug(candidate));
+    return candidate;
 }
 
 QString NameBook::roman(int number)

@@ -86,7 +86,12 @@ std::string pedigreeGraphJson(const DataSet &data)
     json.breakLine();
     json.key("roster").beginObject();
     column(json, "idx", r, [&](int i) { json.value(roster[std::size_t(i)]); });
-    column(json, "f", r, [&](int i) { json.real(data.f[std::size_t(roster[std::size_t(i)])], 6); });
+    column(json, "f", r, [&](int i) {
+        if (const auto f = data.pedigreeF(roster[std::size_t(i)]))
+            json.real(*f, 6);
+        else
+            json.null();
+    });
     column(json, "eg", r, [&](int i) { json.real(data.eg[std::size_t(roster[std::size_t(i)])], 2); });
     column(json, "max_gen", r, [&](int i) { json.value(data.maxGen[std::size_t(roster[std::size_t(i)])]); });
     column(json, "xid", r, [&](int i) { json.value(herd.at(roster[std::size_t(i)]).registerId); });

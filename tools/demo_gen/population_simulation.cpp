@@ -478,8 +478,8 @@ void PopulationSimulation::cloneFamous(int year)
     clone.born = year;
     clone.flags = kCloneFlag;
     clone.cloneOf = best;
-    clone.name =
-        QStringLiteral("%1 Clon %2").arg(clone.name).arg(clonesOf[std::size_t(best)] + 1, 2, 10, QLatin1Char('0'));
+    clone.name = m_names.unique(
+        QStringLiteral("%1 Clon %2").arg(clone.name).arg(clonesOf[std::size_t(best)] + 1, 2, 10, QLatin1Char('0')));
     clone.owner = m_herd.lineStud[std::size_t(m_herd.lineOf(best))];
     clone.broodmare = true;
     clone.stallion = false;

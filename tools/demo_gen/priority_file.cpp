@@ -13,6 +13,10 @@ namespace sorvane::demo {
 namespace {
 
 constexpr int kRecentYears = 5;
+// A list of animals to sample now holds animals that can still be sampled:
+// horses of 25 or younger in the reference year are taken as alive, older ones
+// as gone (the breeder keeps no stored samples of them).
+constexpr int kOldestSamplableAge = 25;
 
 struct Candidate
 {
@@ -35,7 +39,8 @@ std::string genotypingPriorityJson(const DataSet &data)
     const int refYear = herd.lastYear;
     std::vector<Candidate> list;
     for (const int a : data.breedHorses()) {
-        if (data.chip[std::size_t(a)] || data.offspring[std::size_t(a)].empty())
+        if (data.chip[std::size_t(a)] || data.offspring[std::size_t(a)].empty()
+            || herd.ageIn(a, refYear) > kOldestSamplableAge)
             continue;
         Candidate c;
         c.animal = a;

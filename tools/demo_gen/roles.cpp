@@ -1,5 +1,4 @@
-// Which animals the breeder genotyped, and the identifiers and name variants
-// of the register.
+// Which animals the breeder genotyped, and the identifiers of the register.
 
 #include "demo_gen/data_set.h"
 
@@ -58,7 +57,9 @@ void chooseGenotypedAnimals(DataSet &data)
                 outsideSires.push_back(a);
             if (x.stallion && line && x.born <= last - 4 && foalsSince(data, a, last - 12) > 0)
                 lineSires.push_back(a);
-            if (line && x.born >= last - 8 && x.born <= last - 2 && !(x.flags & kCloneFlag))
+            // Colts typed before they breed are young: an older stallion of
+            // the lines is typed for the foals he has there.
+            if (line && x.born >= last - 6 && x.born <= last - 2 && !(x.flags & kCloneFlag))
                 youngColts.push_back(a);
             if (line && !x.stallion && x.born >= last - 16 && x.born <= last - 5 && data.careerOf(a))
                 playingMales.push_back(a);
@@ -119,53 +120,26 @@ void chooseGenotypedAnimals(DataSet &data)
         data.chip[std::size_t(a)] = 1;
 }
 
-void addNameVariants(DataSet &data)
+void simulateGenotypingRuns(DataSet &data)
 {
-    Herd &herd = data.herd;
-    const std::vector<int> &mares = data.genotypedMares;
-    if (mares.size() < 6)
-        return;
-    std::vector<int> plain; // mares named prefix + given, without a numeral
-    for (const int a : mares) {
-        const Animal &x = herd.at(a);
-        if (herd.isBreedHorse(a) && x.name.endsWith(x.given) && !(x.flags & kCloneFlag))
-            plain.push_back(a);
+    // A chip now and then gives no call at one locus; the breeder's file then
+    // lacks that result, and the crosses of the animal lack its outcomes.
+    constexpr double kExtensionNoCallRate = 0.03;
+    const Herd &herd = data.herd;
+    data.extensionNoCall.assign(std::size_t(herd.size()), 0);
+    Random random(mixSeed(data.seed, hashText("extension no-call")));
+    for (const int a : data.genotypedAnimals()) {
+        if (data.chip[std::size_t(a)] && random.chance(kExtensionNoCallRate))
+            data.extensionNoCall[std::size_t(a)] = 1;
     }
-    if (plain.size() < 5)
-        return;
-    auto rename = [&](int a, const QString &name) { herd.at(a).name = name; };
-    // Two mares whose names differ only in letter case.
-    {
-        const Animal &first = herd.at(plain[0]);
-        QString variant = first.name;
-        const qsizetype at = variant.size() - first.given.size();
-        variant[at] = variant[at].toLower();
-        rename(plain[1], variant);
-    }
-    // Two whose names differ only in an accent.
-    static const QString kAccented = QStringLiteral("áéíóú");
-    static const QString kPlain = QStringLiteral("aeiou");
-    for (std::size_t i = 2; i + 1 < plain.size(); ++i) {
-        const Animal &first = herd.at(plain[i]);
-        const qsizetype at = first.name.size() - first.given.size();
-        for (qsizetype k = at; k < first.name.size(); ++k) {
-            const qsizetype v = kAccented.indexOf(first.name[k]);
-            if (v < 0)
-                continue;
-            QString variant = first.name;
-            variant[k] = kPlain[v];
-            rename(plain[i + 1], variant);
-            i = plain.size();
-            break;
-        }
-    }
-    // An old mare of the lines whose name a genotyped mare carries again.
-    for (int a = 0; a < herd.size(); ++a) {
-        const Animal &x = herd.at(a);
-        if (herd.isBreedHorse(a) && x.sex == 'F' && x.born <= herd.lastYear - 25 && !data.isGenotyped(a)) {
-            herd.at(a).name = herd.at(plain.back()).name;
-            break;
-        }
+    // The youngest chip-typed mare was genotyped after the last run of the
+    // cross simulations: she is in the roster without any cross.
+    for (const int a : data.genotypedMares) {
+        if (!data.chip[std::size_t(a)])
+            continue;
+        const int best = data.genotypedAfterCrossRun;
+        if (best < 0 || herd.at(a).born > herd.at(best).born)
+            data.genotypedAfterCrossRun = a;
     }
 }
 

@@ -144,6 +144,7 @@ std::vector<Shot> allShots()
     std::ranges::move(structureShots(), std::back_inserter(shots));
     for (Shot &shot : rankingsShots())
         shots.push_back(std::move(shot));
+    std::ranges::move(crossesShots(), std::back_inserter(shots));
     return shots;
 }
 

@@ -29,6 +29,8 @@ std::vector<Shot> herdShots();
 std::vector<Shot> structureShots();
 // The rankings screen (tour_rankings.cpp).
 std::vector<Shot> rankingsShots();
+// The genomic crosses destination (tour_crosses.cpp).
+std::vector<Shot> crossesShots();
 
 // A shot that cannot bring the application into its state (a destination,
 // page, sheet or animal that does not exist) throws this; the tour then fails

@@ -1,0 +1,281 @@
+#include "screens/crosses/advisor/mating_tile_delegate.h"
+
+#include "controls/chip_painter.h"
+#include "controls/live.h"
+#include "screens/crosses/advisor/mating_list_model.h"
+#include "screens/crosses/advisor/mating_tile_layout.h"
+#include "screens/crosses/cross_icons.h"
+#include "theme/colors.h"
+#include "theme/icons.h"
+#include "theme/metrics.h"
+#include "theme/typography.h"
+
+#include <QAbstractItemView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace sorvane {
+
+namespace {
+
+QFont headerFont(double scale)
+{
+    return typography::font(typography::Role::subtitle, scale);
+}
+
+QFont smallFont(double scale)
+{
+    return typography::font(typography::Role::caption, scale);
+}
+
+QFont noteFont(double scale)
+{
+    return typography::font(typography::Role::bodySmall, scale);
+}
+
+// The layout of a row that is not a tile.
+MatingTextRowLayout textRowLayout(const MatingListModel &model, int row, int width, double scale)
+{
+    switch (model.kindAt(row)) {
+    case MatingListModel::RowKind::header:
+        return {model.headerText(), model.headerNote(), false, headerFont(scale), smallFont(scale), width, scale};
+    case MatingListModel::RowKind::herdNote:
+        return {QString(), model.herdNote(), true, noteFont(scale), noteFont(scale), width, scale};
+    default:
+        return {model.noValueTitle(),
+                model.noValueNames(),
+                false,
+                typography::font(typography::Role::label, scale),
+                noteFont(scale),
+                width,
+                scale};
+    }
+}
+
+void paintChip(QPainter &p, const QRect &box, const MatingChip &c, const QFont &font, int markWidth)
+{
+    p.setPen(c.framed ? QPen(color::qt(color::good), 1.5) : QPen(color::withOpacity(c.color, 0.35), 1));
+    p.setBrush(color::withOpacity(c.color, 0.12));
+    p.drawRoundedRect(QRectF(box).adjusted(0.75, 0.75, -0.75, -0.75), 5, 5);
+    QRect text = box.adjusted(chip::padX, 0, -chip::padX, 0);
+    if (c.mark != MatingChip::Mark::none) {
+        const double size = markWidth - 3;
+        const bool trailing = c.mark == MatingChip::Mark::arrowUp || c.mark == MatingChip::Mark::arrowDown;
+        const QRectF icon(trailing ? text.right() + 1 - size : text.left(), box.center().y() - size / 2 + 0.5, size,
+                          size);
+        const QColor tone = color::qt(c.color);
+        switch (c.mark) {
+        case MatingChip::Mark::blocked:
+            paintIcon(p, icon, Icon::blocked, tone);
+            break;
+        case MatingChip::Mark::family:
+            paintIcon(p, icon, Icon::family, tone, true);
+            break;
+        case MatingChip::Mark::warning:
+            paintIcon(p, icon, Icon::warning, tone);
+            break;
+        case MatingChip::Mark::arrowUp:
+            paintCrossIcon(p, icon, CrossIcon::arrowUp, tone);
+            break;
+        case MatingChip::Mark::arrowDown:
+            paintCrossIcon(p, icon, CrossIcon::arrowDown, tone);
+            break;
+        case MatingChip::Mark::none:
+            break;
+        }
+        if (trailing)
+            text.setRight(text.right() - markWidth);
+        else
+            text.setLeft(text.left() + markWidth);
+    }
+    p.setFont(font);
+    p.setPen(color::qt(c.color));
+    p.drawText(text, Qt::AlignCenter, c.text);
+}
+
+} // namespace
+
+MatingTileDelegate::MatingTileDelegate(const MatingListModel &model, const UiEnvironment &env, QAbstractItemView *view)
+    : QStyledItemDelegate(view)
+    , m_model(model)
+    , m_env(env)
+    , m_view(view)
+{
+    live::relayoutOnChange(view, env, [this] {
+        m_heights.clear();
+        m_fonts.reset();
+    });
+    // An opened or closed tile changes its height: the list lays out again.
+    connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &first, const QModelIndex &last) {
+        for (int row = first.row(); row <= last.row(); ++row)
+            emit sizeHintChanged(m_model.index(row));
+    });
+}
+
+const MatingTileFonts &MatingTileDelegate::fonts() const
+{
+    if (!m_fonts || m_fonts->scale != m_env.scale())
+        m_fonts = std::make_shared<const MatingTileFonts>(m_env.scale());
+    return *m_fonts;
+}
+
+int MatingTileDelegate::cardWidth() const
+{
+    return qMax(300, qMin(metrics::contentWidth, m_view->viewport()->width() - 2 * metrics::pagePadding));
+}
+
+QPoint MatingTileDelegate::cardOrigin(const QRect &rowRect) const
+{
+    return QPoint(rowRect.left() + qMax(0, (rowRect.width() - cardWidth()) / 2), rowRect.top());
+}
+
+QSize MatingTileDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    const int width = cardWidth();
+    const int row = index.row();
+    if (m_model.kindAt(row) != MatingListModel::RowKind::tile)
+        return QSize(width, textRowLayout(m_model, row, width, m_env.scale()).height());
+    const MatingTileData &tile = m_model.tileAt(row);
+    const HeightKey key{m_model.crossAt(row), tile.expanded, width};
+    auto it = m_heights.constFind(key);
+    if (it == m_heights.cend())
+        it = m_heights.insert(key, MatingTileLayout(tile, width, fonts()).height());
+    return QSize(width, *it);
+}
+
+void MatingTileDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->translate(cardOrigin(option.rect));
+    if (m_model.kindAt(index.row()) == MatingListModel::RowKind::tile)
+        paintTile(*p, index.row());
+    else
+        paintTextRow(*p, index.row());
+    p->restore();
+}
+
+void MatingTileDelegate::paintTile(QPainter &p, int row) const
+{
+    const MatingTileData &d = m_model.tileAt(row);
+    const MatingTileLayout layout(d, cardWidth(), fonts());
+
+    p.setPen(QPen(color::qt(color::outline), 1));
+    p.setBrush(color::qt(color::surface));
+    p.drawRoundedRect(QRectF(layout.card()).adjusted(0.5, 0.5, -0.5, -0.5), metrics::cardRadius, metrics::cardRadius);
+
+    p.setFont(layout.fonts().position);
+    p.setPen(color::qt(color::good));
+    p.drawText(layout.position(), Qt::AlignLeft | Qt::AlignVCenter, d.position);
+    p.setFont(layout.fonts().name);
+    p.setPen(color::qt(color::onSurface));
+    p.drawText(layout.name(), Qt::AlignLeft | Qt::AlignVCenter,
+               layout.fonts().nameFm.elidedText(d.name, Qt::ElideRight, layout.name().width()));
+    p.setFont(layout.fonts().value);
+    p.drawText(layout.value(), Qt::AlignRight | Qt::AlignVCenter, d.value);
+
+    const QRectF bar = layout.bar();
+    p.setPen(Qt::NoPen);
+    p.setBrush(color::qt(color::trackGround));
+    p.drawRoundedRect(bar, 2, 2);
+    if (d.barFraction > 0) {
+        p.setBrush(color::qt(color::good));
+        p.drawRoundedRect(
+            QRectF(bar.left(), bar.top(), std::max(bar.height(), bar.width() * d.barFraction), bar.height()), 2, 2);
+    }
+
+    const QFont chipFont = layout.fonts().chip;
+    for (std::size_t i = 0; i < d.chips.size(); ++i)
+        paintChip(p, layout.chips()[i], d.chips[i], chipFont, layout.chipMarkWidth());
+    if (d.hasMstnBar()) {
+        const QRectF box = layout.mstnBar();
+        const double total = d.mstnParts[0] + d.mstnParts[1] + d.mstnParts[2];
+        const quint32 tones[3] = {color::sprinterYellow, color::good, color::cyanBlue};
+        QPainterPath clip;
+        clip.addRoundedRect(box, box.height() / 2, box.height() / 2);
+        p.save();
+        p.setClipPath(clip);
+        double x = box.left();
+        for (int i = 0; i < 3; ++i) {
+            const double w = box.width() * d.mstnParts[std::size_t(i)] / total;
+            p.fillRect(QRectF(x, box.top(), w, box.height()), color::qt(tones[i]));
+            x += w;
+        }
+        p.restore();
+    }
+
+    if (!d.expanded)
+        return;
+    p.fillRect(layout.divider(), color::qt(color::outline));
+    for (std::size_t i = 0; i < d.details.size(); ++i) {
+        const MatingDetailLine &line = d.details[i];
+        const MatingTileLayout::DetailLine &at = layout.details()[i];
+        p.setFont(layout.fonts().label);
+        p.setPen(color::qt(color::secondary));
+        p.drawText(at.label, Qt::AlignLeft | Qt::AlignVCenter,
+                   layout.fonts().labelFm.elidedText(line.label, Qt::ElideRight, at.label.width()));
+        if (!at.help.isEmpty())
+            paintIcon(p, at.help, Icon::info, color::qt(color::secondary));
+        p.setFont(layout.fonts().detailValue);
+        p.setPen(color::qt(line.color));
+        p.drawText(at.value, Qt::AlignRight | Qt::AlignVCenter, line.value);
+    }
+    p.setFont(layout.fonts().reason);
+    p.setPen(color::qt(color::secondary));
+    for (qsizetype i = 0; i < d.reasons.size(); ++i)
+        p.drawText(layout.reasons()[std::size_t(i)], Qt::TextWordWrap, d.reasons[i]);
+}
+
+void MatingTileDelegate::paintTextRow(QPainter &p, int row) const
+{
+    const double scale = m_env.scale();
+    const MatingTextRowLayout layout = textRowLayout(m_model, row, cardWidth(), scale);
+    switch (m_model.kindAt(row)) {
+    case MatingListModel::RowKind::header:
+        p.setFont(headerFont(scale));
+        p.setPen(color::qt(color::onSurface));
+        p.drawText(layout.title(), Qt::TextWordWrap, m_model.headerText());
+        p.setFont(smallFont(scale));
+        p.setPen(color::qt(color::secondary));
+        p.drawText(layout.text(), Qt::TextWordWrap, m_model.headerNote());
+        break;
+    case MatingListModel::RowKind::herdNote:
+        paintIcon(p, layout.icon(), Icon::info, color::qt(color::secondary));
+        p.setFont(noteFont(scale));
+        p.setPen(color::qt(color::secondary));
+        p.drawText(layout.text(), Qt::TextWordWrap, m_model.herdNote());
+        break;
+    default:
+        p.setFont(typography::font(typography::Role::label, scale));
+        p.setPen(color::qt(color::caution));
+        p.drawText(layout.title(), Qt::TextWordWrap, m_model.noValueTitle());
+        p.setFont(noteFont(scale));
+        p.setPen(color::qt(color::lightGrey));
+        p.drawText(layout.text(), Qt::TextWordWrap, m_model.noValueNames());
+        break;
+    }
+}
+
+bool MatingTileDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
+                                     const QModelIndex &index)
+{
+    if (event->type() != QEvent::MouseButtonRelease || m_model.kindAt(index.row()) != MatingListModel::RowKind::tile)
+        return false;
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const MatingTileData &d = m_model.tileAt(index.row());
+    const MatingTileLayout layout(d, cardWidth(), fonts());
+    const QPoint local = mouse->position().toPoint() - cardOrigin(option.rect);
+    if (!layout.card().contains(local))
+        return false;
+    const int help = layout.helpAt(local);
+    if (help >= 0)
+        emit helpRequested(d.details[std::size_t(help)].helpId);
+    else
+        emit tileClicked(index.row());
+    return true;
+}
+
+} // namespace sorvane

@@ -1,0 +1,143 @@
+#include "screens/crosses/cross_icons.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace sorvane {
+
+namespace {
+
+void line(QPainter &p, double x1, double y1, double x2, double y2)
+{
+    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void arrowHead(QPainter &p, QPointF tip, double dx, double dy)
+{
+    p.drawLine(tip, tip + QPointF(dx * 4 - dy * 4, dy * 4 + dx * 4));
+    p.drawLine(tip, tip + QPointF(dx * 4 + dy * 4, dy * 4 - dx * 4));
+}
+
+void fill(QPainter &p, const QPainterPath &path, const QColor &color)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPath(path);
+    p.restore();
+}
+
+} // namespace
+
+void paintCrossIcon(QPainter &painter, const QRectF &box, CrossIcon icon, const QColor &color, bool filled)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(box.topLeft());
+    painter.scale(box.width() / 24.0, box.height() / 24.0);
+    painter.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    QPainter &p = painter;
+
+    switch (icon) {
+    case CrossIcon::bookmark: {
+        QPainterPath mark;
+        mark.moveTo(6.5, 3.5);
+        mark.lineTo(17.5, 3.5);
+        mark.lineTo(17.5, 20.5);
+        mark.lineTo(12, 16.5);
+        mark.lineTo(6.5, 20.5);
+        mark.closeSubpath();
+        if (filled)
+            fill(p, mark, color);
+        else
+            p.drawPath(mark);
+        break;
+    }
+    case CrossIcon::speed: {
+        p.drawArc(QRectF(3, 5, 18, 18), 0, 180 * 16);
+        line(p, 3, 14, 5, 14);
+        line(p, 19, 14, 21, 14);
+        line(p, 12, 14, 16.5, 8.5);
+        QPainterPath hub;
+        hub.addEllipse(QPointF(12, 14), 1.8, 1.8);
+        fill(p, hub, color);
+        break;
+    }
+    case CrossIcon::weight: {
+        QPainterPath body;
+        body.moveTo(7, 9);
+        body.lineTo(17, 9);
+        body.lineTo(20, 20.5);
+        body.lineTo(4, 20.5);
+        body.closeSubpath();
+        fill(p, body, color);
+        p.drawEllipse(QPointF(12, 6), 2.6, 2.6);
+        break;
+    }
+    case CrossIcon::fitness:
+        line(p, 7, 12, 17, 12);
+        p.setPen(QPen(color, 2.6, Qt::SolidLine, Qt::RoundCap));
+        line(p, 5.5, 7.5, 5.5, 16.5);
+        line(p, 18.5, 7.5, 18.5, 16.5);
+        line(p, 2.5, 10, 2.5, 14);
+        line(p, 21.5, 10, 21.5, 14);
+        break;
+    case CrossIcon::diversity:
+        line(p, 12, 21, 12, 12);
+        line(p, 12, 12, 5.5, 5);
+        line(p, 12, 12, 18.5, 5);
+        arrowHead(p, QPointF(5, 4.5), 0.7, 0.7);
+        arrowHead(p, QPointF(19, 4.5), -0.7, 0.7);
+        break;
+    case CrossIcon::trendUp:
+        p.drawPolyline(QPolygonF({QPointF(3, 18), QPointF(9, 12), QPointF(13, 15.5), QPointF(20.5, 7)}));
+        p.drawPolyline(QPolygonF({QPointF(15, 7), QPointF(20.5, 7), QPointF(20.5, 12.5)}));
+        break;
+    case CrossIcon::trendDown:
+        p.drawPolyline(QPolygonF({QPointF(3, 6), QPointF(9, 12), QPointF(13, 8.5), QPointF(20.5, 17)}));
+        p.drawPolyline(QPolygonF({QPointF(15, 17), QPointF(20.5, 17), QPointF(20.5, 11.5)}));
+        break;
+    case CrossIcon::tune:
+        for (const auto &[y, knob] : {std::pair{6.0, 15.0}, std::pair{12.0, 8.0}, std::pair{18.0, 13.0}}) {
+            line(p, 3.5, y, 20.5, y);
+            QPainterPath dot;
+            dot.addEllipse(QPointF(knob, y), 2.4, 2.4);
+            fill(p, dot, color);
+        }
+        break;
+    case CrossIcon::arrowUp:
+        line(p, 12, 19.5, 12, 5);
+        arrowHead(p, QPointF(12, 4.5), 0, 1);
+        break;
+    case CrossIcon::arrowDown:
+        line(p, 12, 4.5, 12, 19);
+        arrowHead(p, QPointF(12, 19.5), 0, -1);
+        break;
+    case CrossIcon::clear: {
+        p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
+        line(p, 8.8, 8.8, 15.2, 15.2);
+        line(p, 15.2, 8.8, 8.8, 15.2);
+        break;
+    }
+    }
+    painter.restore();
+}
+
+QIcon makeCrossIcon(CrossIcon icon, const QColor &color, int size, bool filled)
+{
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintCrossIcon(painter, QRectF(0, 0, size, size), icon, color, filled);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+} // namespace sorvane

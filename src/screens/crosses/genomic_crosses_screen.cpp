@@ -1,0 +1,43 @@
+#include "screens/crosses/genomic_crosses_screen.h"
+
+#include "app/app_context.h"
+#include "controls/ui_helpers.h"
+#include "screens/crosses/cross_simulator_screen.h"
+#include "screens/crosses/mating_advisor_screen.h"
+#include "screens/crosses/view_selector.h"
+
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace sorvane {
+
+GenomicCrossesScreen::GenomicCrossesScreen(AppContext &context, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("genomicCrossesScreen"));
+    setProperty("page", true);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_selector = new ViewSelector(context.env(), this);
+    layout->addWidget(ui::contentRow(m_selector, this, 10, 4));
+    m_stack = new QStackedWidget(this);
+    m_simulator = new CrossSimulatorScreen(context, m_stack);
+    m_advisor = new MatingAdvisorScreen(context, m_stack);
+    m_stack->addWidget(m_simulator);
+    m_stack->addWidget(m_advisor);
+    layout->addWidget(m_stack, 1);
+    connect(m_selector, &ViewSelector::selectionChanged, m_stack, &QStackedWidget::setCurrentIndex);
+}
+
+int GenomicCrossesScreen::selectedView() const
+{
+    return m_selector->selected();
+}
+
+void GenomicCrossesScreen::setSelectedView(int view)
+{
+    m_selector->setSelected(view);
+}
+
+} // namespace sorvane
