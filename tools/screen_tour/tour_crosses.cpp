@@ -6,6 +6,7 @@
 
 #include "app/sorvane_app.h"
 #include "controls/scroll_column.h"
+#include "controls/sibling_stats_card.h"
 #include "data/horse_repository.h"
 #include "data/mating_repository.h"
 #include "models/cross_alerts.h"
@@ -21,6 +22,7 @@
 #include <QListView>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <functional>
 
 namespace sorvane::tour {
@@ -185,6 +187,33 @@ std::vector<Shot> crossesShots()
                                             }),
                                   u"trait_coat"_s);
                      }});
+    // The close-relative banner in each of its colours: red for a capped relationship, amber for one to watch.
+    shots.push_back({u"crosses_close_relative_capped"_s, [](SorvaneApp &app) {
+                         simulate(app, findCross(app.context().repository, [](const CrossResult &c) {
+                                      return c.relationship && c.relationship->gate == u"cap";
+                                  }));
+                     }});
+    shots.push_back({u"crosses_close_relative_watch"_s, [](SorvaneApp &app) {
+                         simulate(app, findCross(app.context().repository, [](const CrossResult &c) {
+                                      return c.relationship && c.relationship->gate && c.relationship->gate != u"cap";
+                                  }));
+                     }});
+    // The statistics of the pair's earlier foals, closed and opened.
+    for (const bool expanded : {false, true}) {
+        shots.push_back({expanded ? u"crosses_sibling_card_expanded"_s : u"crosses_sibling_card_collapsed"_s,
+                         [expanded](SorvaneApp &app) {
+                             const CrossResult *cross = findCross(app.context().repository, [](const CrossResult &c) {
+                                 return c.siblings.total > 0
+                                     && std::any_of(c.reasonCodes.begin(), c.reasonCodes.end(),
+                                                    [](const ReasonCode &r) { return r.code == u"sibTc"; });
+                             });
+                             ResultSection *result = simulate(app, cross);
+                             require(result, "a simulated cross");
+                             auto *card = require(result->findChild<SiblingStatsCard *>(), "the sibling card");
+                             card->setExpanded(expanded);
+                             scrollResultTo(openCrosses(app, 0)->simulator(), u"siblingStatsCard"_s);
+                         }});
+    }
     shots.push_back({u"crosses_advisor_prompt"_s, [](SorvaneApp &app) { openCrosses(app, 1); }});
     shots.push_back({u"crosses_advisor_ranking"_s, [](SorvaneApp &app) {
                          advisorWith(app, [](const CrossResult &c) { return c.relationship.has_value(); });
