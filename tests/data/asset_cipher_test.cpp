@@ -94,7 +94,9 @@ QByteArray sealedWithRawPadding(const QByteArray &block)
 
 TEST(DecodeAssetBytes, RejectsBrokenContainers)
 {
-    const QByteArray good = sealAssetBytes("[\"a\"]", test::testKey());
+    // A fixed initialisation vector: with a fresh one, a wrong key deciphers to
+    // valid-looking padding about once in 256 runs.
+    const QByteArray good = sealAssetBytes("[\"a\"]", test::testKey(), QByteArray(16, '\x05'));
     const DataKey wrongKey{QByteArray(32, '\x11').toBase64(), QStringLiteral("x")};
     const struct
     {
