@@ -104,8 +104,7 @@ void showScreen(RunningApp &running, int index)
         return;
     }
     if (index == -1)
-        running.app->pushPage(
-            new AnimalProfileScreen(running.app->context(), richProfile(*bundle().repository), true));
+        running.app->pushPage(new AnimalProfileScreen(running.app->context(), richProfile(*bundle().repository), true));
     else
         running.app->pushPage(new GenotypingPriorityScreen(running.app->context()));
     settle();

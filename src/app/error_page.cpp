@@ -1,8 +1,8 @@
 #include "app/error_page.h"
 
 #include "l10n/texts/shell_texts.h"
-#include "theme/typography.h"
 #include "theme/colors.h"
+#include "theme/typography.h"
 
 #include <QFontDatabase>
 #include <QLabel>

@@ -44,7 +44,8 @@ SorvaneApp::~SorvaneApp() = default;
 
 QString SorvaneApp::applicationTitle() const
 {
-    return texts::shell::applicationTitle.in(m_locale.language(), m_context->repository.appConfig().organisationShortName);
+    return texts::shell::applicationTitle.in(m_locale.language(),
+                                             m_context->repository.appConfig().organisationShortName);
 }
 
 MainShell *SorvaneApp::shell() const

@@ -92,8 +92,8 @@ QStringList closeRelativeLines(Language language, const CrossRelationship &r)
         lines << texts::controls::genomicEquivalent.in(language, *r.equivalent, f);
     if (isCapped(r)) {
         if (r.uncappedScore)
-            lines << texts::controls::scoreCappedUncapped.in(
-                language, QString::number(fmt::roundHalfAway(*r.uncappedScore)));
+            lines << texts::controls::scoreCappedUncapped.in(language,
+                                                             QString::number(fmt::roundHalfAway(*r.uncappedScore)));
         else
             lines << texts::controls::scoreCapped.in(language);
     }

@@ -35,8 +35,8 @@ void PhenotypeInfoButton::setIconPixels(int size)
 {
     setIcon(makeIcon(Icon::info, color::qt(m_argb), size));
     setIconSize(QSize(size, size));
-    setStyleSheet(QStringLiteral("QToolButton { padding: 0px; margin-left: 3px; border-radius: %1px; }")
-                      .arg(size / 2 + 2));
+    setStyleSheet(
+        QStringLiteral("QToolButton { padding: 0px; margin-left: 3px; border-radius: %1px; }").arg(size / 2 + 2));
 }
 
 GlossaryButton::GlossaryButton(const UiEnvironment &env, Navigator &navigator, const QString &infoId, quint32 argb,

@@ -27,11 +27,16 @@ class TextSource
 {
 public:
     TextSource() = default;
-    TextSource(const QString &fixed) : m_fixed(fixed) {}
-    TextSource(const Text &text) : m_compose([text](Language language) { return text.in(language); }) {}
+    TextSource(const QString &fixed)
+        : m_fixed(fixed)
+    {
+    }
+    TextSource(const Text &text)
+        : m_compose([text](Language language) { return text.in(language); })
+    {
+    }
     template<typename F>
-        requires std::is_invocable_r_v<QString, F, Language>
-    TextSource(F compose)
+    requires std::is_invocable_r_v<QString, F, Language> TextSource(F compose)
         : m_compose(std::move(compose))
     {
     }

@@ -36,7 +36,6 @@ void NavigationBar::setSelected(int index)
     update();
 }
 
-
 QSize NavigationBar::sizeHint() const
 {
     const QFontMetrics fm(typography::font(kLabelSize, QFont::Bold, m_env.scale()));
@@ -75,8 +74,7 @@ void NavigationBar::paintEvent(QPaintEvent *)
         p.setFont(font);
         p.setPen(ink);
         const QRect text(box.left() + 2, int(indicator.bottom()) + 6, box.width() - 4, QFontMetrics(font).height());
-        p.drawText(text, Qt::AlignCenter,
-                   QFontMetrics(font).elidedText(labelAt(i), Qt::ElideRight, text.width()));
+        p.drawText(text, Qt::AlignCenter, QFontMetrics(font).elidedText(labelAt(i), Qt::ElideRight, text.width()));
     }
 }
 

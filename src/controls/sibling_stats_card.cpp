@@ -121,8 +121,8 @@ QWidget *SiblingStatsCard::emptyState(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     layout->addWidget(ui::iconLabel(m_env, Icon::info, color::secondary, 16, row), 0, Qt::AlignTop);
-    QLabel *text = ui::coloredLabel(m_env, texts::controls::noOffspringYet, typography::Role::bodySmall,
-                                    color::secondary, row);
+    QLabel *text =
+        ui::coloredLabel(m_env, texts::controls::noOffspringYet, typography::Role::bodySmall, color::secondary, row);
     text->setObjectName(QStringLiteral("siblingStatsEmpty"));
     text->setWordWrap(true);
     layout->addWidget(text, 1);
@@ -164,9 +164,8 @@ QWidget *SiblingStatsCard::header(QWidget *parent)
     m_arrow->setObjectName(QStringLiteral("arrowDown"));
     live::onTextScale(m_arrow, m_env, [this] {
         const int size = m_env.scaled(22);
-        m_arrow->setPixmap(
-            makeIcon(m_expanded ? Icon::chevronUp : Icon::chevronDown, color::qt(color::secondary), size)
-                .pixmap(size, size));
+        m_arrow->setPixmap(makeIcon(m_expanded ? Icon::chevronUp : Icon::chevronDown, color::qt(color::secondary), size)
+                               .pixmap(size, size));
         m_arrow->setFixedSize(size, size);
     });
     layout->addWidget(m_arrow, 0, Qt::AlignVCenter);

@@ -218,9 +218,8 @@ void AnimalProfileScreen::build()
         QFrame *card = cardAround(new GenomicSection(m_context, *genomic, body), body);
         card->setObjectName(QStringLiteral("genomicProfileCard"));
         column->addWidget(card);
-        inbreedingBlock(texts::herd::genomicInbreedingSection,
-                        QStringLiteral("inb_g"), InbreedingKind::genomic, genomic->inbreeding,
-                        QStringLiteral("genomicInbreedingCard"));
+        inbreedingBlock(texts::herd::genomicInbreedingSection, QStringLiteral("inb_g"), InbreedingKind::genomic,
+                        genomic->inbreeding, QStringLiteral("genomicInbreedingCard"));
         inbreedingBlock(pedigreeTitle, QStringLiteral("inb_p"), InbreedingKind::pedigree, genomic->inbreedingPed,
                         QStringLiteral("pedigreeInbreedingCard"));
         column->addWidget(new ReferenceToggle(m_context, body));

@@ -7,9 +7,9 @@
 #include "controls/sort_button.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
+#include "data/horse_repository.h"
 #include "l10n/texts/herd_texts.h"
 #include "l10n/texts/shell_texts.h"
-#include "data/horse_repository.h"
 #include "screens/animal_profile_screen.h"
 #include "screens/animals/breed_horse_card_delegate.h"
 #include "screens/animals/breed_horse_list_model.h"
@@ -161,8 +161,8 @@ void AnimalsScreen::rebuildList()
     }
     m_model->setRows(m_context.repository.sortBreedHorses(std::move(matches), m_mode));
     const bool empty = m_model->rowCount() == 0;
-    m_empty->setText((m_tab == 1 ? texts::herd::noGenomicAnimalsFound : texts::herd::noHorsesFound)
-                         .in(m_context.locale.language()));
+    m_empty->setText(
+        (m_tab == 1 ? texts::herd::noGenomicAnimalsFound : texts::herd::noHorsesFound).in(m_context.locale.language()));
     m_list->setVisible(!empty);
     m_empty->setVisible(empty);
 }

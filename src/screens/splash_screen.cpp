@@ -3,8 +3,8 @@
 #include "app/app_context.h"
 #include "controls/asset_image.h"
 #include "controls/ui_helpers.h"
-#include "l10n/texts/shell_texts.h"
 #include "data/horse_repository.h"
+#include "l10n/texts/shell_texts.h"
 #include "theme/colors.h"
 
 #include <QGraphicsOpacityEffect>
@@ -99,8 +99,8 @@ void SplashScreen::build()
         image->setObjectName(QStringLiteral("productLogo"));
         layout->addWidget(image);
     } else {
-        QLabel *word = ui::coloredLabel(env, texts::shell::productWord, typography::Role::headline,
-                                        color::brandGreen, column);
+        QLabel *word =
+            ui::coloredLabel(env, texts::shell::productWord, typography::Role::headline, color::brandGreen, column);
         word->setObjectName(QStringLiteral("productWord"));
         word->setAlignment(Qt::AlignCenter);
         live::onTextScale(word, env, [word, env] {

@@ -1,7 +1,7 @@
 #include "windows/command_line.h"
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <cwchar>
 

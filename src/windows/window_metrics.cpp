@@ -12,8 +12,8 @@ int scaleToDpi(int logical, UINT dpi)
 
 WindowRect initialWindowRect(UINT dpi)
 {
-    return {scaleToDpi(kWindowOrigin.x, dpi), scaleToDpi(kWindowOrigin.y, dpi),
-            scaleToDpi(kWindowSize.cx, dpi), scaleToDpi(kWindowSize.cy, dpi)};
+    return {scaleToDpi(kWindowOrigin.x, dpi), scaleToDpi(kWindowOrigin.y, dpi), scaleToDpi(kWindowSize.cx, dpi),
+            scaleToDpi(kWindowSize.cy, dpi)};
 }
 
 UINT dpiOfMonitorNearest(POINT point)
@@ -29,8 +29,8 @@ UINT dpiOfMonitorNearest(POINT point)
 bool placeInitialWindow(HWND window)
 {
     const WindowRect rect = initialWindowRect(dpiOfMonitorNearest(kWindowOrigin));
-    return SetWindowPos(window, nullptr, rect.x, rect.y, rect.width, rect.height,
-                        SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
+    return SetWindowPos(window, nullptr, rect.x, rect.y, rect.width, rect.height, SWP_NOZORDER | SWP_NOACTIVATE)
+        != FALSE;
 }
 
 } // namespace sorvane::windows

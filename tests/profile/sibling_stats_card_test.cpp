@@ -135,7 +135,8 @@ TEST(SiblingStatsCard, NoTripleCrownIsGreyAndAbsentMeansAreDashes)
 TEST(SiblingStatsCard, APairWithoutFoalsShowsOnlyTheEmptyNote)
 {
     test::UiFixture ui(pairHerd);
-    SiblingStatsCard card(ui.context.env(), ui.navigator, pair(ui, "Sol", "Luna ")); // the trailing space matches nothing
+    SiblingStatsCard card(ui.context.env(), ui.navigator,
+                          pair(ui, "Sol", "Luna ")); // the trailing space matches nothing
     EXPECT_EQ(text(card, "siblingStatsEmpty"), u"Aún no hay crías producidas de este cruce");
     EXPECT_FALSE(card.findChild<QAbstractButton *>(QStringLiteral("siblingStatsHeader")));
     EXPECT_FALSE(card.findChild<QLabel *>(QStringLiteral("statTc")));

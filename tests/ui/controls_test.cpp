@@ -142,7 +142,8 @@ TEST(ConfidenceChip, TextFollowsTheGenotypeSource)
 {
     test::UiFixture ui;
     const auto text = [&](const char *id) {
-        return ConfidenceChip(ui.context.env(), ui.navigator, ui.repository->genomicById(QString::fromLatin1(id))).text();
+        return ConfidenceChip(ui.context.env(), ui.navigator, ui.repository->genomicById(QString::fromLatin1(id)))
+            .text();
     };
     EXPECT_EQ(text("pampa_alta"), u"Genotipado");
     EXPECT_EQ(text("luna"), u"Solo PCR (MSTN)");

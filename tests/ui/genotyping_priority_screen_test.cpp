@@ -4,9 +4,9 @@
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
-#include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -73,7 +73,8 @@ TEST(PriorityRowLayout, ChipsWrapInsideTheCardAndGrowWithTheTextScale)
     row.rank = QStringLiteral("12");
     row.name = QStringLiteral("Zorzal");
     row.facts = QStringLiteral("M · 2001");
-    row.chips = {{QStringLiteral("(a) Offspring w/ PS 40 · #12"), 0}, {QStringLiteral("(c) Recent foals 30 · #9"), 0},
+    row.chips = {{QStringLiteral("(a) Offspring w/ PS 40 · #12"), 0},
+                 {QStringLiteral("(c) Recent foals 30 · #9"), 0},
                  {QStringLiteral("TC 2"), 0}};
     row.score = QStringLiteral("11.5");
     const PriorityRowLayout wide(row, 900, 1.0);

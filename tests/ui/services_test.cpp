@@ -4,8 +4,8 @@
 #include "services/analysis_cart_service.h"
 #include "services/locale_service.h"
 #include "services/text_scale_service.h"
-#include "theme/typography.h"
 #include "support/gtest_qt_printers.h"
+#include "theme/typography.h"
 
 #include <QSignalSpy>
 #include <QTest>

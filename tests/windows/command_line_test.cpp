@@ -29,9 +29,13 @@ TEST(CommandLine, TextThatIsNotUtf16BecomesEmpty)
     const Case cases[] = {
         {L"ASCII only", "ASCII only"},
         {L"Pampa Alta – ñandú", "Pampa Alta \xE2\x80\x93 ñandú"},
-        {L"\xD83D\xDC0E", "\xF0\x9F\x90\x8E"},       // a surrogate pair: one emoji
-        {L"lone \xD83D" L"high", ""},                 // high surrogate without its partner
-        {L"\xDC0E" L"low first", ""},                 // low surrogate on its own
+        {L"\xD83D\xDC0E", "\xF0\x9F\x90\x8E"}, // a surrogate pair: one emoji
+        {L"lone \xD83D"
+         L"high",
+         ""}, // high surrogate without its partner
+        {L"\xDC0E"
+         L"low first",
+         ""}, // low surrogate on its own
         {L"", ""},
     };
     for (const Case &c : cases)

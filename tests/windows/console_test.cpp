@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <windows.h>
 #include <io.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <fstream>
@@ -68,8 +68,8 @@ DWORD runChild(const std::wstring &outDevice, const std::wstring &errDevice, HAN
 {
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring commandLine = L"\"" + std::wstring(self) + L"\" " + test::kConsoleChildFlag + L" \"" + outDevice +
-                               L"\" \"" + errDevice + L"\"";
+    std::wstring commandLine = L"\"" + std::wstring(self) + L"\" " + test::kConsoleChildFlag + L" \"" + outDevice
+        + L"\" \"" + errDevice + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;

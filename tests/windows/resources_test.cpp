@@ -45,8 +45,8 @@ class CompiledResources : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_module = LoadLibraryExW(carrierPath().c_str(), nullptr,
-                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+        s_module =
+            LoadLibraryExW(carrierPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     }
     static void TearDownTestSuite()
     {
@@ -92,8 +92,8 @@ TEST_F(CompiledResources, IconGroup101HoldsTenSizesThatTheSystemCanDraw)
 
         std::vector<BYTE> image = resource(MAKEINTRESOURCEW(entry.id), MAKEINTRESOURCEW(3) /* RT_ICON */);
         ASSERT_EQ(image.size(), entry.bytesInResource);
-        const HICON icon = CreateIconFromResourceEx(image.data(), DWORD(image.size()), TRUE, 0x00030000, size, size,
-                                                    LR_DEFAULTCOLOR);
+        const HICON icon =
+            CreateIconFromResourceEx(image.data(), DWORD(image.size()), TRUE, 0x00030000, size, size, LR_DEFAULTCOLOR);
         ASSERT_NE(icon, nullptr);
         ICONINFO info{};
         ASSERT_TRUE(GetIconInfo(icon, &info));
@@ -153,13 +153,11 @@ std::wstring versionText(const std::vector<BYTE> &block, const std::wstring &nam
         WORD codePage;
     } *translation = nullptr;
     UINT length = 0;
-    if (!VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void **>(&translation),
-                        &length) ||
-        length < sizeof(Translation))
+    if (!VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void **>(&translation), &length)
+        || length < sizeof(Translation))
         return L"(no translation)";
     wchar_t path[128];
-    swprintf(path, 128, L"\\StringFileInfo\\%04x%04x\\%ls", translation->language, translation->codePage,
-             name.c_str());
+    swprintf(path, 128, L"\\StringFileInfo\\%04x%04x\\%ls", translation->language, translation->codePage, name.c_str());
     wchar_t *text = nullptr;
     if (!VerQueryValueW(block.data(), path, reinterpret_cast<void **>(&text), &length))
         return L"(missing)";
@@ -186,8 +184,8 @@ TEST_F(CompiledResources, VersionBlockNamesSorvane1404)
     EXPECT_EQ(fixed->dwFileType, DWORD(VFT_APP));
 
     const std::pair<const wchar_t *, const wchar_t *> texts[] = {
-        {L"FileVersion", L"1.4.0+4"},         {L"ProductVersion", L"1.4.0+4"}, {L"ProductName", L"sorvane"},
-        {L"FileDescription", L"sorvane"},     {L"OriginalFilename", L"sorvane.exe"},
+        {L"FileVersion", L"1.4.0+4"},     {L"ProductVersion", L"1.4.0+4"},       {L"ProductName", L"sorvane"},
+        {L"FileDescription", L"sorvane"}, {L"OriginalFilename", L"sorvane.exe"},
     };
     for (const auto &[name, expected] : texts)
         EXPECT_EQ(versionText(block, name), expected) << std::string(name, name + wcslen(name));

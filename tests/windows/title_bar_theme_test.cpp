@@ -14,9 +14,9 @@ class TitleBarThemeSetting : public testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, m_path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_key,
-                                  nullptr),
-                  ERROR_SUCCESS);
+        ASSERT_EQ(
+            RegCreateKeyExW(HKEY_CURRENT_USER, m_path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &m_key, nullptr),
+            ERROR_SUCCESS);
     }
     void TearDown() override
     {
@@ -112,10 +112,8 @@ TEST(TitleBarTheme, FollowsAppModeAndColourisationMessages)
         bool follows;
     };
     const Case cases[] = {
-        {WM_SETTINGCHANGE, reinterpret_cast<LPARAM>(immersive), true},
-        {WM_DWMCOLORIZATIONCOLORCHANGED, 0, true},
-        {WM_SETTINGCHANGE, reinterpret_cast<LPARAM>(policy), false},
-        {WM_SETTINGCHANGE, 0, false},
+        {WM_SETTINGCHANGE, reinterpret_cast<LPARAM>(immersive), true}, {WM_DWMCOLORIZATIONCOLORCHANGED, 0, true},
+        {WM_SETTINGCHANGE, reinterpret_cast<LPARAM>(policy), false},   {WM_SETTINGCHANGE, 0, false},
         {WM_SIZE, reinterpret_cast<LPARAM>(immersive), false},
     };
     for (const Case &c : cases)

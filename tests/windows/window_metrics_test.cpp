@@ -13,8 +13,8 @@ TEST(WindowMetrics, FirstRectangleScaledToTheMonitorRoundingTowardZero)
         WindowRect rect;
     };
     const Case cases[] = {
-        {96, {10, 10, 1280, 720}},   // 100 %
-        {120, {12, 12, 1600, 900}},  // 125 %: 12.5 becomes 12
+        {96, {10, 10, 1280, 720}}, // 100 %
+        {120, {12, 12, 1600, 900}}, // 125 %: 12.5 becomes 12
         {144, {15, 15, 1920, 1080}}, // 150 %
         {168, {17, 17, 2240, 1260}}, // 175 %: 17.5 becomes 17
         {192, {20, 20, 2560, 1440}}, // 200 %

@@ -38,7 +38,8 @@ int main(int argc, char *argv[])
     const QByteArray ico = sorvane::icon::icoFile(images);
 
     QSaveFile file(args.first());
-    if (ico.isEmpty() || !QDir().mkpath(QFileInfo(args.first()).absolutePath()) || !file.open(QIODevice::WriteOnly) || file.write(ico) != ico.size() || !file.commit()) {
+    if (ico.isEmpty() || !QDir().mkpath(QFileInfo(args.first()).absolutePath()) || !file.open(QIODevice::WriteOnly)
+        || file.write(ico) != ico.size() || !file.commit()) {
         err << "sorvane-icon-gen: cannot write " << args.first() << '\n';
         return 1;
     }

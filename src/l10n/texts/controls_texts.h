@@ -45,7 +45,8 @@ inline constexpr Text relativeInPedigree{u"%1 en el pedigrí (%2).", u"%1 in the
 inline constexpr Text expectedFGenomic{u"F esperado (genómico) %1.", u"Expected F (genomic) %1."};
 inline constexpr Text genomicEquivalent{u"Parentesco genómico equivalente a un %1 · F esperado %2.",
                                         u"Genomic relatedness equivalent to a %1 mating · expected F %2."};
-inline constexpr Text scoreCapped{u"Puntaje limitado a 30. Evitar esta cruza.", u"Score capped at 30. Avoid this mating."};
+inline constexpr Text scoreCapped{u"Puntaje limitado a 30. Evitar esta cruza.",
+                                  u"Score capped at 30. Avoid this mating."};
 inline constexpr Text scoreCappedUncapped{u"Puntaje limitado a 30 (sin límite: %1). Evitar esta cruza.",
                                           u"Score capped at 30 (uncapped: %1). Avoid this mating."};
 inline constexpr Text related{u"Parientes", u"Related"};

@@ -27,15 +27,18 @@ std::vector<GenomicRow> genomicRows(const Horse &h)
     if (h.bsi) {
         const QString value = h.bsiLabel();
         rows.push_back({texts::herd::bodySizeIndex, QStringLiteral("BSI"),
-                        [value](Language) { return Reading{value, MarkerScale::bsiColor()}; }, false});
+                        [value](Language) {
+                            return Reading{value, MarkerScale::bsiColor()};
+                        },
+                        false});
     }
     if (h.coatAlazan)
         rows.push_back(row(texts::herd::coatExtension, "coat_extension", *h.coatAlazan, &MarkerScale::coatExtension));
     if (h.coatZaino)
         rows.push_back(row(texts::herd::coatAgouti, "coat_agouti", *h.coatZaino, &MarkerScale::coatAgouti));
     if (h.hepaticFibrosis)
-        rows.push_back(row(texts::herd::hepaticFibrosis, "hepatic_fibrosis", *h.hepaticFibrosis,
-                           &MarkerScale::disease, true));
+        rows.push_back(
+            row(texts::herd::hepaticFibrosis, "hepatic_fibrosis", *h.hepaticFibrosis, &MarkerScale::disease, true));
     if (h.wffs)
         rows.push_back(row(texts::herd::wffs, "WFFS", *h.wffs, &MarkerScale::disease, true));
     return rows;

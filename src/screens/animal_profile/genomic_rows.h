@@ -18,7 +18,7 @@ struct GenomicRow
     Text label;
     QString infoId;
     std::function<Reading(Language)> read; // the value's text in a language, and its colour
-    bool asChip = false;                   // disease markers: the value in a tinted chip
+    bool asChip = false; // disease markers: the value in a tinted chip
 };
 
 // The rows for the markers the record holds, in display order. Values are

@@ -165,7 +165,8 @@ ReferenceToggle::ReferenceToggle(AppContext &context, QWidget *parent)
     h->setSpacing(6);
     m_arrow = new QLabel(header);
     h->addWidget(m_arrow);
-    QLabel *text = ui::coloredLabel(env, texts::herd::referenceScale, typography::Role::bodySmall, color::primary, header);
+    QLabel *text =
+        ui::coloredLabel(env, texts::herd::referenceScale, typography::Role::bodySmall, color::primary, header);
     h->addWidget(text);
     h->addStretch(1);
     layout->addWidget(header);

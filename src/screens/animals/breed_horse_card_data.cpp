@@ -80,8 +80,8 @@ BreedHorseCardData buildBreedHorseCard(const BreedHorse &horse, const Horse *g, 
     }
     const std::optional<double> f = g && g->inbreedingPed ? g->inbreedingPed : horse.inbreedingPed;
     if (f)
-        d.inbreedingPills.push_back({texts::controls::pedigreeF.in(lang, percent(*f)),
-                                     InbreedingScale::pedigreeColor(*f * 100, true), 0});
+        d.inbreedingPills.push_back(
+            {texts::controls::pedigreeF.in(lang, percent(*f)), InbreedingScale::pedigreeColor(*f * 100, true), 0});
     return d;
 }
 

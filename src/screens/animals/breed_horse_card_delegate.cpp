@@ -1,9 +1,9 @@
 #include "screens/animals/breed_horse_card_delegate.h"
 
 #include "controls/chip_painter.h"
+#include "controls/live.h"
 #include "screens/animals/breed_horse_card_layout.h"
 #include "screens/animals/breed_horse_list_model.h"
-#include "controls/live.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 #include "theme/metrics.h"

@@ -5,8 +5,7 @@
 
 namespace sorvane {
 
-BreedHorseListModel::BreedHorseListModel(const HorseRepository &repository, const UiEnvironment &env,
-                                         QObject *parent)
+BreedHorseListModel::BreedHorseListModel(const HorseRepository &repository, const UiEnvironment &env, QObject *parent)
     : QAbstractListModel(parent)
     , m_repository(repository)
     , m_env(env)
@@ -38,8 +37,7 @@ void BreedHorseListModel::setRows(std::vector<const BreedHorse *> rows)
 const Horse *BreedHorseListModel::genotypedAt(int row) const
 {
     const BreedHorse *horse = horseAt(row);
-    return cardGenotypedRecord(m_repository.genomicById(horse->id),
-                               m_repository.appConfig().hasGenomics);
+    return cardGenotypedRecord(m_repository.genomicById(horse->id), m_repository.appConfig().hasGenomics);
 }
 
 const BreedHorseCardData &BreedHorseListModel::cardAt(int row) const

@@ -32,6 +32,7 @@ public:
     // The genotyped record the card shows with the animal, or none.
     const Horse *genotypedAt(int row) const;
     const BreedHorseCardData &cardAt(int row) const;
+
 private:
     // Forgets every worked-out card (after a change of language).
     void invalidateCards();

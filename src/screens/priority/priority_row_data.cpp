@@ -26,8 +26,8 @@ PriorityRowData PriorityRowData::make(const GenotypingPriorityRow &row, Language
                                                        row.text(PriorityColumn::rankC)),
                        palette::caution});
     if (row.showsTcChip())
-        d.chips.push_back({texts::priority::tcOffspring.in(language, row.text(PriorityColumn::nProgenyTc)),
-                           palette::good});
+        d.chips.push_back(
+            {texts::priority::tcOffspring.in(language, row.text(PriorityColumn::nProgenyTc)), palette::good});
     d.score = row.text(PriorityColumn::priorityScore);
     return d;
 }

@@ -49,8 +49,7 @@ void PriorityRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
 
     p->setPen(QPen(color::qt(color::outline), 1));
     p->setBrush(color::qt(color::surface));
-    p->drawRoundedRect(QRectF(layout.card()).adjusted(0.5, 0.5, -0.5, -0.5), metrics::cardRadius,
-                       metrics::cardRadius);
+    p->drawRoundedRect(QRectF(layout.card()).adjusted(0.5, 0.5, -0.5, -0.5), metrics::cardRadius, metrics::cardRadius);
 
     p->setFont(layout.rankFont());
     p->setPen(color::qt(color::good));

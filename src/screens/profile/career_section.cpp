@@ -115,16 +115,15 @@ QWidget *CareerSection::scores(QWidget *parent)
 
     QHBoxLayout *figures = row();
     if (m_career.ps)
-        figures->addWidget(statFigure(m_context,
-                                      {QString::number(*m_career.ps), PsTier::color(*m_career.ps),
-                                       texts::controls::performanceScore,
-                                       QStringLiteral("PS"), QStringLiteral("psValue"), typography::Role::headline},
-                                      w),
-                           1);
+        figures->addWidget(
+            statFigure(m_context,
+                       {QString::number(*m_career.ps), PsTier::color(*m_career.ps), texts::controls::performanceScore,
+                        QStringLiteral("PS"), QStringLiteral("psValue"), typography::Role::headline},
+                       w),
+            1);
     if (m_career.pli)
         figures->addWidget(statFigure(m_context,
-                                      {fmt::fixed(*m_career.pli, 2), color::white,
-                                       texts::herd::levelIndex,
+                                      {fmt::fixed(*m_career.pli, 2), color::white, texts::herd::levelIndex,
                                        QStringLiteral("PLI"), QStringLiteral("pliValue"), typography::Role::headline},
                                       w),
                            1);
@@ -133,8 +132,8 @@ QWidget *CareerSection::scores(QWidget *parent)
     if (m_career.tcs) {
         QWidget *tcs = statFigure(m_context,
                                   {fmt::fixed(*m_career.tcs, 1), m_career.tcsTop10 ? color::tcsTopText : color::white,
-                                   texts::herd::tripleCrownScore, QStringLiteral("TCS"),
-                                   QStringLiteral("tcsValue"), typography::Role::headline},
+                                   texts::herd::tripleCrownScore, QStringLiteral("TCS"), QStringLiteral("tcsValue"),
+                                   typography::Role::headline},
                                   w);
         tcs->layout()->addItem(new QSpacerItem(0, 4));
         tcs->layout()->addWidget(new TcsBadges(m_context.env(), TcsBadges::fromCareer(m_career), tcs));
@@ -193,10 +192,9 @@ QWidget *CareerSection::matches(QWidget *parent)
 
     const bool estimated = m_career.isEstimated();
     QHBoxLayout *totals = row();
-    QWidget *matchColumn =
-        figure(totals,
-               {(estimated ? QStringLiteral("~") : QString()) + QString::number(all), color::white,
-                texts::herd::matches, QStringLiteral("matches"), QStringLiteral("matchesValue")});
+    QWidget *matchColumn = figure(totals,
+                                  {(estimated ? QStringLiteral("~") : QString()) + QString::number(all), color::white,
+                                   texts::herd::matches, QStringLiteral("matches"), QStringLiteral("matchesValue")});
     if (estimated) {
         QLabel *note = ui::label(m_context.env(), QStringLiteral("est."), typography::Role::caption, matchColumn);
         note->setObjectName(QStringLiteral("estimatedNote"));
@@ -232,17 +230,17 @@ QWidget *CareerSection::matches(QWidget *parent)
         riders->setObjectName(QStringLiteral("riderRow"));
         auto *flow = new FlowLayout(riders, 18);
         if (m_career.maxRiderHcp)
-            flow->addWidget(statFigure(m_context,
-                                       {fmt::fixed(*m_career.maxRiderHcp, 0) + QStringLiteral(" HCP"), color::white,
-                                        texts::herd::maxRiderHcp, QStringLiteral("HCP_max"),
-                                        QStringLiteral("hcpMaxValue")},
-                                       riders));
+            flow->addWidget(
+                statFigure(m_context,
+                           {fmt::fixed(*m_career.maxRiderHcp, 0) + QStringLiteral(" HCP"), color::white,
+                            texts::herd::maxRiderHcp, QStringLiteral("HCP_max"), QStringLiteral("hcpMaxValue")},
+                           riders));
         if (m_career.meanRiderHcp)
-            flow->addWidget(statFigure(m_context,
-                                       {fmt::fixed(*m_career.meanRiderHcp, 1) + QStringLiteral(" HCP"), color::white,
-                                        texts::herd::meanRiderHcp,
-                                        QStringLiteral("HCP_mean"), QStringLiteral("hcpMeanValue")},
-                                       riders));
+            flow->addWidget(
+                statFigure(m_context,
+                           {fmt::fixed(*m_career.meanRiderHcp, 1) + QStringLiteral(" HCP"), color::white,
+                            texts::herd::meanRiderHcp, QStringLiteral("HCP_mean"), QStringLiteral("hcpMeanValue")},
+                           riders));
         Chip *chip = nullptr;
         if (m_career.tcEver) {
             chip = new Chip(m_context.env(), texts::herd::tcPlayer, color::skyBlue, riders);

@@ -84,11 +84,11 @@ void ProgenySection::refresh()
 
     if (count > kCollapsedOffspring) {
         const int more = count - kCollapsedOffspring;
-        QPushButton *link = ui::button(
-            env,
-            m_expanded ? live::TextSource(texts::herd::showLess)
-                       : live::TextSource([more](Language l) { return texts::herd::showMore.in(l, more); }),
-            "text", this);
+        QPushButton *link =
+            ui::button(env, m_expanded ? live::TextSource(texts::herd::showLess) : live::TextSource([more](Language l) {
+                           return texts::herd::showMore.in(l, more);
+                       }),
+                       "text", this);
         link->setObjectName(QStringLiteral("progenyMore"));
         ui::setRole(link, env, typography::Role::label);
         const Icon icon = m_expanded ? Icon::chevronUp : Icon::chevronDown;
@@ -144,7 +144,8 @@ QWidget *ProgenySection::chip(const OffspringSummary &offspring)
     if (isVisible())
         chip->setMaximumWidth(width());
     auto *name = new ElidedLabel(offspring.name, chip);
-    ui::setRole(name, m_context.env(), typography::Role::bodySmall, tc ? std::optional<int>(QFont::DemiBold) : std::nullopt);
+    ui::setRole(name, m_context.env(), typography::Role::bodySmall,
+                tc ? std::optional<int>(QFont::DemiBold) : std::nullopt);
     name->setObjectName(QStringLiteral("offspringName"));
     ui::setTextColor(name, tc ? color::tcBlue : palette::secondary);
     chip->content()->addWidget(name);

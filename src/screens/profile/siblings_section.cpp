@@ -7,8 +7,8 @@
 #include "data/horse_repository.h"
 #include "data/relative_lookup.h"
 #include "data/sibling_finder.h"
-#include "models/breed.h"
 #include "l10n/texts/herd_texts.h"
+#include "models/breed.h"
 #include "models/palette.h"
 #include "screens/profile/relative_chip.h"
 #include "theme/colors.h"
@@ -99,9 +99,9 @@ void SiblingsSection::refresh()
         if (count > kCollapsedHalfSiblings) {
             const int more = count - kCollapsedHalfSiblings;
             QPushButton *link = ui::button(
-                env,
-                m_expanded ? live::TextSource(texts::herd::showLess)
-                           : live::TextSource([more](Language l) { return texts::herd::showMore.in(l, more); }),
+                env, m_expanded ? live::TextSource(texts::herd::showLess) : live::TextSource([more](Language l) {
+                    return texts::herd::showMore.in(l, more);
+                }),
                 "text", this);
             link->setObjectName(QStringLiteral("siblingsMore"));
             ui::setRole(link, env, typography::Role::label);
@@ -144,9 +144,9 @@ QWidget *SiblingsSection::chip(const SiblingEntry &sibling)
         chip->content()->addWidget(cls);
     }
     if (sibling.shared) {
-        QLabel *shared = ui::label(
-            env, *sibling.shared == SharedParent::sire ? QStringLiteral("♂=") : QStringLiteral("♀="),
-            typography::Role::tiny, chip);
+        QLabel *shared =
+            ui::label(env, *sibling.shared == SharedParent::sire ? QStringLiteral("♂=") : QStringLiteral("♀="),
+                      typography::Role::tiny, chip);
         shared->setObjectName(QStringLiteral("sharedParent"));
         ui::setTextColor(shared, palette::secondary);
         chip->content()->addWidget(shared);

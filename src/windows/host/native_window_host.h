@@ -32,7 +32,10 @@ public:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
-    explicit NativeWindowHost(WId window) : m_window(window) {}
+    explicit NativeWindowHost(WId window)
+        : m_window(window)
+    {
+    }
     void updateIcons(UINT dpi);
 
     WId m_window;
