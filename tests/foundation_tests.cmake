@@ -16,6 +16,10 @@ gtest_discover_tests(sorvane_data_tests DISCOVERY_TIMEOUT 60)
 # The sorvane-data tool, run as a separate process.
 add_executable(sorvane_tools_tests tools/sorvane_data_tool_test.cpp)
 target_link_libraries(sorvane_tools_tests PRIVATE sorvane_test_support GTest::gtest_main)
-target_compile_definitions(sorvane_tools_tests PRIVATE SORVANE_DATA_TOOL="$<TARGET_FILE:sorvane-data>")
-add_dependencies(sorvane_tools_tests sorvane-data)
+target_compile_definitions(sorvane_tools_tests PRIVATE
+  SORVANE_DATA_TOOL="$<TARGET_FILE:sorvane-data>"
+  SORVANE_DEMO_GENERATOR="$<TARGET_FILE:sorvane-demo-gen>"
+  SORVANE_PROGRAM="$<TARGET_FILE:sorvane>"
+  SORVANE_FLAVOUR_SETTINGS="${SORVANE_FLAVOUR_SETTINGS}")
+add_dependencies(sorvane_tools_tests sorvane-data sorvane-demo-gen sorvane)
 gtest_discover_tests(sorvane_tools_tests DISCOVERY_TIMEOUT 60)

@@ -106,11 +106,6 @@ QByteArray decodeAssetBytes(QByteArrayView bytes, const DataKey &key)
     return validatedText(std::move(plain));
 }
 
-QByteArray decodeAssetBytes(QByteArrayView bytes)
-{
-    return decodeAssetBytes(bytes, DataKey::fromBuild());
-}
-
 QByteArray sealAssetBytes(QByteArrayView plaintext, const DataKey &key, QByteArrayView iv)
 {
     const QByteArray rawKey = decodeKey(key);
