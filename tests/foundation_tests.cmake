@@ -4,11 +4,13 @@ add_executable(sorvane_data_tests
   data/horse_repository_test.cpp
   data/mating_repository_test.cpp
   data/name_slug_test.cpp
+  data/syntax_error_place_test.cpp
   models/app_config_test.cpp
   models/career_and_breed_test.cpp
   models/cross_result_test.cpp
   models/horse_test.cpp
   models/number_format_test.cpp
+  models/text_limits_test.cpp
 )
 target_link_libraries(sorvane_data_tests PRIVATE sorvane_test_support GTest::gtest_main simdjson::simdjson)
 gtest_discover_tests(sorvane_data_tests DISCOVERY_TIMEOUT 60)

@@ -85,6 +85,15 @@ Path Path::with(const Segment &segment) const
 
 std::string memberPath(std::string_view key)
 {
+    // A member name of megabytes must not make a message of megabytes: past
+    // 40 bytes it is shown cut, like a text value.
+    constexpr std::size_t kShownBytes = 40;
+    if (key.size() > kShownBytes) {
+        std::size_t cut = kShownBytes;
+        while (cut > 0 && (static_cast<unsigned char>(key[cut]) & 0xC0) == 0x80)
+            --cut;
+        return "[\"" + std::string(key.substr(0, cut)) + "…\"]";
+    }
     if (isIdentifierKey(key))
         return "." + std::string(key);
     return "[\"" + std::string(key) + "\"]";
@@ -99,13 +108,8 @@ std::string Path::render() const
             out += '[';
             out += std::to_string(s.index);
             out += ']';
-        } else if (isIdentifierKey(s.key)) {
-            out += '.';
-            out += s.key;
         } else {
-            out += "[\"";
-            out += s.key;
-            out += "\"]";
+            out += memberPath(s.key);
         }
     }
     if (m_truncated)

@@ -605,10 +605,12 @@ std::vector<CrossResult> CrossResult::readAll(QByteArray jsonText)
         const Place where{Place::cross, nullptr, {}, index++};
         placed([&] { return where.render(); },
                [&] {
-                   if (firstProblem)
-                       return skip(value, document); // the rest is only checked for malformed tokens
+                   // After the first problem the rest is still read, so that
+                   // a malformed token further on is reported with its key.
                    FirstError error;
                    CrossResult cross = readCross(value, reading, where, error);
+                   if (firstProblem)
+                       return;
                    if (error.any())
                        firstProblem = error.message();
                    else
