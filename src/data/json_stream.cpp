@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace sorvane::json::stream {
@@ -53,6 +54,16 @@ std::string excerpt(std::string_view raw)
 std::string_view readString(od::value &value, StreamDocument &doc)
 {
     const std::string_view raw = value.raw_json_token();
+    if (!raw.empty() && raw.front() == '"') {
+        if (const auto inPlace = doc.unescapedInPlace(raw.data() + 1)) {
+            // The first pass checked the string's bytes; reading it raw
+            // still checks that the value is a string, and consumes it.
+            od::raw_json_string consumed;
+            if (value.get_raw_json_string().get(consumed) != simdjson::SUCCESS)
+                failToken(doc, raw);
+            return *inPlace;
+        }
+    }
     std::string_view s;
     if (value.get_string().get(s) != simdjson::SUCCESS)
         failToken(doc, raw);
@@ -114,7 +125,7 @@ void skipAt(od::value &value, StreamDocument &doc, int depth)
             failAt(doc, value.raw_json_token().data(), "nested deeper than 1024 levels");
         for (auto member : take(value.get_object(), doc)) {
             od::field field = take(std::move(member), doc);
-            take(field.unescaped_key(), doc);
+            memberName(field, doc);
             od::value v = field.value();
             skipAt(v, doc, depth + 1);
         }
@@ -192,6 +203,13 @@ StreamDocument::StreamDocument(QByteArray text, std::string_view fileName)
     }
 }
 
+void StreamDocument::restart()
+{
+    check(m_parser.iterate(m_text.constData(), std::size_t(m_text.size()), std::size_t(m_text.capacity()))
+              .get(m_document),
+          *this);
+}
+
 od::json_type StreamDocument::rootType()
 {
     od::json_type type;
@@ -216,6 +234,20 @@ std::string StreamDocument::placeOf(const char *location) const
 {
     const qsizetype offset = std::clamp<qsizetype>(location - m_text.constData(), 0, m_text.size());
     return placeIn(m_text, offset);
+}
+
+std::optional<std::string_view> StreamDocument::unescapedInPlace(const char *afterQuote) const
+{
+    const char *end = m_text.constData() + m_text.size();
+    if (afterQuote < m_text.constData() || afterQuote >= end)
+        return std::nullopt;
+    const auto *quote = static_cast<const char *>(std::memchr(afterQuote, '"', std::size_t(end - afterQuote)));
+    if (!quote)
+        return std::nullopt;
+    const std::string_view text(afterQuote, std::size_t(quote - afterQuote));
+    if (text.find('\\') != std::string_view::npos)
+        return std::nullopt;
+    return text;
 }
 
 void StreamDocument::requireEnd()
@@ -260,6 +292,13 @@ od::json_type typeOf(od::value &value, StreamDocument &doc)
     if (value.type().get(type) != simdjson::SUCCESS)
         failToken(doc, value.raw_json_token());
     return type;
+}
+
+std::string_view memberName(od::field &field, StreamDocument &doc)
+{
+    if (const auto inPlace = doc.unescapedInPlace(field.key().raw()))
+        return *inPlace;
+    return take(field.unescaped_key(), doc);
 }
 
 void skip(od::value &value, StreamDocument &doc)

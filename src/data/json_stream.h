@@ -47,6 +47,8 @@ public:
     const std::string &fileName() const { return m_fileName; }
     // The kind of the top-level value.
     od::json_type rootType();
+    // Starts reading the document again from its beginning.
+    void restart();
     // Fails unless nothing but white space follows the top-level value.
     void requireEnd();
     // "<file>: expected <what>, got <the top-level value>".
@@ -56,6 +58,11 @@ public:
     const char *currentLocation();
     // "at line 3, column 17" for a place in this document's text.
     std::string placeOf(const char *location) const;
+    // The text of a string without escapes, viewed where it stands in the
+    // document (afterQuote: just past its opening quote); none when it holds
+    // any escape. Saves the copy the parser would make into its string buffer,
+    // which for a large file is a good part of the peak memory of a load.
+    std::optional<std::string_view> unescapedInPlace(const char *afterQuote) const;
 
 private:
     QByteArray m_text;
@@ -114,6 +121,9 @@ T take(simdjson::simdjson_result<T> &&result, StreamDocument &doc)
 
 // The kind of a value, from its first character; the value is not consumed.
 od::json_type typeOf(od::value &value, StreamDocument &doc);
+
+// The name of an object member, read in place when it holds no escapes.
+std::string_view memberName(od::field &field, StreamDocument &doc);
 
 // Reads and checks every token of the value, then leaves it.
 void skip(od::value &value, StreamDocument &doc);

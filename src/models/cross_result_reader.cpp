@@ -108,7 +108,7 @@ void forEachMember(od::value &object, Reading &r, const Place &where, Visit visi
 {
     for (auto member : take(object.get_object(), r.doc)) {
         od::field field = take(std::move(member), r.doc);
-        const Place path{Place::member, &where, take(field.unescaped_key(), r.doc)};
+        const Place path{Place::member, &where, memberName(field, r.doc)};
         od::value v = field.value();
         placed([&] { return path.render(); }, [&] { visit(path.key, v, path); });
     }
@@ -595,12 +595,26 @@ std::vector<CrossResult> CrossResult::readAll(QByteArray jsonText)
         document.failRootExpected("an array");
     TextPool pool;
     Reading reading{document, pool};
+    // The vector is reserved at its exact size: growing it would hold two
+    // copies of the records at the peak of the load. Counting walks the
+    // structure the parser has already indexed, so it costs little; when it
+    // fails on a malformed file, reading starts again and the element where
+    // the fault lies names it.
     std::vector<CrossResult> crosses;
-    // About a kilobyte of text per cross; reserving spares the copies of growth.
-    crosses.reserve(std::size_t(document.textSize() / 1024));
+    od::array all;
+    std::size_t count = 0;
+    if (document.document().get_array().get(all) == simdjson::SUCCESS
+        && all.count_elements().get(count) == simdjson::SUCCESS) {
+        // Never more than a file of this size could hold: the shortest
+        // valid cross, {"stallion":"","mare":"","score":0}, has 35 characters.
+        crosses.reserve(std::min(count, std::size_t(document.textSize() / 35)));
+    } else {
+        document.restart();
+        all = take(document.document().get_array(), document);
+    }
     std::optional<std::string> firstProblem;
     std::size_t index = 0;
-    for (auto element : take(document.document().get_array(), document)) {
+    for (auto element : all) {
         od::value value = take(std::move(element), document);
         const Place where{Place::cross, nullptr, {}, index++};
         placed([&] { return where.render(); },
@@ -620,7 +634,6 @@ std::vector<CrossResult> CrossResult::readAll(QByteArray jsonText)
     document.requireEnd();
     if (firstProblem)
         throw DataFormatError(*firstProblem);
-    crosses.shrink_to_fit();
     return crosses;
 }
 

@@ -110,7 +110,7 @@ void readParties(od::value &value, StreamDocument &doc, std::string_view key, Pa
         std::optional<QString> id, name;
         for (auto member : take(party.get_object(), doc)) {
             od::field field = take(std::move(member), doc);
-            const std::string_view k = take(field.unescaped_key(), doc);
+            const std::string_view k = memberName(field, doc);
             od::value v = field.value();
             placed([&] { return at(key, index) + "." + std::string(k); },
                    [&] {
@@ -283,7 +283,7 @@ PedigreeCrossTable readV2(StreamDocument &document)
     V2Draft d;
     for (auto member : take(document.document().get_object(), document)) {
         od::field field = take(std::move(member), document);
-        const std::string_view key = take(field.unescaped_key(), document);
+        const std::string_view key = memberName(field, document);
         od::value v = field.value();
         placed([&] { return std::string(kFile) + "." + std::string(key); },
                [&] {
@@ -373,7 +373,7 @@ PedigreeCrossTable readV1(StreamDocument &document)
         std::array<V1Value, 13> found;
         for (auto member : take(object.get_object(), document)) {
             od::field field = take(std::move(member), document);
-            const std::string_view key = take(field.unescaped_key(), document);
+            const std::string_view key = memberName(field, document);
             std::size_t slot = 0;
             if (key == "f")
                 slot = 11;

@@ -112,7 +112,7 @@ void readRoster(od::value &value, StreamDocument &doc, GraphDraft &d)
     RosterDraft &r = d.roster;
     for (auto member : take(value.get_object(), doc)) {
         od::field field = take(std::move(member), doc);
-        const std::string_view key = take(field.unescaped_key(), doc);
+        const std::string_view key = memberName(field, doc);
         od::value v = field.value();
         if (key == "idx") {
             readColumn(v, doc, "roster.idx", r.idx, [&](od::value &e) { r.nodes.push_back(intOr(e, doc, -1, -1)); });
@@ -152,7 +152,7 @@ void readSource(od::value &value, StreamDocument &doc, GraphDraft &d)
     bool seen = false;
     for (auto member : take(value.get_object(), doc)) {
         od::field field = take(std::move(member), doc);
-        const std::string_view key = take(field.unescaped_key(), doc);
+        const std::string_view key = memberName(field, doc);
         od::value v = field.value();
         placed([&] { return where("source.") + std::string(key); },
                [&] {
@@ -172,7 +172,7 @@ void readFounders(od::value &value, StreamDocument &doc, GraphDraft &d)
     d.founderSeen = true;
     for (auto member : take(value.get_object(), doc)) {
         od::field field = take(std::move(member), doc);
-        const std::string_view key = take(field.unescaped_key(), doc);
+        const std::string_view key = memberName(field, doc);
         od::value v = field.value();
         placed([&] { return where("founder[\"") + std::string(key) + "\"]"; },
                [&] {
@@ -297,7 +297,7 @@ PedigreeGraph PedigreeGraph::fromJson(QByteArray jsonText)
     d.textSize = document.textSize();
     for (auto member : take(document.document().get_object(), document)) {
         od::field field = take(std::move(member), document);
-        const std::string_view key = take(field.unescaped_key(), document);
+        const std::string_view key = memberName(field, document);
         od::value value = field.value();
         placed([&] { return where(key); }, [&] { readField(key, value, document, d); });
     }

@@ -35,6 +35,10 @@ TEST(SyntaxErrorPlace, EveryReaderSaysLineAndColumn)
         {"a bad escape in crosses.json",
          [] { readCrosses("[\n{\"stallion\":\"S\",\"mare\":\"M\\q\",\"score\":1}\n]"); },
          "crosses.json[0].mare: malformed JSON (cannot read \"M\\q\") at line 2, column 24"},
+        {"a missing comma between crosses",
+         [] { readCrosses("[{\"stallion\":\"S\",\"mare\":\"M\",\"score\":1}\n {\"stallion\":\"T\"}]"); },
+         "crosses.json: malformed JSON (The JSON document has an improper structure: missing or superfluous commas, "
+         "braces, missing keys, etc.) at line 2, column 2"},
         {"content after the value in pedigree_crosses.json", [] { PedigreeCrossTable::fromJson("[]\n\n  []"); },
          "pedigree_crosses.json: malformed JSON (content after the top-level value) at line 3, column 3"},
     };

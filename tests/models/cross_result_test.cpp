@@ -214,5 +214,19 @@ TEST(CrossReading, ALargeMapKeepsOrderAndTheLastOfARepeatedClass)
     EXPECT_EQ(map.entries()[40].key, u"c40");
 }
 
+// Texts without escapes are read where they stand in the file; texts and
+// member names with escapes must read exactly the same as written plainly.
+TEST(CrossReading, EscapedTextsAndMemberNamesReadAsWrittenPlainly)
+{
+    const CrossResult c = readCrosses(R"([{"st\u0061llion":"Aguar\u00e1 \"II\"","mare":"Luna\\Sol","score":1,)"
+                                      R"("coat":{"al\u0061zan":0.5,"claro":0.25},"reasons":["l\u00ednea","plain"]}])")
+                              .at(0);
+    EXPECT_EQ(c.stallion, u"Aguará \"II\"");
+    EXPECT_EQ(c.mare, u"Luna\\Sol");
+    EXPECT_EQ(c.coat.value(u"alazan"), 0.5);
+    EXPECT_EQ(c.coat.value(u"claro"), 0.25);
+    EXPECT_EQ(c.reasons, (QStringList{QStringLiteral("línea"), QStringLiteral("plain")}));
+}
+
 } // namespace
 } // namespace sorvane
