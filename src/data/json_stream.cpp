@@ -165,6 +165,8 @@ std::optional<qsizetype> stageOneErrorOffset(QByteArrayView text, simdjson::erro
 {
     if (error == simdjson::UTF8_ERROR)
         return firstInvalidUtf8(text);
+    if (error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT)
+        return text.size();
     if (error != simdjson::UNCLOSED_STRING)
         return std::nullopt;
     // The opening quote of the string that never closes.
@@ -282,8 +284,11 @@ void StreamDocument::failRootExpected(std::string_view what)
 
 void check(simdjson::error_code error, StreamDocument &doc)
 {
-    if (error != simdjson::SUCCESS)
-        failAt(doc, doc.currentLocation(), simdjson::error_message(error));
+    if (error == simdjson::SUCCESS)
+        return;
+    // A document that ends inside an array or object fails where the text ends.
+    const char *location = error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT ? doc.textEnd() : doc.currentLocation();
+    failAt(doc, location, simdjson::error_message(error));
 }
 
 od::json_type typeOf(od::value &value, StreamDocument &doc)

@@ -56,6 +56,7 @@ public:
 
     // Where the parser stands: the next token, or the end of the text.
     const char *currentLocation();
+    const char *textEnd() const { return m_text.constData() + m_text.size(); }
     // "at line 3, column 17" for a place in this document's text.
     std::string placeOf(const char *location) const;
     // The text of a string without escapes, viewed where it stands in the

@@ -39,6 +39,9 @@ TEST(SyntaxErrorPlace, EveryReaderSaysLineAndColumn)
          [] { readCrosses("[{\"stallion\":\"S\",\"mare\":\"M\",\"score\":1}\n {\"stallion\":\"T\"}]"); },
          "crosses.json: malformed JSON (The JSON document has an improper structure: missing or superfluous commas, "
          "braces, missing keys, etc.) at line 2, column 2"},
+        {"an object that never closes in crosses.json", [] { readCrosses("[{"); },
+         "crosses.json: malformed JSON (JSON document ended early in the middle of an object or array.) at line 1, "
+         "column 3"},
         {"content after the value in pedigree_crosses.json", [] { PedigreeCrossTable::fromJson("[]\n\n  []"); },
          "pedigree_crosses.json: malformed JSON (content after the top-level value) at line 3, column 3"},
     };

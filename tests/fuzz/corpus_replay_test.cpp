@@ -9,7 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace sorvane {
+namespace fuzz {
+// Names the target in test listings instead of its bytes.
+void PrintTo(const Target &target, std::ostream *out)
+{
+    *out << target.name;
+}
+} // namespace fuzz
+
 namespace {
 
 class CorpusReplay : public testing::TestWithParam<fuzz::Target>
