@@ -25,7 +25,7 @@ add_library(sorvane_data STATIC
   models/app_config.cpp
   models/breed.cpp
   models/career_stats.cpp
-  models/cross_result_reader.cpp
+  models/cross_result.cpp
   models/genotyping_priority.cpp
   models/horse.cpp
   models/career_scale.cpp
