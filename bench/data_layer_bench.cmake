@@ -11,7 +11,7 @@ add_custom_target(sorvane_bench_data_large DEPENDS ${_bench_data_outputs})
 
 add_library(sorvane_bench_data STATIC support/bench_data.cpp)
 target_include_directories(sorvane_bench_data PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
-target_link_libraries(sorvane_bench_data PUBLIC sorvane_data)
+target_link_libraries(sorvane_bench_data PUBLIC sorvane_data sorvane_build_key)
 target_compile_definitions(sorvane_bench_data PRIVATE SORVANE_BENCH_DATA_LARGE="${SORVANE_BENCH_DATA_LARGE}")
 
 add_executable(sorvane_data_layer_bench

@@ -125,7 +125,7 @@ int main(int argc, char **argv)
     const double during = double(peak - before) * 1024 / 1e6;
     std::printf("total JSON text          %8.1f MB (%d pedigree nodes)\n", json, nodes);
     std::printf("resident model           %8.1f MB = %.2fx the JSON (target 2x)\n", model, model / json);
-    std::printf("peak during preload      %8.1f MB = %.2fx the JSON (target 4x)\n", during, during / json);
+    std::printf("peak during preload      %8.1f MB = %.2fx the JSON (target 3x)\n", during, during / json);
     std::printf("(process RSS before %ld kB, peak %ld kB, after %ld kB)\n", before, peak, after);
     return 0;
 }

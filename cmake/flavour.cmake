@@ -33,8 +33,12 @@ endif()
 set(SORVANE_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
 set(SORVANE_KEY_BASE64 "${_sorvane_key}")
 set(SORVANE_SETTINGS_DISPLAY_PATH "${_sorvane_settings_rel}")
+# Two headers: the key goes only into the program (target sorvane_build_key),
+# the settings path into every message that points the builder at it.
 configure_file("${CMAKE_SOURCE_DIR}/cmake/build_key.h.in"
-               "${SORVANE_GENERATED_DIR}/sorvane/build_key.h" @ONLY)
+               "${SORVANE_GENERATED_DIR}/key/sorvane/build_key.h" @ONLY)
+configure_file("${CMAKE_SOURCE_DIR}/cmake/build_settings.h.in"
+               "${SORVANE_GENERATED_DIR}/settings/sorvane/build_settings.h" @ONLY)
 unset(SORVANE_KEY_BASE64)
 unset(_sorvane_key)
 unset(_sorvane_key_lines)

@@ -5,7 +5,6 @@ add_library(sorvane_data STATIC
   data/asset_store.cpp
   data/data_error.cpp
   data/data_file_readers.cpp
-  data/data_key.cpp
   data/horse_repository_loading.cpp
   data/horse_repository_optional.cpp
   data/horse_repository_queries.cpp
@@ -60,8 +59,16 @@ add_library(sorvane_data STATIC
 )
 target_include_directories(sorvane_data
   PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}"
-  PRIVATE "${SORVANE_GENERATED_DIR}")
+  PRIVATE "${SORVANE_GENERATED_DIR}/settings")
 target_link_libraries(sorvane_data
   PUBLIC sorvane_options Qt6::Core
   PRIVATE simdjson::simdjson OpenSSL::Crypto)
 sorvane_strict_strings(sorvane_data)
+
+# The data key compiled in from the flavour's build settings (DataKey::fromBuild).
+# Linked only into what reads the bundled data with the build's key: the
+# program, the screen tour and the benchmarks; never into sorvane-data or the
+# demo generator, which take their key from a file or the environment.
+add_library(sorvane_build_key STATIC data/data_key.cpp)
+target_include_directories(sorvane_build_key PRIVATE "${SORVANE_GENERATED_DIR}/key" "${SORVANE_GENERATED_DIR}/settings")
+target_link_libraries(sorvane_build_key PUBLIC sorvane_data)

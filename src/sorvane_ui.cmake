@@ -75,7 +75,7 @@ target_link_libraries(sorvane_ui PUBLIC sorvane_data sorvane_l10n Qt6::Widgets)
 sorvane_strict_strings(sorvane_ui)
 
 add_executable(sorvane app/main.cpp)
-target_link_libraries(sorvane PRIVATE sorvane_ui)
+target_link_libraries(sorvane PRIVATE sorvane_ui sorvane_build_key)
 sorvane_strict_strings(sorvane)
 
 # The Inter typeface is compiled into the program as a resource (":/fonts/…"),

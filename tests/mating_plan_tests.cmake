@@ -14,7 +14,7 @@ if(SORVANE_IS_DEMO_FLAVOUR)
     data/demo_herd_plan_test.cpp
     models/kinship_pipeline_test.cpp
   )
-  target_link_libraries(sorvane_demo_data_tests PRIVATE sorvane_test_support GTest::gtest_main)
+  target_link_libraries(sorvane_demo_data_tests PRIVATE sorvane_test_support sorvane_build_key GTest::gtest_main)
   target_compile_definitions(sorvane_demo_data_tests PRIVATE
     SORVANE_DEMO_BUNDLE="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
   add_dependencies(sorvane_demo_data_tests sorvane_flavour_assets)

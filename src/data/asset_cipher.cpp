@@ -7,6 +7,7 @@
 #include <openssl/rand.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace sorvane {
@@ -48,6 +49,29 @@ QByteArray runCipher(bool encrypt, QByteArrayView key, QByteArrayView iv, QByteA
     return out;
 }
 
+// AES-256-CBC decryption without padding over whole blocks, writing the
+// plaintext over the ciphertext (the cipher allows exactly this overlap).
+void decipherInPlace(QByteArrayView key, QByteArrayView iv, char *data, qsizetype size)
+{
+    if (size > std::numeric_limits<int>::max())
+        throw DataFormatError("enciphered container of " + std::to_string(size) + " bytes is too large");
+    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!ctx)
+        throw DataStateError("could not create a cipher context");
+    const auto *k = reinterpret_cast<const unsigned char *>(key.data());
+    const auto *v = reinterpret_cast<const unsigned char *>(iv.data());
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, k, v, 0) != 1)
+        throw DataStateError("could not initialise AES-256-CBC");
+    EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
+    auto *bytes = reinterpret_cast<unsigned char *>(data);
+    int written = 0;
+    if (EVP_CipherUpdate(ctx.get(), bytes, &written, bytes, int(size)) != 1 || written != size)
+        throw DataStateError("AES-256-CBC failed");
+    int tail = 0;
+    if (EVP_CipherFinal_ex(ctx.get(), bytes + written, &tail) != 1 || tail != 0)
+        throw DataStateError("AES-256-CBC failed");
+}
+
 QByteArray validatedText(QByteArray bytes)
 {
     if (const auto bad = firstInvalidUtf8(bytes))
@@ -82,33 +106,36 @@ QByteArray decodeKey(const DataKey &key)
 
 QByteArray decodeAssetBytes(QByteArrayView bytes, const DataKey &key)
 {
+    return decodeAssetBytes(bytes.toByteArray(), key);
+}
+
+QByteArray decodeAssetBytes(QByteArray &&bytes, const DataKey &key)
+{
     if (!hasMagic(bytes))
-        return validatedText(bytes.toByteArray());
+        return validatedText(std::move(bytes));
 
     const QByteArray rawKey = decodeKey(key);
     if (bytes.size() < kContainerHeaderSize)
         throw DataFormatError("enciphered container of " + std::to_string(bytes.size())
                               + " bytes is shorter than its 20-byte header");
-    const QByteArrayView iv = bytes.sliced(4, kBlockSize);
-    const QByteArrayView cipherText = bytes.sliced(kContainerHeaderSize);
-    if (cipherText.isEmpty() || cipherText.size() % kBlockSize != 0)
-        throw DataFormatError("enciphered container has " + std::to_string(cipherText.size())
+    const qsizetype cipherSize = bytes.size() - kContainerHeaderSize;
+    if (cipherSize == 0 || cipherSize % kBlockSize != 0)
+        throw DataFormatError("enciphered container has " + std::to_string(cipherSize)
                               + " bytes of ciphertext, not a positive multiple of 16");
 
-    QByteArray plain = runCipher(false, rawKey, iv, cipherText);
-    const auto pad = static_cast<unsigned char>(plain.back());
+    // Deciphered where it stands, so a large file needs its size once, not twice.
+    const QByteArray iv = bytes.sliced(4, kBlockSize);
+    char *cipherText = bytes.data() + kContainerHeaderSize;
+    decipherInPlace(rawKey, iv, cipherText, cipherSize);
+    const auto pad = static_cast<unsigned char>(cipherText[cipherSize - 1]);
     bool padOk = pad >= 1 && pad <= kBlockSize;
     for (int i = 1; padOk && i <= pad; ++i)
-        padOk = static_cast<unsigned char>(plain[plain.size() - i]) == pad;
+        padOk = static_cast<unsigned char>(cipherText[cipherSize - i]) == pad;
     if (!padOk)
         throw DataFormatError("invalid or corrupted padding after deciphering (wrong key or damaged file)");
-    plain.chop(pad);
-    return validatedText(std::move(plain));
-}
-
-QByteArray decodeAssetBytes(QByteArrayView bytes)
-{
-    return decodeAssetBytes(bytes, DataKey::fromBuild());
+    bytes.chop(pad);
+    bytes.remove(0, kContainerHeaderSize);
+    return validatedText(std::move(bytes));
 }
 
 QByteArray sealAssetBytes(QByteArrayView plaintext, const DataKey &key, QByteArrayView iv)

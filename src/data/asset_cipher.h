@@ -18,7 +18,8 @@ bool hasMagic(QByteArrayView bytes);
 // deciphered with the key. Either way the text must be strict UTF-8. Pure and
 // thread-safe; throws DataFormatError or DataStateError.
 QByteArray decodeAssetBytes(QByteArrayView bytes, const DataKey &key);
-QByteArray decodeAssetBytes(QByteArrayView bytes);
+// The same, deciphering in the given buffer: no second copy of a large file.
+QByteArray decodeAssetBytes(QByteArray &&bytes, const DataKey &key);
 
 // Enciphers plaintext into the container format with a fresh random
 // initialisation vector, or with the given one (for reproducible output).

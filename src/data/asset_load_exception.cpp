@@ -2,7 +2,7 @@
 
 #include "data/data_error.h"
 
-#include <sorvane/build_key.h>
+#include <sorvane/build_settings.h>
 
 namespace sorvane {
 

@@ -29,9 +29,9 @@ std::vector<BreedGroup> readBreed(const QByteArray &jsonText)
     return readArrayOf<BreedGroup>(jsonText, kBreedFile);
 }
 
-std::vector<CrossResult> readCrosses(const QByteArray &jsonText)
+std::vector<CrossResult> readCrosses(QByteArray jsonText)
 {
-    return readArrayOf<CrossResult>(jsonText, kCrossesFile);
+    return CrossResult::readAll(std::move(jsonText));
 }
 
 CareerMap readCareers(const QByteArray &jsonText)
@@ -40,7 +40,7 @@ CareerMap readCareers(const QByteArray &jsonText)
     const json::Object members = document.rootObject();
     CareerMap careers;
     careers.reserve(qsizetype(members.size()));
-    members.forEachMember([&](std::string_view id, const json::Value &value) {
+    members.forEachKeptMember([&](std::string_view id, const json::Value &value) {
         careers.insert(QString::fromUtf8(id.data(), qsizetype(id.size())), CareerStats::fromJson(value.object()));
     });
     return careers;

@@ -30,6 +30,7 @@ std::vector<Horse> readHorses(const QByteArray &jsonText);
 std::vector<BreedGroup> readBreed(const QByteArray &jsonText);
 CareerMap readCareers(const QByteArray &jsonText);
 AppConfig readAppConfig(const QByteArray &jsonText);
-std::vector<CrossResult> readCrosses(const QByteArray &jsonText);
+// Read as a stream: the largest required file, kept close to its text in memory.
+std::vector<CrossResult> readCrosses(QByteArray jsonText);
 
 } // namespace sorvane

@@ -1,6 +1,7 @@
 #include "data/data_key.h"
 
 #include <sorvane/build_key.h>
+#include <sorvane/build_settings.h>
 
 namespace sorvane {
 

@@ -14,6 +14,8 @@ struct DataKey
     QString settingsPath;
 
     // The key compiled into this build from the flavour's build settings.
+    // Defined in the library sorvane_build_key, which only the program (and
+    // the tour and benchmarks that read the bundled data) link.
     static DataKey fromBuild();
 };
 

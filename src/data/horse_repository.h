@@ -64,8 +64,10 @@ public:
     // --- Lists.
     const std::vector<Horse> &horses() const { return m_horses; }
     bool horsesLoaded() const { return m_horsesLoaded; }
-    std::vector<const Horse *> getStallions() const;
-    std::vector<const Horse *> getMares() const;
+    // Stallions (mares) in file order; loads horses.json first when it is not
+    // loaded yet, so they throw AssetLoadException as loadAll() does.
+    std::vector<const Horse *> getStallions();
+    std::vector<const Horse *> getMares();
     const std::vector<BreedGroup> &breedGroups() const { return m_breedGroups; }
     bool breedLoaded() const { return m_breedLoaded; }
     // Every group's horses, the first record of each id.

@@ -121,20 +121,20 @@ const AppConfig &HorseRepository::appConfig() const
     return m_appConfig ? *m_appConfig : defaults;
 }
 
-std::vector<const Horse *> HorseRepository::getStallions() const
+std::vector<const Horse *> HorseRepository::getStallions()
 {
     std::vector<const Horse *> out;
-    for (const Horse &h : m_horses) {
+    for (const Horse &h : loadAll()) {
         if (h.isStallion())
             out.push_back(&h);
     }
     return out;
 }
 
-std::vector<const Horse *> HorseRepository::getMares() const
+std::vector<const Horse *> HorseRepository::getMares()
 {
     std::vector<const Horse *> out;
-    for (const Horse &h : m_horses) {
+    for (const Horse &h : loadAll()) {
         if (h.isMare())
             out.push_back(&h);
     }

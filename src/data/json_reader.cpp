@@ -1,6 +1,8 @@
 #include "data/json_reader.h"
 
 #include "data/data_error.h"
+#include "data/json_stream.h"
+#include "models/text_limits.h"
 
 #include <charconv>
 #include <cmath>
@@ -81,6 +83,22 @@ Path Path::with(const Segment &segment) const
     return child;
 }
 
+std::string memberPath(std::string_view key)
+{
+    // A member name of megabytes must not make a message of megabytes: past
+    // 40 bytes it is shown cut, like a text value.
+    constexpr std::size_t kShownBytes = 40;
+    if (key.size() > kShownBytes) {
+        std::size_t cut = kShownBytes;
+        while (cut > 0 && (static_cast<unsigned char>(key[cut]) & 0xC0) == 0x80)
+            --cut;
+        return "[\"" + std::string(key.substr(0, cut)) + "…\"]";
+    }
+    if (isIdentifierKey(key))
+        return "." + std::string(key);
+    return "[\"" + std::string(key) + "\"]";
+}
+
 std::string Path::render() const
 {
     std::string out(m_file);
@@ -90,13 +108,8 @@ std::string Path::render() const
             out += '[';
             out += std::to_string(s.index);
             out += ']';
-        } else if (isIdentifierKey(s.key)) {
-            out += '.';
-            out += s.key;
         } else {
-            out += "[\"";
-            out += s.key;
-            out += "\"]";
+            out += memberPath(s.key);
         }
     }
     if (m_truncated)
@@ -155,9 +168,29 @@ std::string_view Value::textView() const
     return m_element.get_string().value();
 }
 
+void Value::checkLength(std::string_view utf8, int maxCharacters) const
+{
+    if (const qsizetype characters = limits::excessLength(utf8, maxCharacters))
+        fail(limits::tooLongMessage(utf8, characters, maxCharacters));
+}
+
+void Value::checkKeyLength(std::string_view key) const
+{
+    if (const qsizetype characters = limits::excessLength(key, limits::kShortText))
+        fail("member name " + limits::tooLongMessage(key, characters, limits::kShortText));
+}
+
 QString Value::text() const
 {
     const std::string_view s = textView();
+    checkLength(s, limits::kShortText);
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+QString Value::longText() const
+{
+    const std::string_view s = textView();
+    checkLength(s, limits::kLongText);
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
@@ -217,20 +250,38 @@ Array Value::array() const
     return Array(m_element.get_array().value(), path());
 }
 
-QString Value::textForm() const
+namespace {
+
+std::string textFormOf(simdjson::dom::element element)
 {
     using simdjson::dom::element_type;
-    switch (m_element.type()) {
+    switch (element.type()) {
     case element_type::STRING:
-        return text();
+        return std::string(element.get_string().value());
     case element_type::DOUBLE:
-        return QString::fromStdString(shortestRealText(m_element.get_double().value()));
+        return shortestRealText(element.get_double().value());
     case element_type::ARRAY:
     case element_type::OBJECT:
-        return QString::fromStdString(simdjson::minify(m_element));
+        return simdjson::minify(element);
     default:
-        return QString::fromStdString(describe(m_element));
+        return describe(element);
     }
+}
+
+} // namespace
+
+QString Value::textForm() const
+{
+    const std::string form = textFormOf(m_element);
+    checkLength(form, limits::kShortText);
+    return QString::fromStdString(form);
+}
+
+QString Value::longTextForm() const
+{
+    const std::string form = textFormOf(m_element);
+    checkLength(form, limits::kLongText);
+    return QString::fromStdString(form);
 }
 
 std::optional<Value> Object::find(std::string_view key) const
@@ -271,6 +322,13 @@ std::optional<QString> Object::optionalText(std::string_view key) const
 {
     if (auto value = present(key))
         return value->text();
+    return std::nullopt;
+}
+
+std::optional<QString> Object::optionalLongText(std::string_view key) const
+{
+    if (auto value = present(key))
+        return value->longText();
     return std::nullopt;
 }
 
@@ -335,7 +393,11 @@ Document Document::parse(const QByteArray &text, std::string_view fileName)
     if (error) {
         if (text.trimmed().isEmpty())
             throw DataFormatError(state->fileName + ": the file is empty, expected a JSON document");
-        throw DataFormatError(state->fileName + ": malformed JSON (" + simdjson::error_message(error) + ")");
+        // The tree parser does not say where it stopped; a second, checking
+        // walk over the text finds the place for the message.
+        const auto place = stream::syntaxErrorPlace(text);
+        throw DataFormatError(state->fileName + ": malformed JSON (" + simdjson::error_message(error) + ")"
+                              + (place ? " " + *place : std::string()));
     }
     return Document(std::move(state));
 }

@@ -76,8 +76,11 @@ public:
     // True only for the JSON value true.
     bool isTrue() const;
 
-    QString text() const; // a JSON string
-    std::string_view textView() const; // a JSON string, without conversion
+    // A JSON string of at most limits::kShortText characters (names,
+    // identifiers, codes); longText() allows limits::kLongText (free text).
+    QString text() const;
+    QString longText() const;
+    std::string_view textView() const; // a JSON string of any length, without conversion
     double number() const; // any JSON number
     int integer() const; // a JSON integer (no fraction) within int range
     int truncatedInt() const; // any JSON number, truncated toward zero
@@ -85,10 +88,16 @@ public:
     Object object() const;
     Array array() const;
     // Any value in its text form: a string as it is, numbers and true/false as
-    // written, null as "null", arrays and objects as compact JSON.
+    // written, null as "null", arrays and objects as compact JSON; at most
+    // limits::kShortText characters, or limits::kLongText for longTextForm().
     QString textForm() const;
+    QString longTextForm() const;
+    // Fails unless the text has at most maxCharacters characters.
+    void checkLength(std::string_view utf8, int maxCharacters) const;
 
     Path path() const { return m_segment.isNone ? *m_container : m_container->with(m_segment); }
+    // Fails when the member name of this value is too long to keep.
+    void checkKeyLength(std::string_view key) const;
     [[noreturn]] void failExpected(std::string_view expected) const;
     [[noreturn]] void fail(std::string_view message) const;
 
@@ -118,6 +127,7 @@ public:
     Array requireArray(std::string_view key) const;
 
     std::optional<QString> optionalText(std::string_view key) const;
+    std::optional<QString> optionalLongText(std::string_view key) const;
     std::optional<int> optionalInteger(std::string_view key) const;
     std::optional<int> optionalTruncatedInt(std::string_view key) const;
     std::optional<double> optionalNumber(std::string_view key) const;
@@ -133,6 +143,17 @@ public:
     {
         for (const auto field : m_object)
             visit(field.key, Value(field.value, m_path, Path::Segment{field.key, 0, false, false}));
+    }
+    // The same for objects whose member names are kept (ids, classes): a name
+    // longer than limits::kShortText characters fails.
+    template<class F>
+    void forEachKeptMember(F &&visit) const
+    {
+        for (const auto field : m_object) {
+            const Value value(field.value, m_path, Path::Segment{field.key, 0, false, false});
+            value.checkKeyLength(field.key);
+            visit(field.key, value);
+        }
     }
 
     const Path &path() const { return m_path; }
@@ -199,6 +220,9 @@ private:
     }
     std::unique_ptr<State> m_state;
 };
+
+// A member's place after its object's: ".key" for a plain name, "[\"key\"]" for any other.
+std::string memberPath(std::string_view key);
 
 // A real in its shortest exact form that still reads as a real: 2.0 is "2.0", 0.1 is "0.1".
 std::string shortestRealText(double value);

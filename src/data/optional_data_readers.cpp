@@ -18,8 +18,7 @@ void setStage(std::string *stage, const char *text)
 PedigreeGraph parsePedigreeGraph(QByteArray bytes, const DataKey &key, std::string *stage)
 {
     setStage(stage, "deciphering");
-    QByteArray text = decodeAssetBytes(bytes, key);
-    bytes = QByteArray(); // the enciphered copy is no longer needed
+    QByteArray text = decodeAssetBytes(std::move(bytes), key);
     setStage(stage, "reading the JSON into the graph");
     return PedigreeGraph::fromJson(std::move(text));
 }
@@ -27,8 +26,7 @@ PedigreeGraph parsePedigreeGraph(QByteArray bytes, const DataKey &key, std::stri
 PedigreeCrossTable parsePedigreeCrosses(QByteArray bytes, const DataKey &key, std::string *stage)
 {
     setStage(stage, "deciphering");
-    QByteArray text = decodeAssetBytes(bytes, key);
-    bytes = QByteArray();
+    QByteArray text = decodeAssetBytes(std::move(bytes), key);
     setStage(stage, "reading the JSON into the table");
     return PedigreeCrossTable::fromJson(std::move(text));
 }

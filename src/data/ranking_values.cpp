@@ -163,7 +163,7 @@ QString valueText(RankingMetric metric, double value)
 {
     switch (infoOf(metric).style) {
     case ValueStyle::wholeNumber:
-        return fmt::grouped(fmt::roundHalfAway(value));
+        return fmt::groupedWhole(value);
     case ValueStyle::decimals0:
         return fmt::fixed(value, 0);
     case ValueStyle::decimals1:

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QThreadPool>
 
+#include <cerrno>
 #include <memory>
 
 namespace sorvane {
@@ -69,17 +70,31 @@ QString StructureExport::deliver(const QByteArray &bytes, const QString &fileNam
     const QString path = QDir::toNativeSeparators(QDir(exportFolder(folders)).filePath(fileName));
 
     // QSaveFile writes beside the target and renames over it on commit, after
-    // flushing to disk; until then the old file stays as it was.
+    // flushing to disk; until then the old file stays as it was. Unbuffered,
+    // so that a full disk fails the write that meets it with the system's
+    // reason: through a buffer the failure surfaces in commit() as "Unknown
+    // error", or a short write even passes as success.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw ExportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        // A short write is retried; the retry reports why the rest did not fit.
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            throw ExportError(QStringLiteral("Cannot write %1: %2").arg(path, reason));
+        }
+        written += n;
+    }
+    if (!file.commit()) {
+        const int systemError = errno;
+        QString reason = file.errorString();
+        if (reason.isEmpty() || reason == u"Unknown error")
+            reason = qt_error_string(systemError);
         throw ExportError(QStringLiteral("Cannot write %1: %2").arg(path, reason));
     }
-    if (!file.commit())
-        throw ExportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
     return path;
 }
 

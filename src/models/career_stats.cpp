@@ -85,11 +85,11 @@ CareerStats CareerStats::fromJson(const json::Object &o)
     c.meanRiderHcp = o.optionalNumber("meanRiderHcp");
     c.maxRiderHcp = o.optionalNumber("maxRiderHcp");
     c.pli = o.optionalNumber("pli");
-    c.context = o.optionalText("context");
+    c.context = o.optionalLongText("context");
     c.bppNominations = o.optionalInteger("bppNominations");
     c.bppWins = o.optionalInteger("bppWins");
     c.nAwards = o.optionalInteger("nAwards");
-    c.yearsPlayed = o.optionalText("yearsPlayed");
+    c.yearsPlayed = o.optionalLongText("yearsPlayed");
     c.ps = o.optionalTruncatedInt("ps");
     c.tcs = o.optionalNumber("tcs");
     c.tcsMatches = o.optionalTruncatedInt("tcsMatches");
@@ -112,7 +112,7 @@ CareerStats CareerStats::fromJson(const json::Object &o)
     c.tcMatchesExpected = o.optionalTruncatedInt("tcMatchesExpected");
     c.clMatchesExpected = o.optionalTruncatedInt("clMatchesExpected");
     c.obsMode = o.optionalText("obsMode");
-    c.exposureSrc = o.optionalText("exposureSrc");
+    c.exposureSrc = o.optionalLongText("exposureSrc");
     c.pliObs = o.optionalNumber("pliObs");
     return c;
 }

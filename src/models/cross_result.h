@@ -2,6 +2,7 @@
 
 #include "models/probability_map.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -9,10 +10,6 @@
 #include <vector>
 
 namespace sorvane {
-
-namespace json {
-class Object;
-}
 
 // Components of the compatibility score, points on a 0–100 scale.
 struct ScoreComponents
@@ -72,7 +69,9 @@ struct CrossResult
     SiblingsData siblings;
     std::optional<CrossRelationship> relationship;
 
-    static CrossResult fromJson(const json::Object &object);
+    // Every cross of crosses.json, read as a stream; throws DataFormatError
+    // naming the file, the element and the key.
+    static std::vector<CrossResult> readAll(QByteArray jsonText);
 };
 
 } // namespace sorvane

@@ -1,5 +1,6 @@
 #include "models/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -7,6 +8,8 @@
 namespace sorvane::fmt {
 
 namespace {
+
+constexpr int kMaxDecimals = 20;
 
 // True when value is exactly halfway between two multiples of 10^-decimals.
 // Writing value = m · 2^k with m odd, value · 2 · 10^d = m · 5^d · 2^(k+1+d) is an
@@ -36,32 +39,71 @@ QString fixed(double value, int decimals)
         return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     // to_chars rounds the exact binary value correctly but breaks exact ties to
     // even; nudging a tie one step away from zero turns that into half-away.
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
     if (isExactTie(value, decimals))
         value = std::nextafter(
             value, value > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity());
-    char buffer[400];
+    // The largest double has 309 integer digits; with a sign, a point and at
+    // most kMaxDecimals decimals the text always fits.
+    char buffer[309 + 2 + kMaxDecimals + 8];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc())
+        return QStringLiteral("NaN"); // cannot happen with the buffer above
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
 std::int64_t roundHalfAway(double value)
 {
-    return static_cast<std::int64_t>(std::round(value)); // std::round already breaks halves away from zero
+    if (std::isnan(value))
+        return 0;
+    const double rounded = std::round(value); // std::round already breaks halves away from zero
+    // 2^63 is exact as a double; every double below it (and -2^63 itself) converts.
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    if (rounded >= kTwoTo63)
+        return std::numeric_limits<std::int64_t>::max();
+    if (rounded < -kTwoTo63)
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(rounded);
 }
 
-QString grouped(std::int64_t value)
+namespace {
+
+// Digits with a thin space before every group of three counted from the right.
+QString groupDigits(QLatin1StringView digits, bool negative)
 {
-    const QString digits = QString::number(value < 0 ? -static_cast<std::uint64_t>(value) : std::uint64_t(value));
     QString out;
     out.reserve(digits.size() * 2 + 1);
-    if (value < 0)
+    if (negative)
         out += u'-';
     for (qsizetype i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)
             out += QChar(0x2009);
-        out += digits[i];
+        out += QLatin1Char(digits[i]);
     }
     return out;
+}
+
+} // namespace
+
+QString grouped(std::int64_t value)
+{
+    const std::uint64_t magnitude = value < 0 ? -static_cast<std::uint64_t>(value) : std::uint64_t(value);
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+    return groupDigits(QLatin1StringView(buffer, result.ptr), value < 0);
+}
+
+QString groupedWhole(double value)
+{
+    if (!std::isfinite(value))
+        return fixed(value, 0);
+    const double rounded = std::round(value);
+    if (rounded == 0)
+        return QStringLiteral("0"); // no "-0"
+    // Whole doubles are written exactly by the fixed form with no decimals.
+    char buffer[320];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(rounded), std::chars_format::fixed, 0);
+    return groupDigits(QLatin1StringView(buffer, result.ptr), rounded < 0);
 }
 
 QString keepRangesTogether(const QString &ranges)

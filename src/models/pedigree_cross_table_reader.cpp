@@ -1,7 +1,9 @@
 // Reading pedigree_crosses.json in one streaming pass. The versioned form's
 // matrix is millions of cells, so the cells go straight into the flat array
 // the table keeps; type problems are remembered with their position and the
-// checks run afterwards in the order the format defines.
+// checks run afterwards in the order the format defines. Every value met is
+// read or checked token by token, so a malformed token anywhere makes the file
+// unavailable with the element and key where it stands.
 
 #include "models/pedigree_cross_table.h"
 
@@ -79,41 +81,46 @@ struct V2Draft
     PairsDraft pairs;
 };
 
-QString textFormOrEmpty(od::value &v)
+QString textFormOrEmpty(od::value &v, StreamDocument &doc)
 {
-    return typeOf(v, kFile) == od::json_type::null ? QString() : textForm(v, kFile);
+    return takeNull(v, doc) ? QString() : textForm(v, doc);
 }
 
-void readParties(od::value &value, std::string_view key, PartyList &list)
+void readParties(od::value &value, StreamDocument &doc, std::string_view key, PartyList &list)
 {
     if (list.seen)
-        return;
+        return skip(value, doc);
     list.seen = true;
-    const od::json_type type = typeOf(value, kFile);
-    if (type == od::json_type::null)
+    if (takeNull(value, doc))
         return;
-    if (type != od::json_type::array) {
-        list.typeError = expectedMessage(std::string(kFile) + "." + std::string(key), "an array", value, kFile);
+    if (typeOf(value, doc) != od::json_type::array) {
+        list.typeError = expectedMessage(std::string(kFile) + "." + std::string(key), "an array", value, doc);
         return;
     }
     std::size_t index = 0;
-    for (auto element : take(value.get_array(), kFile)) {
-        od::value party = take(std::move(element), kFile);
-        if (typeOf(party, kFile) != od::json_type::object) {
+    for (auto element : take(value.get_array(), doc)) {
+        od::value party = take(std::move(element), doc);
+        if (typeOf(party, doc) != od::json_type::object) {
+            const std::string error = expectedMessage(at(key, index), "an object", party, doc);
             if (list.typeError.empty())
-                list.typeError = expectedMessage(at(key, index), "an object", party, kFile);
+                list.typeError = error;
             ++index;
             continue;
         }
         std::optional<QString> id, name;
-        for (auto member : take(party.get_object(), kFile)) {
-            od::field field = take(std::move(member), kFile);
-            const std::string_view k = take(field.unescaped_key(), kFile);
+        for (auto member : take(party.get_object(), doc)) {
+            od::field field = take(std::move(member), doc);
+            const std::string_view k = memberName(field, doc);
             od::value v = field.value();
-            if (k == "id" && !id)
-                id = textFormOrEmpty(v);
-            else if (k == "name" && !name)
-                name = textFormOrEmpty(v);
+            placed([&] { return at(key, index) + "." + std::string(k); },
+                   [&] {
+                       if (k == "id" && !id)
+                           id = textFormOrEmpty(v, doc);
+                       else if (k == "name" && !name)
+                           name = textFormOrEmpty(v, doc);
+                       else
+                           skip(v, doc);
+                   });
         }
         list.ids.append(id.value_or(QString()));
         list.names.append(name.value_or(QString()));
@@ -121,48 +128,53 @@ void readParties(od::value &value, std::string_view key, PartyList &list)
     }
 }
 
-void readMatrix(od::value &value, MatrixDraft &m, std::size_t expectedCells, std::size_t cellLimit)
+void readMatrix(od::value &value, StreamDocument &doc, MatrixDraft &m, std::size_t expectedCells, std::size_t cellLimit)
 {
     if (m.seen)
-        return;
+        return skip(value, doc);
     m.seen = true;
-    const od::json_type type = typeOf(value, kFile);
-    if (type == od::json_type::null)
+    if (takeNull(value, doc))
         return;
-    if (type != od::json_type::array) {
-        m.typeError = expectedMessage(std::string(kFile) + ".f", "an array", value, kFile);
+    if (typeOf(value, doc) != od::json_type::array) {
+        m.typeError = expectedMessage(std::string(kFile) + ".f", "an array", value, doc);
         return;
     }
     // A cell takes at least two characters of text, which bounds what a
     // damaged mare or stallion count can make us reserve.
     m.cells.reserve(std::min(expectedCells, cellLimit));
     std::size_t row = 0;
-    for (auto element : take(value.get_array(), kFile)) {
-        od::value cells = take(std::move(element), kFile);
-        if (typeOf(cells, kFile) != od::json_type::array) {
+    for (auto element : take(value.get_array(), doc)) {
+        od::value cells = take(std::move(element), doc);
+        if (typeOf(cells, doc) != od::json_type::array) {
+            const std::string error = expectedMessage(at("f", row), "an array", cells, doc);
             if (m.firstRowError.empty())
-                m.firstRowError = expectedMessage(at("f", row), "an array", cells, kFile);
+                m.firstRowError = error;
             m.rowLength.push_back(-1);
             ++row;
             continue;
         }
         qint64 length = 0;
-        for (auto cellElement : take(cells.get_array(), kFile)) {
-            od::value cell = take(std::move(cellElement), kFile);
+        const auto cellPlace = [&] { return at("f", row) + "[" + std::to_string(length) + "]"; };
+        for (auto cellElement : take(cells.get_array(), doc)) {
+            od::value cell = take(std::move(cellElement), doc);
             double f = std::numeric_limits<double>::quiet_NaN();
-            switch (typeOf(cell, kFile)) {
-            case od::json_type::number:
-                f = take(cell.get_double(), kFile);
-                break;
-            case od::json_type::null:
-                break;
-            default:
-                if (!m.badCellRow) {
-                    m.badCellRow = row;
-                    m.badCellError = expectedMessage(at("f", row) + "[" + std::to_string(length) + "]",
-                                                     "a number or null", cell, kFile);
+            placed(cellPlace, [&] {
+                switch (typeOf(cell, doc)) {
+                case od::json_type::number:
+                    f = number(cell, doc);
+                    break;
+                case od::json_type::null:
+                    takeNull(cell, doc);
+                    break;
+                default: {
+                    const std::string error = expectedMessage(cellPlace(), "a number or null", cell, doc);
+                    if (!m.badCellRow) {
+                        m.badCellRow = row;
+                        m.badCellError = error;
+                    }
                 }
-            }
+                }
+            });
             m.cells.push_back(f);
             ++length;
         }
@@ -171,42 +183,44 @@ void readMatrix(od::value &value, MatrixDraft &m, std::size_t expectedCells, std
     }
 }
 
-void readPairs(od::value &value, PairsDraft &p)
+void readPairs(od::value &value, StreamDocument &doc, PairsDraft &p)
 {
     if (p.seen)
-        return;
+        return skip(value, doc);
     p.seen = true;
-    const od::json_type type = typeOf(value, kFile);
-    if (type == od::json_type::null)
+    if (takeNull(value, doc))
         return;
-    if (type != od::json_type::array) {
-        p.typeError = expectedMessage(std::string(kFile) + ".pairs", "an array", value, kFile);
+    if (typeOf(value, doc) != od::json_type::array) {
+        p.typeError = expectedMessage(std::string(kFile) + ".pairs", "an array", value, doc);
         return;
     }
     std::size_t index = 0;
-    for (auto element : take(value.get_array(), kFile)) {
-        od::value entryValue = take(std::move(element), kFile);
+    for (auto element : take(value.get_array(), doc)) {
+        od::value entryValue = take(std::move(element), doc);
         PairEntry entry;
-        if (typeOf(entryValue, kFile) != od::json_type::array) {
-            entry.error = expectedMessage(at("pairs", index), "an array [mare, stallion, F]", entryValue, kFile);
+        if (typeOf(entryValue, doc) != od::json_type::array) {
+            entry.error = expectedMessage(at("pairs", index), "an array [mare, stallion, F]", entryValue, doc);
         } else {
             std::size_t part = 0;
-            for (auto partElement : take(entryValue.get_array(), kFile)) {
-                od::value v = take(std::move(partElement), kFile);
-                if (part < 2 && entry.error.empty()) {
-                    if (const auto number = numberOrNone(v, kFile))
-                        (part == 0 ? entry.mare : entry.stallion) =
-                            qint64(std::clamp(std::trunc(*number), -1e15, 1e15));
-                    else
-                        entry.error = expectedMessage(at("pairs", index) + "[" + std::to_string(part) + "]", "an index",
-                                                      v, kFile);
-                } else if (part == 2 && entry.error.empty()) {
-                    const od::json_type t = typeOf(v, kFile);
-                    if (t == od::json_type::number)
-                        entry.f = take(v.get_double(), kFile);
-                    else if (t != od::json_type::null)
-                        entry.error = expectedMessage(at("pairs", index) + "[2]", "a number or null", v, kFile);
-                }
+            for (auto partElement : take(entryValue.get_array(), doc)) {
+                od::value v = take(std::move(partElement), doc);
+                const auto partPlace = [&] { return at("pairs", index) + "[" + std::to_string(part) + "]"; };
+                placed(partPlace, [&] {
+                    if (part > 2 || !entry.error.empty())
+                        return skip(v, doc);
+                    const od::json_type t = typeOf(v, doc);
+                    if (part < 2) {
+                        if (t == od::json_type::number)
+                            (part == 0 ? entry.mare : entry.stallion) =
+                                qint64(std::clamp(std::trunc(number(v, doc)), -1e15, 1e15));
+                        else
+                            entry.error = expectedMessage(partPlace(), "an index", v, doc);
+                    } else if (t == od::json_type::number) {
+                        entry.f = number(v, doc);
+                    } else if (!takeNull(v, doc)) {
+                        entry.error = expectedMessage(partPlace(), "a number or null", v, doc);
+                    }
+                });
                 ++part;
             }
             if (part < 3 && entry.error.empty())
@@ -267,29 +281,37 @@ PedigreeCrossTable buildPairs(V2Draft &d)
 PedigreeCrossTable readV2(StreamDocument &document)
 {
     V2Draft d;
-    for (auto member : take(document.document().get_object(), kFile)) {
-        od::field field = take(std::move(member), kFile);
-        const std::string_view key = take(field.unescaped_key(), kFile);
+    for (auto member : take(document.document().get_object(), document)) {
+        od::field field = take(std::move(member), document);
+        const std::string_view key = memberName(field, document);
         od::value v = field.value();
-        if (key == "format") {
-            if (!d.format)
-                d.format = textForm(v, kFile);
-        } else if (key == "mares") {
-            readParties(v, key, d.mares);
-        } else if (key == "stallions") {
-            readParties(v, key, d.stallions);
-        } else if (key == "layout") {
-            if (!d.layoutSeen) {
-                d.layoutSeen = true;
-                d.layoutIsMatrix = typeOf(v, kFile) == od::json_type::string && take(v.get_string(), kFile) == "matrix";
-            }
-        } else if (key == "f") {
-            // The usual order puts mares and stallions first, so the matrix size is known.
-            readMatrix(v, d.matrix, std::size_t(d.mares.ids.size()) * std::size_t(d.stallions.ids.size()),
-                       std::size_t(document.textSize() / 2));
-        } else if (key == "pairs") {
-            readPairs(v, d.pairs);
-        }
+        placed([&] { return std::string(kFile) + "." + std::string(key); },
+               [&] {
+                   if (key == "format" && !d.format) {
+                       d.format = textForm(v, document);
+                   } else if (key == "mares") {
+                       readParties(v, document, key, d.mares);
+                   } else if (key == "stallions") {
+                       readParties(v, document, key, d.stallions);
+                   } else if (key == "layout" && !d.layoutSeen) {
+                       d.layoutSeen = true;
+                       // Any value but the text "matrix" reads as "pairs"; it is not kept, so any length will do.
+                       if (typeOf(v, document) == od::json_type::string)
+                           d.layoutIsMatrix =
+                               text(v, document, std::numeric_limits<int>::max()) == std::string_view("matrix");
+                       else
+                           skip(v, document);
+                   } else if (key == "f") {
+                       // The usual order puts mares and stallions first, so the matrix size is known.
+                       readMatrix(v, document, d.matrix,
+                                  std::size_t(d.mares.ids.size()) * std::size_t(d.stallions.ids.size()),
+                                  std::size_t(document.textSize() / 2));
+                   } else if (key == "pairs") {
+                       readPairs(v, document, d.pairs);
+                   } else {
+                       skip(v, document); // repeated and unknown keys: checked, not used
+                   }
+               });
     }
     document.requireEnd();
 
@@ -342,16 +364,16 @@ PedigreeCrossTable readV1(StreamDocument &document)
     };
 
     std::size_t row = 0;
-    for (auto element : take(document.document().get_array(), kFile)) {
-        od::value object = take(std::move(element), kFile);
+    for (auto element : take(document.document().get_array(), document)) {
+        od::value object = take(std::move(element), document);
         const std::string where = "pedigree_crosses.json[" + std::to_string(row) + "]";
-        if (typeOf(object, kFile) != od::json_type::object)
-            throw DataFormatError(expectedMessage(where, "an object", object, kFile));
+        if (typeOf(object, document) != od::json_type::object)
+            throw DataFormatError(expectedMessage(where, "an object", object, document));
         // Slots 0–9 as in kKeys; F has three spellings.
         std::array<V1Value, 13> found;
-        for (auto member : take(object.get_object(), kFile)) {
-            od::field field = take(std::move(member), kFile);
-            const std::string_view key = take(field.unescaped_key(), kFile);
+        for (auto member : take(object.get_object(), document)) {
+            od::field field = take(std::move(member), document);
+            const std::string_view key = memberName(field, document);
             std::size_t slot = 0;
             if (key == "f")
                 slot = 11;
@@ -359,28 +381,36 @@ PedigreeCrossTable readV1(StreamDocument &document)
                 slot = 12;
             else
                 slot = std::size_t(std::find(kKeys.begin(), kKeys.end(), key) - kKeys.begin());
-            if (slot >= found.size() || found[slot].kind != V1Value::Missing)
-                continue;
             od::value v = field.value();
-            V1Value &out = found[slot];
-            switch (typeOf(v, kFile)) {
-            case od::json_type::null:
-                continue; // null counts as missing
-            case od::json_type::string:
-                out.kind = V1Value::Text;
-                out.text = textForm(v, kFile);
-                out.description = "text \"" + out.text.left(40).toStdString() + "\"";
-                break;
-            case od::json_type::number:
-                out.kind = V1Value::Number;
-                out.description = describe(v, kFile);
-                std::tie(out.number, out.text) = numberWithText(v, kFile);
-                break;
-            default:
-                out.kind = V1Value::Other;
-                out.description = describe(v, kFile);
-                out.text = textForm(v, kFile);
-            }
+            placed([&] { return where + "." + std::string(key); },
+                   [&] {
+                       if (slot >= found.size() || found[slot].kind != V1Value::Missing)
+                           return skip(v, document); // unknown or repeated: checked, not used
+                       if (takeNull(v, document))
+                           return; // null counts as missing
+                       V1Value &out = found[slot];
+                       switch (typeOf(v, document)) {
+                       case od::json_type::string:
+                           out.kind = V1Value::Text;
+                           out.text = textForm(v, document);
+                           out.description = "text \"" + out.text.left(40).toStdString() + "\"";
+                           break;
+                       case od::json_type::number:
+                           out.kind = V1Value::Number;
+                           std::tie(out.number, out.text) = numberWithText(v, document);
+                           out.description = out.text.toStdString();
+                           break;
+                       case od::json_type::boolean:
+                           out.kind = V1Value::Other;
+                           out.text = textForm(v, document);
+                           out.description = out.text.toStdString();
+                           break;
+                       default:
+                           out.kind = V1Value::Other;
+                           out.description = typeOf(v, document) == od::json_type::array ? "an array" : "an object";
+                           out.text = textForm(v, document);
+                       }
+                   });
         }
         const auto first = [&](std::initializer_list<std::size_t> candidates) -> const V1Value * {
             for (const std::size_t s : candidates) {

@@ -2,6 +2,9 @@
 // data column by column; each column is converted as it is met, type problems
 // are remembered, and the checks then run in the order the format defines, so
 // the first failing check gives the message whatever the key order in the file.
+// Every value met is read or checked token by token (skip()): a malformed
+// token anywhere, also in a key the reader ignores, makes the file unavailable
+// with the element and key where it stands.
 
 #include "models/pedigree_graph.h"
 
@@ -62,132 +65,139 @@ std::string where(std::string_view key)
 }
 
 // Iterates an array value, or notes why it is not one. Null counts as empty.
+// A later value for the same key is checked and otherwise ignored.
 template<class Visit>
-void readColumn(od::value &value, std::string_view key, ColumnRead &column, Visit visit)
+void readColumn(od::value &value, StreamDocument &doc, std::string_view key, ColumnRead &column, Visit visit)
 {
     if (column.seen)
-        return;
+        return skip(value, doc);
     column.seen = true;
-    const od::json_type type = typeOf(value, kFile);
-    if (type == od::json_type::null)
-        return;
-    if (type != od::json_type::array) {
-        column.typeError = expectedMessage(where(key), "an array", value, kFile);
-        return;
-    }
-    od::array array = take(value.get_array(), kFile);
-    for (auto element : array) {
-        od::value v = take(std::move(element), kFile);
-        visit(v);
-        ++column.length;
-    }
+    placed([&] { return where(key); },
+           [&] {
+               if (takeNull(value, doc))
+                   return;
+               if (typeOf(value, doc) != od::json_type::array) {
+                   column.typeError = expectedMessage(where(key), "an array", value, doc);
+                   return;
+               }
+               for (auto element : take(value.get_array(), doc)) {
+                   od::value v = take(std::move(element), doc);
+                   placed([&] { return where(key) + "[" + std::to_string(column.length) + "]"; }, [&] { visit(v); });
+                   ++column.length;
+               }
+           });
 }
 
 // A number truncated to a 32-bit integer; fallback for any other kind.
 // outOfRange is used when a number does not fit.
-qint32 intOr(od::value &v, qint32 fallback, qint32 outOfRange)
+qint32 intOr(od::value &v, StreamDocument &doc, qint32 fallback, qint32 outOfRange)
 {
-    const auto number = numberOrNone(v, kFile);
+    const auto number = numberOrNone(v, doc);
     if (!number)
         return fallback;
     return truncatedToInt(*number).value_or(outOfRange);
 }
 
-void readRoster(od::value &value, GraphDraft &d)
+void readRoster(od::value &value, StreamDocument &doc, GraphDraft &d)
 {
     if (d.rosterSeen)
-        return;
+        return skip(value, doc);
     d.rosterSeen = true;
-    const od::json_type type = typeOf(value, kFile);
-    if (type == od::json_type::null)
+    if (takeNull(value, doc))
         return;
-    if (type != od::json_type::object) {
-        d.rosterTypeError = expectedMessage(where("roster"), "an object", value, kFile);
+    if (typeOf(value, doc) != od::json_type::object) {
+        d.rosterTypeError = expectedMessage(where("roster"), "an object", value, doc);
         return;
     }
     RosterDraft &r = d.roster;
-    od::object object = take(value.get_object(), kFile);
-    for (auto member : object) {
-        od::field field = take(std::move(member), kFile);
-        const std::string_view key = take(field.unescaped_key(), kFile);
+    for (auto member : take(value.get_object(), doc)) {
+        od::field field = take(std::move(member), doc);
+        const std::string_view key = memberName(field, doc);
         od::value v = field.value();
         if (key == "idx") {
-            readColumn(v, "roster.idx", r.idx, [&](od::value &e) { r.nodes.push_back(intOr(e, -1, -1)); });
+            readColumn(v, doc, "roster.idx", r.idx, [&](od::value &e) { r.nodes.push_back(intOr(e, doc, -1, -1)); });
         } else if (key == "f") {
-            readColumn(v, "roster.f", r.f, [&](od::value &e) { r.fs.push_back(numberOrNone(e, kFile)); });
+            readColumn(v, doc, "roster.f", r.f, [&](od::value &e) { r.fs.push_back(numberOrNone(e, doc)); });
         } else if (key == "eg") {
-            readColumn(v, "roster.eg", r.eg, [&](od::value &e) { r.egs.push_back(numberOrNone(e, kFile)); });
+            readColumn(v, doc, "roster.eg", r.eg, [&](od::value &e) { r.egs.push_back(numberOrNone(e, doc)); });
         } else if (key == "max_gen") {
-            readColumn(v, "roster.max_gen", r.maxGen, [&](od::value &e) {
-                const auto number = numberOrNone(e, kFile);
+            readColumn(v, doc, "roster.max_gen", r.maxGen, [&](od::value &e) {
+                const auto number = numberOrNone(e, doc);
                 r.maxGens.push_back(number ? truncatedToInt(*number) : std::nullopt);
             });
         } else if (key == "xid") {
-            readColumn(v, "roster.xid", r.xid, [&](od::value &e) {
-                if (typeOf(e, kFile) == od::json_type::null)
+            readColumn(v, doc, "roster.xid", r.xid, [&](od::value &e) {
+                if (takeNull(e, doc))
                     r.xids.emplace_back();
                 else
-                    r.xids.emplace_back(textForm(e, kFile));
+                    r.xids.emplace_back(textForm(e, doc));
             });
+        } else {
+            placed([&] { return where("roster.") + std::string(key); }, [&] { skip(v, doc); });
         }
     }
 }
 
-void readSource(od::value &value, GraphDraft &d)
+void readSource(od::value &value, StreamDocument &doc, GraphDraft &d)
 {
     if (d.sourceSeen)
-        return;
+        return skip(value, doc);
     d.sourceSeen = true;
-    const od::json_type type = typeOf(value, kFile);
-    if (type == od::json_type::null)
+    if (takeNull(value, doc))
         return;
-    if (type != od::json_type::object) {
-        d.sourceTypeError = expectedMessage(where("source"), "an object", value, kFile);
+    if (typeOf(value, doc) != od::json_type::object) {
+        d.sourceTypeError = expectedMessage(where("source"), "an object", value, doc);
         return;
     }
-    od::object object = take(value.get_object(), kFile);
     bool seen = false;
-    for (auto member : object) {
-        od::field field = take(std::move(member), kFile);
-        if (take(field.unescaped_key(), kFile) != "backbone_build" || seen)
-            continue;
-        seen = true;
+    for (auto member : take(value.get_object(), doc)) {
+        od::field field = take(std::move(member), doc);
+        const std::string_view key = memberName(field, doc);
         od::value v = field.value();
-        if (typeOf(v, kFile) != od::json_type::null)
-            d.backboneBuild = textForm(v, kFile);
+        placed([&] { return where("source.") + std::string(key); },
+               [&] {
+                   if (key != "backbone_build" || seen)
+                       return skip(v, doc);
+                   seen = true;
+                   if (!takeNull(v, doc))
+                       d.backboneBuild = textForm(v, doc);
+               });
     }
 }
 
-void readFounders(od::value &value, GraphDraft &d)
+void readFounders(od::value &value, StreamDocument &doc, GraphDraft &d)
 {
-    if (d.founderSeen)
-        return;
+    if (d.founderSeen || typeOf(value, doc) != od::json_type::object)
+        return skip(value, doc); // anything but an object is ignored
     d.founderSeen = true;
-    if (typeOf(value, kFile) != od::json_type::object)
-        return; // anything but an object is ignored
-    od::object object = take(value.get_object(), kFile);
-    for (auto member : object) {
-        od::field field = take(std::move(member), kFile);
-        const std::string_view key = take(field.unescaped_key(), kFile);
-        bool ok = false;
-        const int node = QByteArray(key.data(), qsizetype(key.size())).trimmed().toInt(&ok);
+    for (auto member : take(value.get_object(), doc)) {
+        od::field field = take(std::move(member), doc);
+        const std::string_view key = memberName(field, doc);
         od::value v = field.value();
-        if (!ok || typeOf(v, kFile) == od::json_type::null)
-            continue;
-        d.columns.founder.insert(node, textForm(v, kFile)); // a later entry for a node replaces an earlier one
+        placed([&] { return where("founder[\"") + std::string(key) + "\"]"; },
+               [&] {
+                   bool ok = false;
+                   const int node = QByteArray(key.data(), qsizetype(key.size())).trimmed().toInt(&ok);
+                   if (!ok || takeNull(v, doc))
+                       return skip(v, doc);
+                   d.columns.founder.insert(node, textForm(v, doc)); // a later entry for a node replaces an earlier one
+               });
     }
 }
 
-void readField(std::string_view key, od::value &v, GraphDraft &d)
+void readField(std::string_view key, od::value &v, StreamDocument &doc, GraphDraft &d)
 {
     PedigreeGraph::Columns &c = d.columns;
     if (key == "format") {
-        if (!d.format)
-            d.format = textForm(v, kFile);
+        if (d.format)
+            return skip(v, doc);
+        d.format = textForm(v, doc);
     } else if (key == "n") {
-        if (!d.nSeen) {
+        if (d.nSeen) {
+            skip(v, doc);
+        } else {
             d.nSeen = true;
-            if (const auto number = numberOrNone(v, kFile))
+            if (const auto number = numberOrNone(v, doc))
                 d.n = std::int64_t(std::clamp(std::trunc(*number), -1e15, 1e15));
             // n usually comes first: size the columns once. A node takes at
             // least two characters of text per column, which bounds a damaged n.
@@ -197,38 +207,40 @@ void readField(std::string_view key, od::value &v, GraphDraft &d)
             c.nameEnd.reserve(nodes);
         }
     } else if (key == "id") {
-        readColumn(v, key, d.id, [](od::value &) {}); // counted, not used
+        readColumn(v, doc, key, d.id, [&](od::value &e) { skip(e, doc); }); // counted, not used
     } else if (key == "name") {
-        readColumn(v, key, d.name, [&](od::value &e) {
-            if (typeOf(e, kFile) != od::json_type::null)
-                appendTextForm(c.nameText, e, kFile);
+        readColumn(v, doc, key, d.name, [&](od::value &e) {
+            if (!takeNull(e, doc))
+                appendTextForm(c.nameText, e, doc);
             c.nameEnd.push_back(quint32(c.nameText.size()));
         });
     } else if (key == "born") {
-        readColumn(v, key, d.born, [&](od::value &e) {
-            c.born.push_back(intOr(e, PedigreeGraph::kUnknownYear, PedigreeGraph::kUnknownYear));
+        readColumn(v, doc, key, d.born, [&](od::value &e) {
+            c.born.push_back(intOr(e, doc, PedigreeGraph::kUnknownYear, PedigreeGraph::kUnknownYear));
         });
     } else if (key == "sire" || key == "dam") {
         // A number that does not fit keeps a value the parent check rejects.
         auto &column = key == "sire" ? c.sire : c.dam;
-        readColumn(v, key, key == "sire" ? d.sire : d.dam,
-                   [&](od::value &e) { column.push_back(intOr(e, -1, std::numeric_limits<qint32>::min())); });
+        readColumn(v, doc, key, key == "sire" ? d.sire : d.dam,
+                   [&](od::value &e) { column.push_back(intOr(e, doc, -1, std::numeric_limits<qint32>::min())); });
     } else if (key == "flags") {
-        readColumn(v, key, d.flags, [&](od::value &e) { c.flags.push_back(intOr(e, 0, 0)); });
+        readColumn(v, doc, key, d.flags, [&](od::value &e) { c.flags.push_back(intOr(e, doc, 0, 0)); });
     } else if (key == "sex") {
-        if (!d.sexSeen) {
-            d.sexSeen = true;
-            if (typeOf(v, kFile) != od::json_type::null)
-                d.sex = textForm(v, kFile);
-        }
+        if (d.sexSeen)
+            return skip(v, doc);
+        d.sexSeen = true;
+        // One character per node: as long as the graph is large.
+        if (!takeNull(v, doc))
+            d.sex = textForm(v, doc, std::numeric_limits<int>::max());
     } else if (key == "founder") {
-        readFounders(v, d);
+        readFounders(v, doc, d);
     } else if (key == "roster") {
-        readRoster(v, d);
+        readRoster(v, doc, d);
     } else if (key == "source") {
-        readSource(v, d);
+        readSource(v, doc, d);
+    } else {
+        skip(v, doc); // generated_utc and unknown keys: checked, not used
     }
-    // generated_utc and unknown keys are skipped.
 }
 
 [[noreturn]] void fail(const std::string &message)
@@ -283,12 +295,11 @@ PedigreeGraph PedigreeGraph::fromJson(QByteArray jsonText)
         document.failRootExpected("an object");
     GraphDraft d;
     d.textSize = document.textSize();
-    od::object root = take(document.document().get_object(), kFile);
-    for (auto member : root) {
-        od::field field = take(std::move(member), kFile);
-        const std::string_view key = take(field.unescaped_key(), kFile);
+    for (auto member : take(document.document().get_object(), document)) {
+        od::field field = take(std::move(member), document);
+        const std::string_view key = memberName(field, document);
         od::value value = field.value();
-        readField(key, value, d);
+        placed([&] { return where(key); }, [&] { readField(key, value, document, d); });
     }
     document.requireEnd();
 

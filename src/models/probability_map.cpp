@@ -1,32 +1,55 @@
 #include "models/probability_map.h"
 
-#include "data/json_reader.h"
+#include <array>
 
 namespace sorvane {
 
 namespace {
 
+// Beyond this many members a repeated name is found through a hash index.
+constexpr std::size_t kLinearSearchLimit = 16;
+
 // The member names that every cross repeats share one static string each
 // instead of one allocation per cross.
 QString internedKey(std::string_view key)
 {
-    static const QString known[] = {
-        QStringLiteral("sprinter"), QStringLiteral("intermedio"),  QStringLiteral("fondista"),
-        QStringLiteral("curioso"),  QStringLiteral("vigilante"),   QStringLiteral("vigilante++"),
-        QStringLiteral("alazan"),   QStringLiteral("zainoAlazan"), QStringLiteral("zainoPuro"),
-        QStringLiteral("claro"),    QStringLiteral("tostado"),     QStringLiteral("obscuro"),
-        QStringLiteral("libre"),    QStringLiteral("portador"),    QStringLiteral("portador++"),
-        QStringLiteral("1"),        QStringLiteral("2"),           QStringLiteral("3"),
-        QStringLiteral("4"),        QStringLiteral("5"),           QStringLiteral("6"),
-        QStringLiteral("7"),        QStringLiteral("8"),           QStringLiteral("9"),
-        QStringLiteral("10"),
+    struct Known
+    {
+        std::string_view utf8;
+        QString text;
     };
-    const QByteArrayView bytes(key.data(), qsizetype(key.size()));
-    for (const QString &candidate : known) {
-        if (QLatin1StringView(bytes) == candidate)
-            return candidate;
+    static const std::array<Known, 25> known = {{
+        {"sprinter", QStringLiteral("sprinter")},
+        {"intermedio", QStringLiteral("intermedio")},
+        {"fondista", QStringLiteral("fondista")},
+        {"curioso", QStringLiteral("curioso")},
+        {"vigilante", QStringLiteral("vigilante")},
+        {"vigilante++", QStringLiteral("vigilante++")},
+        {"alazan", QStringLiteral("alazan")},
+        {"zainoAlazan", QStringLiteral("zainoAlazan")},
+        {"zainoPuro", QStringLiteral("zainoPuro")},
+        {"claro", QStringLiteral("claro")},
+        {"tostado", QStringLiteral("tostado")},
+        {"obscuro", QStringLiteral("obscuro")},
+        {"libre", QStringLiteral("libre")},
+        {"portador", QStringLiteral("portador")},
+        {"portador++", QStringLiteral("portador++")},
+        {"1", QStringLiteral("1")},
+        {"2", QStringLiteral("2")},
+        {"3", QStringLiteral("3")},
+        {"4", QStringLiteral("4")},
+        {"5", QStringLiteral("5")},
+        {"6", QStringLiteral("6")},
+        {"7", QStringLiteral("7")},
+        {"8", QStringLiteral("8")},
+        {"9", QStringLiteral("9")},
+        {"10", QStringLiteral("10")},
+    }};
+    for (const Known &candidate : known) {
+        if (candidate.utf8 == key)
+            return candidate.text;
     }
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(key.data(), qsizetype(key.size()));
 }
 
 } // namespace
@@ -46,29 +69,38 @@ std::optional<double> ProbabilityMap::value(QStringView key) const
     return entry ? entry->value : std::nullopt;
 }
 
-ProbabilityMap ProbabilityMap::fromJson(const std::optional<json::Value> &value)
+void ProbabilityMap::Builder::add(std::string_view utf8Key, std::optional<double> value)
 {
-    ProbabilityMap map;
-    if (!value || value->isNull())
-        return map;
-    const json::Object object = value->object();
-    map.m_entries.reserve(object.size());
-    object.forEachMember([&](std::string_view key, const json::Value &member) {
-        std::optional<double> p;
-        if (!member.isNull()) {
-            if (!member.isNumber())
-                member.failExpected("a number or null");
-            p = member.number();
+    QString name = internedKey(utf8Key);
+    if (m_index) {
+        if (const auto it = m_index->constFind(name); it != m_index->cend()) {
+            m_entries[*it].value = value;
+            return;
         }
-        QString name = internedKey(key);
-        for (Entry &existing : map.m_entries) {
+        m_index->insert(name, m_entries.size());
+    } else {
+        for (auto &existing : m_entries) {
             if (existing.key == name) {
-                existing.value = p;
+                existing.value = value;
                 return;
             }
         }
-        map.m_entries.push_back(Entry{std::move(name), p});
-    });
+    }
+    m_entries.push_back(Entry{std::move(name), value});
+    if (!m_index && m_entries.size() > kLinearSearchLimit) {
+        m_index.emplace();
+        m_index->reserve(qsizetype(m_entries.size()) * 2);
+        for (std::size_t i = 0; i < m_entries.size(); ++i)
+            m_index->insert(m_entries[i].key, i);
+    }
+}
+
+ProbabilityMap ProbabilityMap::Builder::finish()
+{
+    ProbabilityMap map;
+    map.m_entries = std::move(m_entries);
+    m_entries = {};
+    m_index.reset();
     return map;
 }
 

@@ -13,6 +13,12 @@ QString textOf(const json::Object &o, std::string_view key)
     return value ? value->textForm() : QString();
 }
 
+QString longTextOf(const json::Object &o, std::string_view key)
+{
+    const auto value = o.present(key);
+    return value ? value->longTextForm() : QString();
+}
+
 std::vector<double> numbersOf(const json::Object &o, std::string_view key)
 {
     std::vector<double> numbers;
@@ -83,12 +89,12 @@ QStringList Structure::facetLevels(QStringView facet) const
 Structure Structure::fromJson(const json::Object &o)
 {
     Structure s;
-    s.method = textOf(o, "method");
+    s.method = longTextOf(o, "method");
     if (const auto source = o.optionalObject("source")) {
-        s.txt = source->optionalText("txt");
-        s.sha256 = source->optionalText("sha256");
-        s.generatedAt = source->optionalText("generatedAt");
-        s.scriptVersion = source->optionalText("scriptVersion");
+        s.txt = source->optionalLongText("txt");
+        s.sha256 = source->optionalLongText("sha256");
+        s.generatedAt = source->optionalLongText("generatedAt");
+        s.scriptVersion = source->optionalLongText("scriptVersion");
     }
     if (const auto cohort = o.optionalObject("cohort")) {
         s.cohortValue = textOf(*cohort, "value");
@@ -100,7 +106,7 @@ Structure Structure::fromJson(const json::Object &o)
     s.flatSpectrum = o.flag("flatSpectrum");
     s.spectrumSpreadPp = o.optionalNumber("spectrumSpreadPp");
     if (const auto facets = o.optionalObject("facets")) {
-        facets->forEachMember([&](std::string_view key, const json::Value &levels) {
+        facets->forEachKeptMember([&](std::string_view key, const json::Value &levels) {
             s.facets.emplace_back(QString::fromUtf8(key.data(), qsizetype(key.size())),
                                   levels.isNull() ? QStringList() : textsOf(levels.array()));
         });

@@ -1,7 +1,9 @@
 #include "windows/command_line.h"
 
-#include <shellapi.h>
+// windows.h first: the other system headers build on its definitions.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <cwchar>
 

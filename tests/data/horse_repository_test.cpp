@@ -37,10 +37,22 @@ TEST(HorseRepository, AnswersNoneAndDefaultsBeforeLoading)
     EXPECT_EQ(repo->genomicByName(u"Sol"), nullptr);
     EXPECT_EQ(repo->genomicById(QStringLiteral("sol_x")), nullptr);
     EXPECT_EQ(repo->progenitorByName(u"Sol"), nullptr);
-    EXPECT_TRUE(repo->getStallions().empty());
     EXPECT_TRUE(repo->allBreedHorses().empty());
     EXPECT_TRUE(repo->appConfig().hasGenomics);
     EXPECT_FALSE(repo->appConfig().isDemo);
+}
+
+TEST(HorseRepository, StallionsAndMaresLoadTheHerdFirst)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.repository();
+    EXPECT_EQ(namesOf(repo->getStallions()), (QStringList{"Sol", "SOL", "Río Ñandú"}));
+    EXPECT_TRUE(repo->horsesLoaded());
+    EXPECT_EQ(namesOf(herd.repository()->getMares()), (QStringList{"Pampa Alta", "Luna"}));
+
+    const auto withoutHerd = herd.repository();
+    herd.assets.remove(QStringLiteral("horses.json"));
+    EXPECT_THROW(withoutHerd->getMares(), AssetLoadException) << "a missing herd is an error, not an empty list";
 }
 
 TEST(HorseRepository, LoadersReadOnceAndReturnTheStoredValue)

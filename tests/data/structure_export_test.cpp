@@ -10,8 +10,12 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <cstring>
 
 namespace sorvane {
 namespace {
@@ -124,11 +128,60 @@ TEST(StructureExport, AFolderThatRefusesWritesReportsAndLeavesNoPartialFile)
         << "no temporary or partial file is left";
 }
 
+// A disk that fills up while writing. The process may write files of at most
+// `bytes` bytes while this lives, so every write past it fails as on a full
+// disk (with EFBIG instead of ENOSPC, through the same error path).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = ::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        ::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    sighandler_t m_oldHandler = SIG_DFL;
+};
+
+// The user must learn why the file could not be written: the system's
+// reason, not "Unknown error", whether the write itself or the final flush
+// meets the full disk.
+TEST(StructureExport, AFullDiskReportsTheSystemsReasonAndLeavesTheOldFile)
+{
+    const std::string reason = std::strerror(EFBIG);
+    for (const qsizetype size : {qsizetype(3000), qsizetype(1 << 20)}) {
+        QTemporaryDir home;
+        const QString path =
+            StructureExport::deliver("old content", QStringLiteral("list.csv"), folders(home.path(), {}));
+        std::string error;
+        {
+            const FileSizeLimit limit(1000);
+            error = test::errorOf([&] {
+                StructureExport::deliver(QByteArray(size, 'n'), QStringLiteral("list.csv"), folders(home.path(), {}));
+            });
+        }
+        EXPECT_EQ(error, "Cannot write " + path.toStdString() + ": " + reason) << size << " bytes";
+        EXPECT_EQ(contentOf(path), "old content") << size << " bytes";
+        EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("list.csv")})
+            << size << " bytes: no temporary or partial file is left";
+    }
+}
+
 TEST(StructureExport, OnlyPlainFileNames)
 {
     QTemporaryDir home;
     for (const QString &name : {QStringLiteral("../escape.csv"), QStringLiteral("a/b.csv"), QStringLiteral("a\\b.csv"),
-                               QStringLiteral(""), QStringLiteral("..")}) {
+                                QStringLiteral(""), QStringLiteral("..")}) {
         EXPECT_TRUE(test::errorOf([&] {
                         StructureExport::deliver("x", name, folders(home.path(), {}));
                     }).ends_with("is not a plain file name."))

@@ -155,5 +155,78 @@ TEST(CrossReading, EveryTypedKeyIsChecked)
         EXPECT_EQ(errorOf([&] { readCrosses(c.json); }), c.message) << c.json;
 }
 
+// The stream reader meets every token once; a malformed one, also in a key it
+// does not keep, makes the file unavailable instead of reading as absent.
+TEST(CrossReading, AMalformedTokenAnywhereNamesItsPlace)
+{
+    const struct
+    {
+        std::string extra;
+        std::string message;
+    } cases[] = {
+        {R"(,"mstn":{"sprinter":nan})",
+         "crosses.json[0].mstn.sprinter: malformed JSON (cannot read nan) at line 1, column 66"},
+        {R"(,"coat":{"alazan":nul})",
+         "crosses.json[0].coat.alazan: malformed JSON (cannot read nul) at line 1, column 64"},
+        {R"(,"reasons":["\q"])",
+         "crosses.json[0].reasons[0]: malformed JSON (cannot read \"\\q\") at line 1, column 58"},
+        {R"(,"siblings":{"reliable":[{"ghost":tru}]})",
+         "crosses.json[0].siblings.reliable[0].ghost: malformed JSON (cannot read tru) at line 1, column 80"},
+        {R"(,"notKept":{"a":[1,-]})", "crosses.json[0].notKept: malformed JSON (cannot read -) at line 1, column 65"},
+        {R"(,"relationship":7,"relationship":nul)",
+         "crosses.json[0].relationship: malformed JSON (cannot read nul) at line 1, column 79"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(errorOf([&] { cross(c.extra); }), c.message) << c.extra;
+
+    // A type problem in an early cross does not hide a malformed token after it.
+    EXPECT_EQ(errorOf([] { readCrosses(R"([{"stallion":1},{"stallion":"S","mare":"M","score":nul}])"); }),
+              "crosses.json[1].score: malformed JSON (cannot read nul) at line 1, column 52");
+}
+
+// Members may come in any order; the problem reported is the first in the
+// order the keys are checked, as if the reader looked them up one by one.
+TEST(CrossReading, TheFirstProblemInCheckOrderWinsWhateverTheKeyOrder)
+{
+    EXPECT_EQ(errorOf([] { readCrosses(R"([{"score":"x","mare":7,"stallion":5}])"); }),
+              "crosses.json[0].stallion: expected text, got 5");
+    EXPECT_EQ(errorOf([] { readCrosses(R"([{"coat":1,"stallion":"S","mare":"M","score":1,"bsi":2}])"); }),
+              "crosses.json[0].bsi: expected an object, got 2");
+    EXPECT_EQ(
+        errorOf([] { readCrosses(R"([{"stallion":"S","mare":"M","score":1,"coat":1,"bsi":{"expectedMean":"m"}}])"); }),
+        "crosses.json[0].bsi.expectedMean: expected a number, got text \"m\"");
+}
+
+// A large map goes through a hash index; its answers must equal the short
+// list's: file order, and a repeated class keeps its last value at its first place.
+TEST(CrossReading, ALargeMapKeepsOrderAndTheLastOfARepeatedClass)
+{
+    std::string members;
+    for (int i = 0; i < 40; ++i)
+        members += "\"c" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    members += R"("c3":null,"c7":0.5,"c40":1)";
+    const ProbabilityMap map = cross(R"(,"coat":{)" + members + "}").coat;
+    ASSERT_EQ(map.size(), 41);
+    EXPECT_EQ(map.entries()[3].key, u"c3");
+    EXPECT_TRUE(map.contains(u"c3"));
+    EXPECT_FALSE(map.value(u"c3").has_value());
+    EXPECT_EQ(map.entries()[7].value, 0.5);
+    EXPECT_EQ(map.entries()[40].key, u"c40");
+}
+
+// Texts without escapes are read where they stand in the file; texts and
+// member names with escapes must read exactly the same as written plainly.
+TEST(CrossReading, EscapedTextsAndMemberNamesReadAsWrittenPlainly)
+{
+    const CrossResult c = readCrosses(R"([{"st\u0061llion":"Aguar\u00e1 \"II\"","mare":"Luna\\Sol","score":1,)"
+                                      R"("coat":{"al\u0061zan":0.5,"claro":0.25},"reasons":["l\u00ednea","plain"]}])")
+                              .at(0);
+    EXPECT_EQ(c.stallion, u"Aguará \"II\"");
+    EXPECT_EQ(c.mare, u"Luna\\Sol");
+    EXPECT_EQ(c.coat.value(u"alazan"), 0.5);
+    EXPECT_EQ(c.coat.value(u"claro"), 0.25);
+    EXPECT_EQ(c.reasons, (QStringList{QStringLiteral("línea"), QStringLiteral("plain")}));
+}
+
 } // namespace
 } // namespace sorvane

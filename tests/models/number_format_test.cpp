@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace sorvane {
 namespace {
 
@@ -21,6 +23,72 @@ TEST(NumberFormat, FixedRoundsExactHalvesAwayFromZero)
     };
     for (const auto &c : cases)
         EXPECT_EQ(fmt::fixed(c.value, c.decimals), QLatin1StringView(c.text)) << c.value << " " << c.decimals;
+}
+
+TEST(NumberFormat, SoundForEveryDouble)
+{
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+    // Values whose rounded form does not fit in 64 bits saturate instead of
+    // overflowing the conversion.
+    const struct
+    {
+        double value;
+        std::int64_t rounded;
+    } rounding[] = {
+        {2.5, 3},
+        {-2.5, -3},
+        {9223372036854774784.0, 9223372036854774784}, // the largest double below 2^63
+        {9223372036854775808.0, std::numeric_limits<std::int64_t>::max()},
+        {-9223372036854775808.0, std::numeric_limits<std::int64_t>::min()},
+        {1e300, std::numeric_limits<std::int64_t>::max()},
+        {-kMax, std::numeric_limits<std::int64_t>::min()},
+        {kInf, std::numeric_limits<std::int64_t>::max()},
+        {-kInf, std::numeric_limits<std::int64_t>::min()},
+        {kNaN, 0},
+        {kTiny, 0},
+    };
+    for (const auto &c : rounding)
+        EXPECT_EQ(fmt::roundHalfAway(c.value), c.rounded) << c.value;
+
+    // The exact binary value of the largest double, every digit of it.
+    const QString maxDigits = QStringLiteral(
+        "17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863276687817154045895"
+        "35143824642343213268894641827684675467035375169860499105765512820762454900903893289440758685084551339423045832"
+        "36903222948165808559332123348274797826204144723168738177180919299881250404026184124858368");
+    const struct
+    {
+        double value;
+        int decimals;
+        QString text;
+    } fixedCases[] = {
+        {kMax, 0, maxDigits},
+        {-kMax, 2, u'-' + maxDigits + QStringLiteral(".00")},
+        {kMax, 1000, maxDigits + u'.' + QString(20, u'0')}, // at most 20 decimals
+        {1.5, -3, QStringLiteral("2")}, // no negative decimals
+        {kTiny, 20, QStringLiteral("0.00000000000000000000")},
+        {kNaN, 1, QStringLiteral("NaN")},
+        {kInf, 1, QStringLiteral("Infinity")},
+        {-kInf, 0, QStringLiteral("-Infinity")},
+    };
+    for (const auto &c : fixedCases)
+        EXPECT_EQ(fmt::fixed(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+
+    const QChar thin(0x2009);
+    QString thousandTrillion = QStringLiteral("1");
+    for (int group = 0; group < 7; ++group)
+        thousandTrillion += thin + QStringLiteral("000");
+    EXPECT_EQ(fmt::groupedWhole(1e21), thousandTrillion) << "beyond the 64-bit range";
+    EXPECT_EQ(fmt::groupedWhole(-1234.5), QStringLiteral("-1") + thin + QStringLiteral("235"));
+    EXPECT_EQ(fmt::groupedWhole(-0.4), u"0");
+    EXPECT_EQ(fmt::groupedWhole(kMax).size(), 309 + 102) << "every digit of the largest double, with its thin spaces";
+    EXPECT_EQ(fmt::groupedWhole(kNaN), u"NaN");
+    EXPECT_EQ(fmt::grouped(std::numeric_limits<std::int64_t>::min()),
+              QStringLiteral("-9") + thin + QStringLiteral("223") + thin + QStringLiteral("372") + thin
+                  + QStringLiteral("036") + thin + QStringLiteral("854") + thin + QStringLiteral("775") + thin
+                  + QStringLiteral("808"));
 }
 
 TEST(NumberFormat, GroupsIntegersWithThinSpaces)

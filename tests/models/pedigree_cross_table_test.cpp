@@ -73,6 +73,32 @@ TEST(PedigreeCrossTableReading, EachFaultGivesItsMessage)
     }
 }
 
+// A malformed token in a cell or an index must not drop a pair silently.
+TEST(PedigreeCrossTableReading, AMalformedTokenAnywhereNamesItsPlace)
+{
+    const struct
+    {
+        const char *what;
+        QByteArray json;
+        std::string message;
+    } cases[] = {
+        {"nan in a matrix cell", v2(R"("f":[[0.1,nan,null],[0,0,0]])"),
+         "pedigree_crosses.json.f[0][1]: malformed JSON (cannot read nan) at line 3, column 121"},
+        {"nul in a matrix cell", v2(R"("f":[[0.1,null,nul],[0,0,0]])"),
+         "pedigree_crosses.json.f[0][2]: malformed JSON (cannot read nul) at line 3, column 126"},
+        {"tru in a pair index", v2(R"("pairs":[[0,tru,0.1]])"),
+         "pedigree_crosses.json.pairs[0][1]: malformed JSON (cannot read tru) at line 3, column 123"},
+        {"a bad escape in a mare's name", R"({"format":"pedigree_crosses/v2","mares":[{"id":"m0","name":"\q"}]})",
+         "pedigree_crosses.json.mares[0].name: malformed JSON (cannot read \"\\q\") at line 1, column 60"},
+        {"nul in a key the reader ignores", v2(R"("note":{"a":[nul]})"),
+         "pedigree_crosses.json.note: malformed JSON (cannot read nul) at line 3, column 124"},
+        {"older form: nan as F", R"([{"stallion":"S","mare":"M","F":nan}])",
+         "pedigree_crosses.json[0].F: malformed JSON (cannot read nan) at line 1, column 33"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(readError(c.json), c.message) << c.what;
+}
+
 TEST(PedigreeCrossTableReading, MatrixLookupsByIdentifier)
 {
     // Mare 0 has a value only with stallion 2; stallion 1's column is empty.

@@ -103,6 +103,43 @@ TEST(PedigreeGraphReading, TextThatIsNotAGraphObjectFails)
     EXPECT_TRUE(readError(graphJson() + "{}").starts_with("pedigree_graph.json: malformed JSON"));
 }
 
+// A token the parser only recognises by its first character must still be
+// read whole: a malformed one makes the file unavailable, naming where it is,
+// instead of silently losing a parent or a name.
+TEST(PedigreeGraphReading, AMalformedTokenAnywhereNamesItsPlace)
+{
+    const struct
+    {
+        const char *what;
+        QMap<QString, QString> changes;
+        std::string message;
+    } cases[] = {
+        {"nul as a sire",
+         {{"sire", "[null,null,nul]"}},
+         "pedigree_graph.json.sire[2]: malformed JSON (cannot read nul) at line 1, column 174"},
+        {"tru as a dam",
+         {{"dam", "[null,tru,1]"}},
+         "pedigree_graph.json.dam[1]: malformed JSON (cannot read tru) at line 1, column 38"},
+        {"nan as a year",
+         {{"born", "[1990,nan,2000]"}},
+         "pedigree_graph.json.born[1]: malformed JSON (cannot read nan) at line 1, column 15"},
+        {"a bad escape in a name",
+         {{"name", R"(["Sire","\q","Foal"])"}},
+         "pedigree_graph.json.name[1]: malformed JSON (cannot read \"\\q\") at line 1, column 130"},
+        {"a bad number in the flags",
+         {{"flags", "[0,-,0]"}},
+         "pedigree_graph.json.flags[1]: malformed JSON (cannot read -) at line 1, column 57"},
+        {"nul in a key the reader ignores",
+         {{"extra", "[1,nul]"}},
+         "pedigree_graph.json.extra: malformed JSON (cannot read nul) at line 1, column 57"},
+        {"nul in the roster",
+         {{"roster", R"({"idx":[0,nul],"xid":["a","b"]})"}},
+         "pedigree_graph.json.roster.idx[1]: malformed JSON (cannot read nul) at line 1, column 163"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(readError(graphJson(c.changes)), c.message) << c.what;
+}
+
 TEST(PedigreeGraphReading, NoNodeCountGivesTheEmptyGraph)
 {
     for (const QString &n : {QString(), QStringLiteral("0"), QStringLiteral("\"3\""), QStringLiteral("0.9")}) {

@@ -171,5 +171,84 @@ TEST(SorvaneDataTool, RefusesKeysOnTheCommandLineAndBadUsage)
     EXPECT_TRUE(noKey.err.contains(u"no key"));
 }
 
+TEST(SorvaneDataTool, NeverRepeatsTheKeyFileArgument)
+{
+    // A user may paste the key itself where the path belongs; whatever the
+    // argument is, no message may show it.
+    test::HerdFixture herd;
+    herd.repository();
+    QTemporaryDir dir;
+    const QString garbage = dir.filePath(QStringLiteral("not-a-key-RQ7Jv2.txt"));
+    {
+        QFile f(garbage);
+        f.open(QIODevice::WriteOnly);
+        f.write("this is no key\n");
+    }
+    const QString shortKey = dir.filePath(QStringLiteral("short-key-Zp4Wm9.env"));
+    {
+        QFile f(shortKey);
+        f.open(QIODevice::WriteOnly);
+        f.write("ENCRYPTION_KEY=" + QByteArray(16, 'k').toBase64() + "\n");
+    }
+    const struct
+    {
+        const char *what;
+        QString argument;
+        const char *expected; // a part of the message that names the problem
+    } cases[] = {
+        {"the key pasted instead of a path", QString::fromLatin1(test::testKey().base64), "cannot read the key file"},
+        {"a key without slashes", QString::fromLatin1(QByteArray(32, 'q').toBase64()), "cannot read the key file"},
+        {"a file that holds no key", garbage, "holds neither an ENCRYPTION_KEY= line"},
+        {"a key of the wrong length", shortKey, "must decode to 32 bytes"},
+    };
+    for (const auto &c : cases) {
+        const ToolRun check =
+            runTool({QStringLiteral("check"), herd.assets.assetsFolder(), QStringLiteral("--key-file"), c.argument});
+        const ToolRun seal =
+            runTool({QStringLiteral("seal"), herd.assets.assetsFolder() + QStringLiteral("/x.json"),
+                     dir.filePath(QStringLiteral("out.json")), QStringLiteral("--key-file"), c.argument});
+        for (const ToolRun *run : {&check, &seal}) {
+            const QString all = run->out + run->err;
+            EXPECT_FALSE(all.contains(c.argument)) << c.what << "\n" << all.toStdString();
+            EXPECT_NE(run->exitCode, 0) << c.what;
+        }
+        EXPECT_TRUE(check.out.contains(QLatin1StringView(c.expected))) << c.what << "\n" << check.out.toStdString();
+        EXPECT_TRUE(check.out.contains(u"the key file given with --key-file")) << c.what;
+    }
+}
+
+// The build's key text as its flavour's settings file gives it.
+QByteArray buildKeyText()
+{
+    QFile settings(QStringLiteral(SORVANE_FLAVOUR_SETTINGS));
+    if (!settings.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : settings.readAll().split('\n')) {
+        if (line.trimmed().startsWith("ENCRYPTION_KEY"))
+            return line.mid(line.indexOf('=') + 1).trimmed();
+    }
+    return {};
+}
+
+QByteArray contentOf(const char *path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(BuildKey, OnlyTheProgramCarriesIt)
+{
+    const QByteArray key = buildKeyText();
+    ASSERT_EQ(QByteArray::fromBase64(key).size(), 32);
+    const QByteArray program = contentOf(SORVANE_PROGRAM);
+    ASSERT_FALSE(program.isEmpty());
+    EXPECT_TRUE(program.contains(key)) << "the check finds the key where it belongs";
+    for (const char *tool : {SORVANE_DATA_TOOL, SORVANE_DEMO_GENERATOR}) {
+        const QByteArray binary = contentOf(tool);
+        ASSERT_FALSE(binary.isEmpty()) << tool;
+        EXPECT_FALSE(binary.contains(key)) << tool << " carries the build's key";
+    }
+}
+
 } // namespace
 } // namespace sorvane

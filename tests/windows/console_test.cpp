@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+// windows.h first: the other system headers build on its definitions.
+#include <windows.h>
+
 #include <io.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <fstream>

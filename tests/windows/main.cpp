@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <shellapi.h>
+// windows.h first: the other system headers build on its definitions.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <cwchar>
 

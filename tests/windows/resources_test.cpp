@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+// windows.h first: the other system headers build on its definitions.
 #include <windows.h>
 
 #include <cstring>

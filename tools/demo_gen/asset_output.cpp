@@ -15,19 +15,21 @@ namespace sorvane::demo {
 
 std::optional<DataKey> readKeyFile(const QString &path, QString &error)
 {
+    // The argument may be the key itself, pasted by mistake: no message repeats it.
+    const QString shownAs = QStringLiteral("the key file given with --key-file");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read key file %1: %2").arg(path, file.errorString());
+        error = QStringLiteral("cannot read %1: %2").arg(shownAs, file.errorString());
         return std::nullopt;
     }
     static const QRegularExpression setting(QStringLiteral(R"(^\s*ENCRYPTION_KEY\s*=\s*(\S*)\s*$)"),
                                             QRegularExpression::MultilineOption);
     const auto match = setting.match(QString::fromUtf8(file.readAll()));
     if (!match.hasMatch()) {
-        error = QStringLiteral("key file %1 has no ENCRYPTION_KEY= line").arg(path);
+        error = QStringLiteral("%1 has no ENCRYPTION_KEY= line").arg(shownAs);
         return std::nullopt;
     }
-    DataKey key{match.captured(1).toLatin1(), path};
+    DataKey key{match.captured(1).toLatin1(), shownAs};
     try {
         decodeKey(key);
     } catch (const std::exception &e) {

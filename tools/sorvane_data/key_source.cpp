@@ -8,11 +8,17 @@ namespace sorvane::tool {
 
 namespace {
 
-std::optional<QByteArray> keyTextFromFile(const QString &path, QString &error)
+// A user may paste the key itself after --key-file instead of a path, so the
+// argument is never repeated in a message: it is named by where it came from.
+const QString kGivenKeyFile = QStringLiteral("the key file given with --key-file");
+
+// shownAs names the file in messages.
+std::optional<QByteArray> keyTextFromFile(const QString &path, const QString &shownAs, QString &error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read key file %1: %2").arg(path, file.errorString());
+        // QFile's reason is the system's alone ("No such file or directory"), without the name.
+        error = QStringLiteral("cannot read %1: %2").arg(shownAs, file.errorString());
         return std::nullopt;
     }
     const QByteArray content = file.readAll();
@@ -24,7 +30,7 @@ std::optional<QByteArray> keyTextFromFile(const QString &path, QString &error)
     const QByteArray bare = content.trimmed();
     static const QRegularExpression base64(QStringLiteral(R"(^[A-Za-z0-9+/]+=*$)"));
     if (!base64.match(QString::fromLatin1(bare)).hasMatch()) {
-        error = QStringLiteral("key file %1 holds neither an ENCRYPTION_KEY= line nor a bare base64 key").arg(path);
+        error = QStringLiteral("%1 holds neither an ENCRYPTION_KEY= line nor a bare base64 key").arg(shownAs);
         return std::nullopt;
     }
     return bare;
@@ -36,8 +42,8 @@ KeyChoice chooseKey(const std::optional<QString> &keyFile, const std::optional<Q
 {
     KeyChoice choice;
     if (keyFile) {
-        if (auto text = keyTextFromFile(*keyFile, choice.error))
-            choice.key = DataKey{*text, *keyFile};
+        if (auto text = keyTextFromFile(*keyFile, kGivenKeyFile, choice.error))
+            choice.key = DataKey{*text, kGivenKeyFile};
         return choice;
     }
     if (qEnvironmentVariableIsSet(kKeyEnvironmentVariable)) {
@@ -47,7 +53,7 @@ KeyChoice chooseKey(const std::optional<QString> &keyFile, const std::optional<Q
         return choice;
     }
     if (flavourSettingsGuess && QFileInfo::exists(*flavourSettingsGuess)) {
-        if (auto text = keyTextFromFile(*flavourSettingsGuess, choice.error))
+        if (auto text = keyTextFromFile(*flavourSettingsGuess, *flavourSettingsGuess, choice.error))
             choice.key = DataKey{*text, *flavourSettingsGuess};
         return choice;
     }
