@@ -4,12 +4,14 @@
 #include "controls/chips.h"
 #include "controls/sibling_stats_card.h"
 #include "data/horse_repository.h"
+#include "pedigree/pedigree_graph_builder.h"
 #include "screens/pedigree/pedigree_cross_screen.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -21,9 +23,21 @@ using namespace Qt::StringLiterals;
 // Mares Luna, Brisa and Alba, stallions Sol and Viento. The table pairs Sol
 // with Luna (0.07) and Brisa (0.10), Viento with Brisa (0.02); Alba has no
 // pair. Sol's career is under the table's identifier s1; Luna's only under
-// her genotyped record's id; Brisa has none.
+// her genotyped record's id; Brisa has none. The pedigree graph: Sol and
+// Viento by Old Sire, out of Dam One and Dam Two; Luna by Sol out of Dam Two,
+// so Viento × Luna share Dam Two (1/8) and Old Sire (1/16): F = 3/16.
 void pairHerd(test::HerdFixture &herd)
 {
+    test::GraphBuilder g;
+    const int oldSire = g.add(u"Old Sire"_s, -1, -1, u'M');
+    const int damOne = g.add(u"Dam One"_s, -1, -1, u'F');
+    const int damTwo = g.add(u"Dam Two"_s, -1, -1, u'F');
+    const int sol = g.add(u"Sol"_s, oldSire, damOne, u'M');
+    const int viento = g.add(u"Viento"_s, oldSire, damTwo, u'M');
+    const int luna = g.add(u"Luna"_s, sol, damTwo, u'F');
+    for (const int node : {sol, viento, luna})
+        g.addRoster(node);
+    herd.files[u"pedigree_graph.json"_s] = test::toJson(g.build());
     herd.files[u"breed.json"_s] = R"([{"prefix":"P","sires":[],"dams":[],"horses":[
       {"id":"luna","name":"Luna","sex":"F","birthYear":2010},
       {"id":"brisa","name":"Brisa","sex":"mare"},
@@ -75,6 +89,13 @@ QString text(const QWidget &root, const QString &name)
 {
     const auto *label = root.findChild<QLabel *>(name);
     return label ? label->text() : u"<missing "_s + name + u'>';
+}
+
+QString plainText(const QWidget &root, const QString &name)
+{
+    QTextDocument document;
+    document.setHtml(text(root, name));
+    return document.toPlainText();
 }
 
 TEST_F(CrossScreenTest, AChoiceNarrowsTheOtherListAndDropsAPartnerWithoutAValue)
@@ -173,6 +194,8 @@ TEST_F(CrossScreenTest, SimulatedPairShowsFTilesAndSiblings)
     EXPECT_FALSE(luna->findChild<QLabel *>(u"parentHcp"_s));
     // Sol × Luna already have one foal.
     EXPECT_EQ(text(*screen.findChild<SiblingStatsCard *>(), u"siblingStatsCount"_s), u"1 registered offspring");
+    // The table has the pair's value: nothing computed here.
+    EXPECT_FALSE(screen.findChild<QWidget *>(u"computedFNote"_s));
 }
 
 TEST_F(CrossScreenTest, APairWithoutAValueShowsTheNoDataCard)
@@ -191,6 +214,32 @@ TEST_F(CrossScreenTest, APairWithoutAValueShowsTheNoDataCard)
         shown << label->text();
     EXPECT_TRUE(shown.contains(u"Aún no hay datos de cruce por pedigrí para esta combinación."_s))
         << shown.join(u'|').toStdString();
+}
+
+// The pair the table leaves out gets the F computed here inside the no-data
+// card, which keeps its text; the lines follow the language in place.
+TEST_F(CrossScreenTest, APairWithoutAValueShowsTheFComputedHere)
+{
+    screen.showPair(horse(u"Luna"_s), horse(u"Viento"_s));
+    test::processEvents();
+    const QWidget *card = screen.findChild<QWidget *>(u"noPairData"_s);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(plainText(*card, u"computedFLine"_s), u"Computed here from the recorded pedigree: F = 18.8 %");
+    EXPECT_EQ(text(*card, u"computedFBasis"_s),
+              u"It rests on a pedigree 3 generations deep, its first four generations 27 % complete.");
+    QLabel *line = card->findChild<QLabel *>(u"computedFLine"_s);
+    ui.locale.setLanguage(Language::es);
+    EXPECT_EQ(line, card->findChild<QLabel *>(u"computedFLine"_s));
+    EXPECT_EQ(plainText(*card, u"computedFLine"_s), u"Calculado aquí desde el pedigrí registrado: F = 18.8 %");
+    EXPECT_EQ(text(*card, u"computedFBasis"_s),
+              u"Se apoya en un pedigrí de 3 generaciones de profundidad, con sus "
+              u"cuatro primeras generaciones completas en un 27 %.");
+
+    // A mare the pedigree graph does not know: the card alone.
+    screen.showPair(horse(u"Alba"_s), horse(u"Viento"_s));
+    test::processEvents();
+    ASSERT_TRUE(screen.findChild<QWidget *>(u"noPairData"_s));
+    EXPECT_FALSE(screen.findChild<QWidget *>(u"computedFNote"_s));
 }
 
 // With a table without pairs every breed record is offered, both can be

@@ -1,7 +1,9 @@
 #include "controls/animal_picker_field.h"
 #include "controls/animal_search_page.h"
 #include "data/horse_repository.h"
+#include "models/pedigree_f_scale.h"
 #include "pedigree/pedigree_graph_builder.h"
+#include "screens/pedigree/computed_f_note.h"
 #include "screens/pedigree/crosses_card.h"
 #include "screens/pedigree/marker.h"
 #include "screens/pedigree/pedigree_tree.h"
@@ -10,6 +12,7 @@
 #include "screens/pedigree/tree_header_card.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
+#include "theme/colors.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -17,6 +20,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -51,6 +55,14 @@ QString text(const QWidget &root, const QString &name)
 {
     const auto *label = root.findChild<QLabel *>(name);
     return label ? label->text() : u"<missing "_s + name + u'>';
+}
+
+// A label's text without its markup.
+QString plainText(const QWidget &root, const QString &name)
+{
+    QTextDocument document;
+    document.setHtml(text(root, name));
+    return document.toPlainText();
 }
 
 bool shows(const QWidget &root, const QString &name)
@@ -232,6 +244,8 @@ TEST_F(TreeScreenTest, ProspectiveFoalOfAPickedPair)
     EXPECT_FALSE(screen.findChild<QWidget *>(u"maxGenChip"_s));
     EXPECT_EQ(text(screen, u"treeNote"_s), u"Expected F = sire × dam kinship (R matrix).");
     EXPECT_EQ(text(screen, u"foalEgNote"_s), u"Foal Eq. Gen. = 1 + (EG sire + EG dam) / 2.");
+    // The table has a value: nothing computed here.
+    EXPECT_FALSE(screen.findChild<QWidget *>(u"computedFNote"_s));
 
     const auto *tree = screen.findChild<PedigreeTree *>();
     EXPECT_EQ(tree->kindOf(1), PedigreeTree::SlotKind::foal);
@@ -245,7 +259,9 @@ TEST_F(TreeScreenTest, ProspectiveFoalOfAPickedPair)
     EXPECT_EQ(text(*chip, u"crossPaths"_s), u"2 paths");
 }
 
-// A table without the picked pair: F absent and its note; a picked parent
+// A table without the picked pair: F absent and its note, and under it the F
+// computed here (Sire A is the sire of both: 1/8) with the depth and the
+// completeness it rests on (5 of the 30 ancestor slots); a picked parent
 // without a pair narrows the other list to nothing.
 TEST(TreeScreenPairs, PairWithoutAValueInTheTable)
 {
@@ -267,6 +283,81 @@ TEST(TreeScreenPairs, PairWithoutAValueInTheTable)
     EXPECT_EQ(text(screen, u"fChipValue"_s), u"—");
     EXPECT_EQ(text(screen, u"treeNote"_s), u"F — : this pair is not in the pipeline matrix.");
     EXPECT_TRUE(screen.mares().empty());
+    EXPECT_EQ(plainText(screen, u"computedFLine"_s), u"Computed here from the recorded pedigree: F = 12.5 %");
+    EXPECT_EQ(text(screen, u"computedFBasis"_s),
+              u"It rests on a pedigree 2 generations deep, its first four generations 17 % complete.");
+    // The value wears the colour of its band, as the table's F would.
+    EXPECT_TRUE(text(screen, u"computedFLine"_s).contains(color::css(PedigreeFScale::band(0.125).color)));
+
+    // The language changes in place.
+    QLabel *line = screen.findChild<QLabel *>(u"computedFLine"_s);
+    ui.locale.setLanguage(Language::es);
+    EXPECT_EQ(line, screen.findChild<QLabel *>(u"computedFLine"_s));
+    EXPECT_EQ(plainText(screen, u"computedFLine"_s), u"Calculado aquí desde el pedigrí registrado: F = 12.5 %");
+    EXPECT_EQ(text(screen, u"computedFBasis"_s),
+              u"Se apoya en un pedigrí de 2 generaciones de profundidad, con sus "
+              u"cuatro primeras generaciones completas en un 17 %.");
+    EXPECT_EQ(text(screen, u"treeNote"_s), u"F — : el par no está en la matriz del pipeline.");
+}
+
+// Parents whose recorded pedigree loops back on itself: the page still shows
+// the pair with the pipeline's note, and no computed F.
+TEST(TreeScreenPairs, PedigreeLoopComputesNothing)
+{
+    test::GraphBuilder g;
+    const int a = g.add(u"Loop A"_s, -1, -1, u'M');
+    const int b = g.add(u"Loop B"_s, a, -1, u'F');
+    g.setSire(a, b);
+    g.addRoster(a);
+    g.addRoster(b);
+    const QByteArray json = test::toJson(g.build());
+    test::UiFixture ui([&json](test::HerdFixture &herd) { herd.files[u"pedigree_graph.json"_s] = json; });
+    ui.locale.setLanguage(Language::en);
+    PedigreeTreeScreen screen(ui.context, true);
+    const auto &roster = ui.repository->pedigreeGraph().roster();
+    screen.pickSire(&roster[0]);
+    screen.pickDam(&roster[1]);
+    ASSERT_TRUE(screen.model());
+    EXPECT_EQ(text(screen, u"treeNote"_s), u"F — : this pair is not in the pipeline matrix.");
+    EXPECT_FALSE(screen.findChild<QWidget *>(u"computedFNote"_s));
+}
+
+// The basis line counts the known ancestors of generations 1 to 4 together
+// (2 + 4 + 8 + 16 slots) and says "generation" for a depth of one.
+TEST(ComputedFNote, BasisTextWeighsTheGenerationsBySlots)
+{
+    const struct
+    {
+        int depth;
+        std::array<double, 4> completeness;
+        Language language;
+        const char16_t *text;
+    } cases[] = {
+        {9,
+         {1, 1, 0.875, 0.8125},
+         Language::en,
+         u"It rests on a pedigree 9 generations deep, its first four generations 87 % complete."},
+        {1,
+         {1, 0, 0, 0},
+         Language::en,
+         u"It rests on a pedigree 1 generation deep, its first four generations 7 % complete."},
+        {1,
+         {0.5, 0, 0, 0},
+         Language::es,
+         u"Se apoya en un pedigrí de 1 generación de profundidad, con sus cuatro primeras generaciones completas en un "
+         u"3 %."},
+        {4,
+         {1, 1, 1, 1},
+         Language::es,
+         u"Se apoya en un pedigrí de 4 generaciones de profundidad, con sus cuatro primeras generaciones completas en "
+         u"un 100 %."},
+    };
+    for (const auto &c : cases) {
+        PedigreeBasis basis;
+        basis.depth = c.depth;
+        basis.completenessByGen = c.completeness;
+        EXPECT_EQ(computedFNote::basisText(c.language, basis), QStringView(c.text)) << c.depth;
+    }
 }
 
 // Seven direct crosses: six chips and "Show all 7"; every new pick collapses

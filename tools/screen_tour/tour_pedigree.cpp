@@ -1,7 +1,9 @@
 // The pedigree destination in the screen tour: the pair page empty, with a
 // result and with the no-data card; trees of an animal, of a prospective foal,
-// of an ancestor, of an animal outside the roster and of a clone; and a narrow
-// window where the chart scrolls sideways.
+// of an ancestor, of an animal outside the roster and of a clone; the F
+// computed here for a pair the pipeline matrix leaves out, on the prospective
+// tree and on the pair page; and a narrow window where the chart scrolls
+// sideways.
 
 #include "tour_shots.h"
 
@@ -9,7 +11,9 @@
 #include "controls/animal_picker_field.h"
 #include "controls/scroll_column.h"
 #include "data/horse_repository.h"
+#include "models/kinship.h"
 #include "models/pedigree_tree_model.h"
+#include "screens/pedigree/local_kinship.h"
 #include "screens/pedigree/pedigree_cross_screen.h"
 #include "screens/pedigree/pedigree_shell_screen.h"
 #include "screens/pedigree/pedigree_tree.h"
@@ -108,6 +112,61 @@ void pushAncestor(SorvaneApp &app, int node, const char *what)
     app.pushPage(new PedigreeTreeScreen(app.context(), false, node));
 }
 
+// Whether the pair has an F computed here that is worth showing: above the
+// first band, so that the value wears a colour.
+bool computedAboveLow(LocalKinship &kinship, int sire, int dam)
+{
+    const auto f = kinship.forPair(sire, dam);
+    return f && *f->value >= 0.05;
+}
+
+// A stallion of the prospective page's list and a mare of the roster outside
+// the matrix mares (so the table has no value for the pair) whose foal has a
+// computed F; the first with an F from 5 %, else the first with any.
+std::pair<const PedigreeRosterEntry *, const PedigreeRosterEntry *> pairOutsideTheMatrix(PedigreeTreeScreen &page,
+                                                                                         const HorseRepository &repo)
+{
+    const PedigreeGraph &graph = repo.pedigreeGraph();
+    const PedigreeCrossTable &table = repo.pedigreeTable();
+    LocalKinship kinship(graph);
+    std::pair<const PedigreeRosterEntry *, const PedigreeRosterEntry *> any{};
+    for (const PedigreeRosterEntry *sire : page.stallions()) {
+        for (const PedigreeRosterEntry *dam : page.rosterByName()) {
+            if (graph.sex(dam->node) != u'F' || (dam->xid && table.hasMareId(*dam->xid)) || dam->node == sire->node)
+                continue;
+            if (computedAboveLow(kinship, sire->node, dam->node))
+                return {sire, dam};
+            if (!any.first && kinship.forPair(sire->node, dam->node))
+                any = {sire, dam};
+        }
+    }
+    return any;
+}
+
+// A mare and a stallion of the breed records that the table does not pair
+// and whose foal has a computed F, preferably from 5 %.
+std::pair<const BreedHorse *, const BreedHorse *> breedPairOutsideTheMatrix(const HorseRepository &repo)
+{
+    LocalKinship kinship(repo.pedigreeGraph());
+    std::pair<const BreedHorse *, const BreedHorse *> any{};
+    for (const BreedHorse *mare : repo.allBreedHorses()) {
+        if (!mare->isFemale() || kinship.nodeOf(mare->name) < 0)
+            continue;
+        for (const BreedHorse *stallion : repo.allBreedHorses()) {
+            if (!stallion->isMale() || repo.hasPedigreeCrossFor(stallion->name, mare->name))
+                continue;
+            const int sire = kinship.nodeOf(stallion->name);
+            if (sire < 0)
+                continue;
+            if (computedAboveLow(kinship, sire, kinship.nodeOf(mare->name)))
+                return {mare, stallion};
+            if (!any.first && kinship.forPair(sire, kinship.nodeOf(mare->name)))
+                any = {mare, stallion};
+        }
+    }
+    return any;
+}
+
 } // namespace
 
 std::vector<Shot> pedigreeShots()
@@ -188,6 +247,23 @@ std::vector<Shot> pedigreeShots()
                              throw ShotFailure("no mare for the chosen stallion");
                          page->pickDam(dams.front());
                          scrollToChart(page);
+                     }});
+    shots.push_back({QStringLiteral("pedigree_computed_f_tree"), [](SorvaneApp &app) {
+                         PedigreeShellScreen *shell = openPedigree(app, 2);
+                         PedigreeTreeScreen *page = shell->prospectivePage();
+                         const auto [sire, dam] = pairOutsideTheMatrix(*page, app.context().repository);
+                         require(sire, "a stallion and a mare outside the matrix with an F computed here");
+                         page->pickSire(sire);
+                         page->pickDam(dam);
+                         require(page->findChild<QWidget *>(QStringLiteral("computedFNote")), "the computed F");
+                     }});
+    shots.push_back({QStringLiteral("pedigree_computed_f_cross"), [](SorvaneApp &app) {
+                         PedigreeShellScreen *shell = openPedigree(app, 0);
+                         const auto [mare, stallion] = breedPairOutsideTheMatrix(app.context().repository);
+                         require(mare, "a mare and a stallion outside the matrix with an F computed here");
+                         shell->crossPage()->showPair(mare, stallion);
+                         require(shell->crossPage()->findChild<QWidget *>(QStringLiteral("computedFNote")),
+                                 "the computed F");
                      }});
     shots.push_back({QStringLiteral("pedigree_ancestor_page"), [](SorvaneApp &app) {
                          pushAncestor(app, ancestorOf(app.context().repository.pedigreeGraph(), true),

@@ -38,6 +38,20 @@ inline constexpr Text cloneOf{u"CLON de %1 · F provisional (clon = fundadora pe
 inline constexpr Text animalWithoutF{u"F — : el pipeline no calculó F para este animal.",
                                      u"F — : the pipeline computed no F for this animal."};
 inline constexpr Text animalF{u"F de pedigrí (pedigree_pipeline.R).", u"Pedigree F (pedigree_pipeline.R)."};
+// The F computed by the program itself from the recorded pedigree, shown
+// only where the pipeline has no value. %1 F in percent.
+inline constexpr Text computedF{u"Calculado aquí desde el pedigrí registrado: F = %1",
+                                u"Computed here from the recorded pedigree: F = %1"};
+// %1 the depth in generations, %2 the completeness of the first four generations in whole percent.
+inline constexpr Text computedFBasis{
+    u"Se apoya en un pedigrí de %1 generaciones de profundidad, con sus cuatro primeras generaciones completas en un "
+    u"%2 %.",
+    u"It rests on a pedigree %1 generations deep, its first four generations %2 % complete."};
+// %1 the completeness of the first four generations in whole percent.
+inline constexpr Text computedFBasisOneGeneration{
+    u"Se apoya en un pedigrí de 1 generación de profundidad, con sus cuatro primeras generaciones completas en un %1 "
+    u"%.",
+    u"It rests on a pedigree 1 generation deep, its first four generations %1 % complete."};
 inline constexpr Text fCaption = Text::same(u"F");
 inline constexpr Text eqGenCaption{u"Gen. Eq.", u"Eq. Gen."};
 inline constexpr Text maxGenCaption{u"Máx. gen.", u"Max gen."};

@@ -13,6 +13,8 @@
 #include "l10n/texts/crosses_texts.h"
 #include "l10n/texts/herd_texts.h"
 #include "l10n/texts/pedigree_texts.h"
+#include "screens/pedigree/computed_f_note.h"
+#include "screens/pedigree/local_kinship.h"
 #include "screens/pedigree/result_card.h"
 #include "theme/colors.h"
 
@@ -33,8 +35,10 @@ QLabel *capitalLabel(const UiEnvironment &env, const Text &text, QWidget *parent
     return label;
 }
 
-// A card with an icon and a line of text.
-QFrame *messageCard(const UiEnvironment &env, Icon icon, const Text &text, const QString &objectName, QWidget *parent)
+// A card with an icon and a line of text, and under the text the F computed
+// here when there is one.
+QFrame *messageCard(const UiEnvironment &env, Icon icon, const Text &text, const QString &objectName,
+                    const std::optional<PedigreeCoefficient> &computedF, QWidget *parent)
 {
     QFrame *card = ui::card(parent);
     card->setObjectName(objectName);
@@ -42,7 +46,14 @@ QFrame *messageCard(const UiEnvironment &env, Icon icon, const Text &text, const
     row->setContentsMargins(16, 14, 16, 14);
     row->setSpacing(12);
     row->addWidget(ui::iconLabel(env, icon, color::muted, 22, card), 0, Qt::AlignTop);
-    row->addWidget(ui::paragraph(env, text, typography::Role::body, card), 1);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(6);
+    texts->addWidget(ui::paragraph(env, text, typography::Role::body, card));
+    if (computedF) {
+        if (QWidget *computed = computedFNote::create(env, *computedF, card))
+            texts->addWidget(computed);
+    }
+    row->addLayout(texts, 1);
     return card;
 }
 
@@ -57,10 +68,15 @@ QStringList namesOf(const std::vector<const BreedHorse *> &horses)
 
 } // namespace
 
-PedigreeCrossScreen::PedigreeCrossScreen(AppContext &context, QWidget *parent)
+PedigreeCrossScreen::PedigreeCrossScreen(AppContext &context, QWidget *parent, LocalKinship *kinship)
     : QWidget(parent)
     , m_context(context)
+    , m_kinship(kinship)
 {
+    if (!m_kinship) {
+        m_ownKinship = std::make_unique<LocalKinship>(context.repository.pedigreeGraph());
+        m_kinship = m_ownKinship.get();
+    }
     const UiEnvironment env = context.env();
     setObjectName(QStringLiteral("pedigreeCrossScreen"));
     setProperty("page", true);
@@ -122,6 +138,8 @@ PedigreeCrossScreen::PedigreeCrossScreen(AppContext &context, QWidget *parent)
     refreshLists();
     showResult();
 }
+
+PedigreeCrossScreen::~PedigreeCrossScreen() = default;
 
 bool PedigreeCrossScreen::narrowsByTable() const
 {
@@ -206,14 +224,19 @@ void PedigreeCrossScreen::showResult()
         return;
     const UiEnvironment env = m_context.env();
     QWidget *area = m_resultArea->parentWidget();
-    if (m_result)
+    if (m_result) {
         m_resultArea->addWidget(new ResultCard(m_context, m_mare->name, m_stallion->name, *m_result, area));
-    else if (!narrowsByTable())
-        m_resultArea->addWidget(
-            messageCard(env, Icon::hourglass, texts::pedigree::pipelineNotRun, QStringLiteral("pipelineNotRun"), area));
-    else
-        m_resultArea->addWidget(
-            messageCard(env, Icon::hourglass, texts::pedigree::noPairData, QStringLiteral("noPairData"), area));
+    } else {
+        // The pipeline has no value for the pair: its note stays, with the F
+        // computed here from the recorded pedigree under it.
+        const std::optional<PedigreeCoefficient> computedF = m_kinship->forNames(m_stallion->name, m_mare->name);
+        if (!narrowsByTable())
+            m_resultArea->addWidget(messageCard(env, Icon::hourglass, texts::pedigree::pipelineNotRun,
+                                                QStringLiteral("pipelineNotRun"), computedF, area));
+        else
+            m_resultArea->addWidget(messageCard(env, Icon::hourglass, texts::pedigree::noPairData,
+                                                QStringLiteral("noPairData"), computedF, area));
+    }
     const HorseRepository &repository = m_context.repository;
     m_resultArea->addWidget(
         new SiblingStatsCard(env, m_context.navigator,

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace sorvane {
 struct AppContext;
 class AnimalPickerField;
 struct BreedHorse;
+class LocalKinship;
 
 // The expected pedigree inbreeding of a mare × stallion pair, for animals
 // without genomic data: pickers over the breed records that the pedigree
@@ -25,7 +27,10 @@ class PedigreeCrossScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PedigreeCrossScreen(AppContext &context, QWidget *parent = nullptr);
+    // kinship: the pedigree screens' shared local kinship; without one the
+    // page makes its own.
+    explicit PedigreeCrossScreen(AppContext &context, QWidget *parent = nullptr, LocalKinship *kinship = nullptr);
+    ~PedigreeCrossScreen() override;
 
     const std::vector<const BreedHorse *> &mares() const { return m_mares; }
     const std::vector<const BreedHorse *> &stallions() const { return m_stallions; }
@@ -51,6 +56,8 @@ private:
     bool narrowsByTable() const;
 
     AppContext &m_context;
+    std::unique_ptr<LocalKinship> m_ownKinship;
+    LocalKinship *m_kinship = nullptr;
     std::vector<const BreedHorse *> m_mares;
     std::vector<const BreedHorse *> m_stallions;
     const BreedHorse *m_mare = nullptr;

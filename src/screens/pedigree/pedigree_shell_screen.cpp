@@ -5,6 +5,7 @@
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
 #include "l10n/texts/pedigree_texts.h"
+#include "screens/pedigree/local_kinship.h"
 #include "screens/pedigree/pedigree_cross_screen.h"
 #include "screens/pedigree/pedigree_tree_screen.h"
 
@@ -15,6 +16,7 @@ namespace sorvane {
 
 PedigreeShellScreen::PedigreeShellScreen(AppContext &context, QWidget *parent)
     : QWidget(parent)
+    , m_kinship(std::make_unique<LocalKinship>(context.repository.pedigreeGraph()))
 {
     setObjectName(QStringLiteral("pedigreeShellScreen"));
     setProperty("page", true);
@@ -22,7 +24,7 @@ PedigreeShellScreen::PedigreeShellScreen(AppContext &context, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_cross = new PedigreeCrossScreen(context, this);
+    m_cross = new PedigreeCrossScreen(context, this, m_kinship.get());
     if (!context.repository.hasPedigreeGraph()) {
         layout->addWidget(m_cross, 1);
         return;
@@ -37,13 +39,15 @@ PedigreeShellScreen::PedigreeShellScreen(AppContext &context, QWidget *parent)
 
     m_pages = new QStackedWidget(this);
     m_tree = new PedigreeTreeScreen(context, false, {}, m_pages);
-    m_prospective = new PedigreeTreeScreen(context, true, {}, m_pages);
+    m_prospective = new PedigreeTreeScreen(context, true, {}, m_pages, m_kinship.get());
     m_pages->addWidget(m_cross);
     m_pages->addWidget(m_tree);
     m_pages->addWidget(m_prospective);
     layout->addWidget(m_pages, 1);
     connect(m_switch, &SegmentedSelector::selectionChanged, m_pages, &QStackedWidget::setCurrentIndex);
 }
+
+PedigreeShellScreen::~PedigreeShellScreen() = default;
 
 int PedigreeShellScreen::selectedPage() const
 {

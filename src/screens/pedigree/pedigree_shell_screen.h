@@ -2,11 +2,14 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QStackedWidget;
 
 namespace sorvane {
 
 struct AppContext;
+class LocalKinship;
 class PedigreeCrossScreen;
 class PedigreeTreeScreen;
 class SegmentedSelector;
@@ -20,6 +23,7 @@ class PedigreeShellScreen : public QWidget
     Q_OBJECT
 public:
     explicit PedigreeShellScreen(AppContext &context, QWidget *parent = nullptr);
+    ~PedigreeShellScreen() override;
 
     int selectedPage() const;
     void setSelectedPage(int page);
@@ -30,6 +34,10 @@ public:
     PedigreeTreeScreen *prospectivePage() const { return m_prospective; }
 
 private:
+    // The F computed here for pairs the pipeline left out, shared by the
+    // pair page and the prospective tree page: one calculator per graph, so
+    // what it learns about ancestors on one page serves the other.
+    std::unique_ptr<LocalKinship> m_kinship;
     SegmentedSelector *m_switch = nullptr;
     QStackedWidget *m_pages = nullptr;
     PedigreeCrossScreen *m_cross = nullptr;

@@ -10,6 +10,7 @@
 #include "l10n/texts/herd_texts.h"
 #include "l10n/texts/pedigree_texts.h"
 #include "screens/pedigree/crosses_card.h"
+#include "screens/pedigree/local_kinship.h"
 #include "screens/pedigree/pedigree_tree.h"
 #include "screens/pedigree/pedigree_tree_view.h"
 #include "screens/pedigree/tree_header_card.h"
@@ -37,7 +38,8 @@ QStringList labelsOf(const treeChoices::Entries &entries)
 
 } // namespace
 
-PedigreeTreeScreen::PedigreeTreeScreen(AppContext &context, bool prospective, std::optional<int> focal, QWidget *parent)
+PedigreeTreeScreen::PedigreeTreeScreen(AppContext &context, bool prospective, std::optional<int> focal, QWidget *parent,
+                                       LocalKinship *kinship)
     : QWidget(parent)
     , m_context(context)
     , m_graph(context.repository.pedigreeGraph())
@@ -45,6 +47,11 @@ PedigreeTreeScreen::PedigreeTreeScreen(AppContext &context, bool prospective, st
     , m_prospective(prospective)
     , m_ancestorPage(focal.has_value())
 {
+    if (prospective && !kinship) {
+        m_ownKinship = std::make_unique<LocalKinship>(m_graph);
+        kinship = m_ownKinship.get();
+    }
+    m_kinship = prospective ? kinship : nullptr;
     const UiEnvironment env = context.env();
     setObjectName(prospective ? QStringLiteral("prospectiveTreeScreen") : QStringLiteral("pedigreeTreeScreen"));
     setProperty("page", true);
@@ -116,6 +123,8 @@ PedigreeTreeScreen::PedigreeTreeScreen(AppContext &context, bool prospective, st
     }
     rebuild();
 }
+
+PedigreeTreeScreen::~PedigreeTreeScreen() = default;
 
 void PedigreeTreeScreen::buildPickers(QVBoxLayout *column, QWidget *body)
 {
@@ -225,9 +234,11 @@ void PedigreeTreeScreen::rebuild()
     if (!m_model)
         return;
     const UiEnvironment env = m_context.env();
-    const TreeHeaderContent header = m_prospective
+    TreeHeaderContent header = m_prospective
         ? TreeHeaderContent::forMating(m_table, *m_sire, *m_dam, m_model->completeness())
         : TreeHeaderContent::forAnimal(m_graph, m_focal, m_model->completeness());
+    if (m_prospective && !header.f && m_kinship)
+        header.computedF = m_kinship->forPair(m_sire->node, m_dam->node);
     m_cards->addWidget(new TreeHeaderCard(env, header, m_result));
     m_cards->addWidget(new CrossesCard(env, *m_model, m_result));
     m_tree->setModel(*m_model);

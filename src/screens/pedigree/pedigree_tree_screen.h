@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -15,6 +16,7 @@ namespace sorvane {
 
 struct AppContext;
 class AnimalPickerField;
+class LocalKinship;
 class PedigreeCrossTable;
 class PedigreeGraph;
 class PedigreeTree;
@@ -28,8 +30,12 @@ class PedigreeTreeScreen : public QWidget
 {
     Q_OBJECT
 public:
-    // focal: the ancestor whose tree a pushed page shows.
-    PedigreeTreeScreen(AppContext &context, bool prospective, std::optional<int> focal = {}, QWidget *parent = nullptr);
+    // focal: the ancestor whose tree a pushed page shows. kinship: the
+    // pedigree screens' shared local kinship; a prospective page given none
+    // makes its own.
+    PedigreeTreeScreen(AppContext &context, bool prospective, std::optional<int> focal = {}, QWidget *parent = nullptr,
+                       LocalKinship *kinship = nullptr);
+    ~PedigreeTreeScreen() override;
 
     bool isProspective() const { return m_prospective; }
     const std::optional<TreeModel> &model() const { return m_model; }
@@ -67,6 +73,8 @@ private:
     const PedigreeRosterEntry *m_sire = nullptr;
     const PedigreeRosterEntry *m_dam = nullptr;
     std::optional<TreeModel> m_model;
+    std::unique_ptr<LocalKinship> m_ownKinship;
+    LocalKinship *m_kinship = nullptr; // null on pages that show no prospective foal
 
     AnimalPickerField *m_animalPicker = nullptr;
     AnimalPickerField *m_sirePicker = nullptr;

@@ -9,6 +9,7 @@
 #include "models/pedigree_graph.h"
 #include "models/pedigree_tree_choices.h"
 #include "models/pedigree_tree_model.h"
+#include "screens/pedigree/computed_f_note.h"
 #include "theme/colors.h"
 
 #include <QHBoxLayout>
@@ -207,6 +208,10 @@ TreeHeaderCard::TreeHeaderCard(const UiEnvironment &env, const TreeHeaderContent
     note->setObjectName(QStringLiteral("treeNote"));
     note->setWordWrap(true);
     column->addWidget(note);
+    if (c.prospective && !c.f && c.computedF) {
+        if (QWidget *computed = computedFNote::create(env, *c.computedF, this))
+            column->addWidget(computed);
+    }
     if (c.prospective && c.eg) {
         QLabel *egNote = ui::mutedLabel(env, texts::pedigree::foalEqGen, typography::Role::caption, this);
         egNote->setObjectName(QStringLiteral("foalEgNote"));

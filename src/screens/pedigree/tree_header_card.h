@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/live.h"
+#include "models/kinship.h"
 
 #include <QFrame>
 
@@ -29,6 +30,9 @@ struct TreeHeaderContent
     std::optional<int> maxGen;
     bool prospective = false;
     std::array<double, 4> completeness{};
+    // For a prospective foal without the table's F: the F computed here from
+    // the recorded pedigree, shown under the note.
+    std::optional<PedigreeCoefficient> computedF;
 
     static TreeHeaderContent forAnimal(const PedigreeGraph &graph, int node, const std::array<double, 4> &completeness);
     static TreeHeaderContent forMating(const PedigreeCrossTable &table, const PedigreeRosterEntry &sire,
@@ -40,8 +44,9 @@ struct TreeHeaderContent
 };
 
 // The header card of a tree page: title, sub-line, clone line, the chips of
-// F (with its band), equivalent generations and deepest generation, the note,
-// the foal's equivalent-generations line and four completeness bars.
+// F (with its band), equivalent generations and deepest generation, the note
+// (with the F computed here for a foal the table leaves out), the foal's equivalent-generations line and four
+// completeness bars.
 class TreeHeaderCard : public QFrame
 {
     Q_OBJECT
