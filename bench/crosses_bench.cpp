@@ -67,7 +67,7 @@ std::vector<const Horse *> busiestStallions(const HorseRepository &repository)
     for (const CrossResult &c : repository.crosses())
         ++counts[c.stallion];
     std::vector<const Horse *> stallions;
-    for (const Horse *h : repository.getStallions()) {
+    for (const Horse *h : repository.loadedStallions()) {
         if (h->mstn)
             stallions.push_back(h);
     }

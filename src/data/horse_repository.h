@@ -68,6 +68,9 @@ public:
     // loaded yet, so they throw AssetLoadException as loadAll() does.
     std::vector<const Horse *> getStallions();
     std::vector<const Horse *> getMares();
+    // The same from what is loaded, for screens, which exist only after preload.
+    std::vector<const Horse *> loadedStallions() const;
+    std::vector<const Horse *> loadedMares() const;
     const std::vector<BreedGroup> &breedGroups() const { return m_breedGroups; }
     bool breedLoaded() const { return m_breedLoaded; }
     // Every group's horses, the first record of each id.

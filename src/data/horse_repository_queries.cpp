@@ -123,18 +123,30 @@ const AppConfig &HorseRepository::appConfig() const
 
 std::vector<const Horse *> HorseRepository::getStallions()
 {
+    loadAll();
+    return loadedStallions();
+}
+
+std::vector<const Horse *> HorseRepository::getMares()
+{
+    loadAll();
+    return loadedMares();
+}
+
+std::vector<const Horse *> HorseRepository::loadedStallions() const
+{
     std::vector<const Horse *> out;
-    for (const Horse &h : loadAll()) {
+    for (const Horse &h : m_horses) {
         if (h.isStallion())
             out.push_back(&h);
     }
     return out;
 }
 
-std::vector<const Horse *> HorseRepository::getMares()
+std::vector<const Horse *> HorseRepository::loadedMares() const
 {
     std::vector<const Horse *> out;
-    for (const Horse &h : loadAll()) {
+    for (const Horse &h : m_horses) {
         if (h.isMare())
             out.push_back(&h);
     }

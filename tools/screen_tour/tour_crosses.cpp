@@ -124,7 +124,7 @@ const Horse *busiestAnimal(const HorseRepository &repo, bool mare,
     }
     const Horse *best = nullptr;
     int bestCount = 0;
-    for (const Horse *h : mare ? repo.getMares() : repo.getStallions()) {
+    for (const Horse *h : mare ? repo.loadedMares() : repo.loadedStallions()) {
         if (h->mstn && counts.value(h->name) > bestCount) {
             best = h;
             bestCount = counts.value(h->name);

@@ -39,8 +39,8 @@ QLabel *capitalLabel(const UiEnvironment &env, const Text &text, QWidget *parent
 CrossSimulatorScreen::CrossSimulatorScreen(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
-    , m_mareRoster(genotypedRoster(context.repository, context.repository.getMares()))
-    , m_stallionRoster(genotypedRoster(context.repository, context.repository.getStallions()))
+    , m_mareRoster(genotypedRoster(context.repository, context.repository.loadedMares()))
+    , m_stallionRoster(genotypedRoster(context.repository, context.repository.loadedStallions()))
 {
     const UiEnvironment env = context.env();
     setObjectName(QStringLiteral("crossSimulatorScreen"));

@@ -62,8 +62,8 @@ protected:
 MatingAdvisorScreen::MatingAdvisorScreen(AppContext &context, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
-    , m_mareRoster(genotypedRoster(context.repository, context.repository.getMares()))
-    , m_stallionRoster(genotypedRoster(context.repository, context.repository.getStallions()))
+    , m_mareRoster(genotypedRoster(context.repository, context.repository.loadedMares()))
+    , m_stallionRoster(genotypedRoster(context.repository, context.repository.loadedStallions()))
     , m_mareCrosses(context.repository.crosses(), true)
     , m_stallionCrosses(context.repository.crosses(), false)
 {
