@@ -41,20 +41,11 @@ cmake --build --preset default
 if [[ "$mode" == "test" ]]; then
   ctest --preset default
   bash tools/windows_check.sh
-  # The readers take files that a careless pipeline or anyone with the folder
-  # may have written: their suites, the fuzz-corpus replay, the models and the
-  # texts run once more under the address, undefined-behaviour and float-cast
-  # sanitizers (the debug preset).
-  sanitized=(sorvane_data_tests sorvane_data_layer_tests sorvane_fuzz_replay_tests sorvane_mating_plan_tests
-             sorvane_l10n_tests)
+  # Every suite once more under the address, undefined-behaviour and
+  # float-cast sanitizers (the debug preset and its test environment).
   cmake --preset debug
-  cmake --build --preset debug --target "${sanitized[@]}"
-  for suite in "${sanitized[@]}"; do
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
-    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    LSAN_OPTIONS="suppressions=$PWD/tools/sanitizer_suppressions.txt:print_suppressions=0" \
-      "build-debug/bin/$suite" --gtest_brief=1
-  done
+  cmake --build --preset debug
+  ctest --preset debug
   exit 0
 fi
 
