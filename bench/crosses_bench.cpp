@@ -182,18 +182,3 @@ BENCHMARK(BM_PickToFirstPaintedList)->Iterations(100)->Unit(benchmark::kMillisec
 
 } // namespace
 } // namespace sorvane::bench
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    QApplication app(argc, argv);
-    sorvane::typography::registerBundledFonts();
-    sorvane::theme::applyTheme(1.0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -215,16 +215,3 @@ BENCHMARK(BM_ExportPicture)->Apply(cohorts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sorvane
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    sorvane::typography::registerBundledFonts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
