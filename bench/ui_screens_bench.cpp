@@ -129,7 +129,7 @@ void BM_OpenMainScreen(benchmark::State &state)
     }
     state.SetLabel(keys.at(index).toStdString());
     for (auto _ : state) {
-        std::unique_ptr<QWidget> screen(destination->create(*context));
+        std::unique_ptr<QWidget> screen(destination->create(*context, nullptr));
         screen->resize(1280, 640);
         benchmark::DoNotOptimize(screen->grab());
         state.PauseTiming();

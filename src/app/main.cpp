@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "app/startup_probe.h"
 #include "data/asset_store.h"
 #include "data/horse_repository.h"
 #include "theme/style_sheet.h"
@@ -26,20 +27,27 @@ namespace {
 
 int runSorvane(int argc, char *argv[])
 {
+    using sorvane::StartupProbe;
+    StartupProbe::mark("main");
     // Command-line arguments are accepted and change nothing.
     QApplication app(argc, argv);
     if (!QGuiApplication::primaryScreen())
         return 1;
+    StartupProbe::mark("toolkit");
 
     const QString bundle = QCoreApplication::applicationDirPath();
-    sorvane::typography::registerBundledFonts();
-    sorvane::theme::applyTheme(1.0);
-
     const auto assets = std::make_shared<sorvane::FolderAssetStore>(bundle);
     sorvane::HorseRepository repository(assets, sorvane::DataKey::fromBuild());
     sorvane::MainWindow window;
-    // Everything is loaded before anything is drawn.
-    window.setContent(sorvane::startApplication(repository, *assets));
+    // Everything is loaded before anything is drawn. The typeface and the
+    // theme need no data: they are prepared while the files load.
+    const auto prepareLook = [] {
+        sorvane::typography::registerBundledFonts();
+        StartupProbe::mark("fonts");
+        sorvane::theme::applyTheme(1.0);
+        StartupProbe::mark("theme");
+    };
+    window.setContent(sorvane::startApplication(repository, *assets, &window, prepareLook));
 #ifdef _WIN32
     // The native window, still hidden: its first rectangle for the monitor's
     // DPI and a title bar that follows the app mode. No window, no program:
@@ -48,7 +56,10 @@ int runSorvane(int argc, char *argv[])
     if (!nativeHost)
         return 1;
 #endif
+    if (StartupProbe *probe = StartupProbe::instance())
+        probe->watch(window);
     window.show();
+    StartupProbe::mark("shown");
     if (!window.windowHandle())
         return 1;
     return app.exec();

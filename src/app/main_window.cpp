@@ -15,7 +15,8 @@ void MainWindow::setContent(QWidget *content)
 {
     delete m_content;
     m_content = content;
-    m_content->setParent(this);
+    if (m_content->parentWidget() != this)
+        m_content->setParent(this);
     m_content->setGeometry(rect());
     m_content->show();
 }

@@ -15,7 +15,10 @@ PageStack::PageStack(QWidget *parent)
 
 void PageStack::push(QWidget *page)
 {
-    page->setParent(this);
+    // Moving a page under another parent restyles all of it; a page built
+    // here already stays where it is.
+    if (page->parentWidget() != this)
+        page->setParent(this);
     m_pages.push_back(page);
     showTop(true);
 }

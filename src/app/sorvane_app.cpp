@@ -3,6 +3,7 @@
 #include "app/demo_badge.h"
 #include "app/keyboard_navigation.h"
 #include "app/page_stack.h"
+#include "app/startup_probe.h"
 #include "controls/bottom_sheet.h"
 #include "controls/transient_message.h"
 #include "data/horse_repository.h"
@@ -57,7 +58,9 @@ void SorvaneApp::goToMain()
 {
     if (m_shell)
         return;
-    m_shell = new MainShell(*m_context);
+    // Built inside the page stack, where it is shown (see PageStack::push).
+    m_shell = new MainShell(*m_context, m_pages);
+    StartupProbe::mark("shellBuilt");
     // The loading screen leaves the history: going back cannot return to it.
     m_pages->replaceAll(m_shell);
 }

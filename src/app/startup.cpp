@@ -2,6 +2,7 @@
 
 #include "app/error_page.h"
 #include "app/sorvane_app.h"
+#include "app/startup_probe.h"
 #include "data/asset_load_exception.h"
 #include "data/horse_repository.h"
 
@@ -9,16 +10,20 @@
 
 namespace sorvane {
 
-QWidget *startApplication(HorseRepository &repository, const AssetStore &assets)
+QWidget *startApplication(HorseRepository &repository, const AssetStore &assets, QWidget *parent,
+                          const std::function<void()> &meanwhile)
 {
     try {
-        repository.preload();
+        repository.preload(meanwhile);
+        StartupProbe::mark("data");
     } catch (const AssetLoadException &e) {
         std::fputs(e.what(), stderr);
         std::fputc('\n', stderr);
-        return new ErrorPage(e.text());
+        return new ErrorPage(e.text(), parent);
     }
-    return new SorvaneApp(repository, assets);
+    auto *app = new SorvaneApp(repository, assets, parent);
+    StartupProbe::mark("interface");
+    return app;
 }
 
 } // namespace sorvane

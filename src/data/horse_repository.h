@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,8 +34,10 @@ public:
     // Starts all eight start-up loads at once and waits for all of them;
     // throws AssetLoadException for the first failure of a required file. The
     // optional files (pedigree graph, pedigree crosses, structure) never fail
-    // it: a problem is logged and leaves their empty model.
-    void preload();
+    // it: a problem is logged and leaves their empty model. While the loads
+    // run on their threads, meanwhile (when given) runs on the caller's thread,
+    // so that start-up work which needs no data overlaps with the reading.
+    void preload(const std::function<void()> &meanwhile = {});
     const std::vector<Horse> &loadAll();
     const std::vector<CrossResult> &loadCrosses();
     const CareerMap &loadCareers();

@@ -78,7 +78,7 @@ private:
 
 } // namespace
 
-void HorseRepository::preload()
+void HorseRepository::preload(const std::function<void()> &meanwhile)
 {
     std::atomic<int> failureClock{0};
     std::vector<std::unique_ptr<StartupLoad>> loads;
@@ -119,6 +119,8 @@ void HorseRepository::preload()
                   writeDataLog(r.logLine);
               });
 
+    if (meanwhile)
+        meanwhile();
     for (auto &l : loads)
         l->wait();
 

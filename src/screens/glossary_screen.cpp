@@ -76,6 +76,16 @@ private:
     AppContext &m_context;
 };
 
+// Shows or hides a widget only when that changes something. A widget nobody has
+// hidden shows with its parent anyway; setting it visible again would lay it out
+// at once, which for every tile of a screen not yet shown is wasted work.
+void setShown(QWidget *widget, bool shown)
+{
+    const bool hiddenOnPurpose = widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden();
+    if (hiddenOnPurpose == shown)
+        widget->setVisible(shown);
+}
+
 } // namespace
 
 GlossaryScreen::GlossaryScreen(AppContext &context, bool asPage, QWidget *parent)
@@ -193,13 +203,13 @@ void GlossaryScreen::applyQuery()
         for (GlossaryTile *tile : section.tiles) {
             const PhenotypeInfo *entry = glossaryEntry(language, tile->infoId());
             const bool shown = entry && matches(*entry, lowerQuery);
-            tile->setVisible(shown);
+            setShown(tile, shown);
             sectionShown = sectionShown || shown;
         }
-        section.box->setVisible(sectionShown);
+        setShown(section.box, sectionShown);
         any = any || sectionShown;
     }
-    m_noMatches->setVisible(!any);
+    setShown(m_noMatches, !any);
 }
 
 } // namespace sorvane

@@ -29,19 +29,19 @@ const std::vector<MainShell::Destination> &MainShell::destinationTable()
 {
     static const std::vector<Destination> table = {
         {QStringLiteral("animals"), texts::shell::ownBreeding, Icon::paw, always,
-         [](AppContext &c) { return new AnimalsScreen(c); }},
+         [](AppContext &c, QWidget *p) { return new AnimalsScreen(c, p); }},
         {QStringLiteral("genomicCrosses"), texts::shell::genomicCrosses, Icon::swapArrows,
          [](const AppContext &c) { return c.repository.appConfig().hasGenomics; },
-         [](AppContext &c) { return new GenomicCrossesScreen(c); }},
+         [](AppContext &c, QWidget *p) { return new GenomicCrossesScreen(c, p); }},
         {QStringLiteral("pedigree"), texts::shell::pedigreeCrosses, Icon::tree, always,
-         [](AppContext &c) { return new PedigreeShellScreen(c); }},
+         [](AppContext &c, QWidget *p) { return new PedigreeShellScreen(c, p); }},
         {QStringLiteral("rankings"), texts::shell::rankings, Icon::leaderboard, always,
-         [](AppContext &c) { return new RankingScreen(c); }},
+         [](AppContext &c, QWidget *p) { return new RankingScreen(c, p); }},
         {QStringLiteral("structure"), texts::shell::geneticStructure, Icon::scatter,
          [](const AppContext &c) { return c.repository.hasStructure(); },
-         [](AppContext &c) { return new StructureScreen(c); }},
+         [](AppContext &c, QWidget *p) { return new StructureScreen(c, StructureExport::platformFolders(), p); }},
         {QStringLiteral("glossary"), texts::shell::glossary, Icon::book, always,
-         [](AppContext &c) { return new GlossaryScreen(c); }},
+         [](AppContext &c, QWidget *p) { return new GlossaryScreen(c, false, p); }},
     };
     return table;
 }
@@ -75,7 +75,7 @@ MainShell::MainShell(AppContext &context, QWidget *parent)
         if (!m_keys.contains(d.key))
             continue;
         m_destinations.push_back(&d);
-        m_stack->addWidget(d.create(context));
+        m_stack->addWidget(d.create(context, m_stack));
     }
     std::vector<NavigationBar::Destination> entries;
     for (const Destination *d : m_destinations)

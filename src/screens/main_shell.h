@@ -28,7 +28,10 @@ public:
         Text label;
         Icon icon;
         std::function<bool(const AppContext &)> condition;
-        std::function<QWidget *(AppContext &)> create; // empty until the screen exists
+        // Builds the screen inside its parent (empty until the screen exists).
+        // Built in place rather than moved there afterwards: moving a finished
+        // screen under another widget restyles every widget in it again.
+        std::function<QWidget *(AppContext &, QWidget *parent)> create;
     };
     static const std::vector<Destination> &destinationTable();
     // The keys of the destinations offered under this context, in bar order;

@@ -22,12 +22,24 @@ BreedHorseCardDelegate::BreedHorseCardDelegate(const BreedHorseListModel &model,
     , m_env(env)
     , m_view(view)
 {
-    live::relayoutOnChange(view, env, [this] { m_heights.clear(); });
+    live::relayoutOnChange(view, env, [this] {
+        m_measures.clear();
+        m_heights.clear();
+    });
 }
 
 int BreedHorseCardDelegate::cardWidth() const
 {
     return qMax(320, qMin(kMaxCardWidth, m_view->viewport()->width() - 2 * metrics::pagePadding));
+}
+
+const BreedHorseCardMeasure &BreedHorseCardDelegate::measureOf(int row) const
+{
+    const void *animal = m_model.horseAt(row);
+    auto it = m_measures.constFind(animal);
+    if (it == m_measures.cend())
+        it = m_measures.insert(animal, BreedHorseCardMeasure::of(m_model.cardAt(row), m_env.scale()));
+    return *it;
 }
 
 QRect BreedHorseCardDelegate::cardRect(const QRect &row) const
@@ -43,7 +55,9 @@ QSize BreedHorseCardDelegate::sizeHint(const QStyleOptionViewItem &, const QMode
     const auto key = qMakePair(static_cast<const void *>(m_model.horseAt(index.row())), width);
     auto it = m_heights.constFind(key);
     if (it == m_heights.cend())
-        it = m_heights.insert(key, BreedHorseCardLayout(m_model.cardAt(index.row()), width, m_env.scale()).height());
+        it = m_heights.insert(
+            key,
+            BreedHorseCardLayout(m_model.cardAt(index.row()), measureOf(index.row()), width, m_env.scale()).height());
     return QSize(width, *it);
 }
 
@@ -51,7 +65,7 @@ void BreedHorseCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &opti
 {
     const BreedHorseCardData &d = m_model.cardAt(index.row());
     const QRect card = cardRect(option.rect);
-    const BreedHorseCardLayout layout(d, card.width(), m_env.scale());
+    const BreedHorseCardLayout layout(d, measureOf(index.row()), card.width(), m_env.scale());
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     p->translate(card.topLeft());
@@ -119,7 +133,7 @@ bool BreedHorseCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, co
     const QRect card = cardRect(option.rect);
     const QPoint at = mouse->position().toPoint() - card.topLeft();
     const BreedHorseCardData &d = m_model.cardAt(index.row());
-    const BreedHorseCardLayout layout(d, card.width(), m_env.scale());
+    const BreedHorseCardLayout layout(d, measureOf(index.row()), card.width(), m_env.scale());
     if (!layout.card().contains(at))
         return false;
     if (!d.inbreedingPills.empty() && layout.glossaryLink().adjusted(-4, -4, 4, 4).contains(at))

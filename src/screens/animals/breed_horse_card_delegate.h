@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/animals/breed_horse_card_layout.h"
 #include "services/ui_environment.h"
 #include "theme/metrics.h"
 
@@ -19,8 +20,9 @@ class BreedHorseCardDelegate : public QStyledItemDelegate
 public:
     static constexpr int kMaxCardWidth = metrics::contentWidth;
 
-    // Card heights are remembered per animal and width, and forgotten (with the
-    // list laid out again) when the language or the text size changes.
+    // Card measures are remembered per animal and heights per animal and
+    // width; both are forgotten (with the list laid out again) when the
+    // language or the text size changes.
     BreedHorseCardDelegate(const BreedHorseListModel &model, const UiEnvironment &env, QAbstractItemView *view);
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -37,10 +39,12 @@ signals:
 
 private:
     int cardWidth() const;
+    const BreedHorseCardMeasure &measureOf(int row) const;
 
     const BreedHorseListModel &m_model;
     UiEnvironment m_env;
     QAbstractItemView *m_view;
+    mutable QHash<const void *, BreedHorseCardMeasure> m_measures; // animal → measure
     mutable QHash<QPair<const void *, int>, int> m_heights; // (animal, width) → height
 };
 

@@ -15,32 +15,60 @@ constexpr int kGap = 6;
 
 } // namespace
 
-QFont BreedHorseCardLayout::nameFont() const
+QFont BreedHorseCardLayout::nameFont(double scale)
 {
-    return typography::font(15, QFont::DemiBold, m_scale);
+    return typography::font(15, QFont::DemiBold, scale);
 }
 
-QFont BreedHorseCardLayout::subLineFont() const
+QFont BreedHorseCardLayout::subLineFont(double scale)
 {
-    return typography::font(12.5, QFont::Normal, m_scale);
+    return typography::font(12.5, QFont::Normal, scale);
 }
 
-QFont BreedHorseCardLayout::chipFont() const
+QFont BreedHorseCardLayout::chipFont(double scale)
 {
-    return typography::font(11, QFont::DemiBold, m_scale);
+    return typography::font(11, QFont::DemiBold, scale);
 }
 
-QFont BreedHorseCardLayout::factLabelFont() const
+QFont BreedHorseCardLayout::factLabelFont(double scale)
 {
-    return typography::font(11, QFont::Normal, m_scale);
+    return typography::font(11, QFont::Normal, scale);
 }
 
-QFont BreedHorseCardLayout::factValueFont() const
+QFont BreedHorseCardLayout::factValueFont(double scale)
 {
-    return typography::font(11.5, QFont::Bold, m_scale);
+    return typography::font(11.5, QFont::Bold, scale);
+}
+
+BreedHorseCardMeasure BreedHorseCardMeasure::of(const BreedHorseCardData &d, double scale)
+{
+    using Layout = BreedHorseCardLayout;
+    const QFontMetrics chipFm(Layout::chipFont(scale));
+    BreedHorseCardMeasure m;
+    m.nameHeight = QFontMetrics(Layout::nameFont(scale)).height();
+    m.subLineHeight = QFontMetrics(Layout::subLineFont(scale)).height();
+    m.chipHeight = chipFm.height() + 2 * chip::padY;
+    for (const auto &b : d.badges)
+        m.badgeWidths.push_back(chipFm.horizontalAdvance(b.text) + 2 * chip::padX);
+    if (d.showFacts) {
+        const QFontMetrics labelFm(Layout::factLabelFont(scale));
+        const QFontMetrics valueFm(Layout::factValueFont(scale));
+        for (const auto &f : d.facts)
+            m.factWidths.push_back(labelFm.horizontalAdvance(f.label + u' ') + valueFm.horizontalAdvance(f.value));
+        m.factLineHeight = std::max(labelFm.height(), valueFm.height());
+    }
+    for (const auto &p : d.inbreedingPills)
+        m.pillWidths.push_back(chipFm.horizontalAdvance(p.text) + 2 * chip::padX);
+    return m;
 }
 
 BreedHorseCardLayout::BreedHorseCardLayout(const BreedHorseCardData &d, int width, double scale)
+    : BreedHorseCardLayout(d, BreedHorseCardMeasure::of(d, scale), width, scale)
+{
+}
+
+BreedHorseCardLayout::BreedHorseCardLayout(const BreedHorseCardData &d, const BreedHorseCardMeasure &measure, int width,
+                                           double scale)
     : m_scale(scale)
 {
     const int markSize = qRound(38 * std::min(scale, 1.15));
@@ -52,37 +80,24 @@ BreedHorseCardLayout::BreedHorseCardLayout(const BreedHorseCardData &d, int widt
     const int right = m_chevron.left() - 8;
     const int textWidth = qMax(40, right - x);
 
-    const QFontMetrics nameFm(nameFont());
-    const QFontMetrics subFm(subLineFont());
-    const QFontMetrics chipFm(chipFont());
     int y = kPad - 2;
-    m_name = QRect(x, y, textWidth, nameFm.height());
+    m_name = QRect(x, y, textWidth, measure.nameHeight);
     y = m_name.bottom() + 2;
     if (!d.subLine.isEmpty()) {
-        m_subLine = QRect(x, y, textWidth, subFm.height());
+        m_subLine = QRect(x, y, textWidth, measure.subLineHeight);
         y = m_subLine.bottom() + 1;
     }
 
-    const int chipHeight = chipFm.height() + 2 * chip::padY;
-    if (!d.badges.empty()) {
-        std::vector<int> widths;
-        for (const auto &b : d.badges)
-            widths.push_back(chipFm.horizontalAdvance(b.text) + 2 * chip::padX);
-        y = chip::flow(m_badges, widths, chipHeight, x, y + kGap, right, 5);
-    }
+    const int chipHeight = measure.chipHeight;
+    if (!measure.badgeWidths.empty())
+        y = chip::flow(m_badges, measure.badgeWidths, chipHeight, x, y + kGap, right, 5);
     if (d.showFacts) {
-        const QFontMetrics labelFm(factLabelFont());
-        const QFontMetrics valueFm(factValueFont());
-        std::vector<int> widths;
-        for (const auto &f : d.facts)
-            widths.push_back(labelFm.horizontalAdvance(f.label + u' ') + valueFm.horizontalAdvance(f.value));
-        const int lineHeight = std::max(labelFm.height(), valueFm.height());
-        y = widths.empty() ? y + kGap + lineHeight : chip::flow(m_facts, widths, lineHeight, x, y + kGap, right, 14);
+        const int lineHeight = measure.factLineHeight;
+        y = measure.factWidths.empty() ? y + kGap + lineHeight
+                                       : chip::flow(m_facts, measure.factWidths, lineHeight, x, y + kGap, right, 14);
     }
     if (!d.inbreedingPills.empty()) {
-        std::vector<int> widths;
-        for (const auto &p : d.inbreedingPills)
-            widths.push_back(chipFm.horizontalAdvance(p.text) + 2 * chip::padX);
+        std::vector<int> widths = measure.pillWidths;
         widths.push_back(chipHeight); // the glossary link, a square icon
         y = chip::flow(m_pills, widths, chipHeight, x, y + kGap, right, 6);
         m_link = m_pills.back();

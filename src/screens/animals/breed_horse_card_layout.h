@@ -9,6 +9,21 @@ namespace sorvane {
 
 struct BreedHorseCardData;
 
+// What a card's texts measure at a text scale: line heights and the widths of
+// its chips and facts. None of it depends on the card's width, so a list
+// measures each animal once and lays its card out again cheaply at every
+// width; measuring is the costly part (text shaping).
+struct BreedHorseCardMeasure
+{
+    int nameHeight = 0;
+    int subLineHeight = 0;
+    int chipHeight = 0;
+    int factLineHeight = 0;
+    std::vector<int> badgeWidths, factWidths, pillWidths;
+
+    static BreedHorseCardMeasure of(const BreedHorseCardData &data, double scale);
+};
+
 // Where every part of an animal card goes for a width and a text scale; the
 // list asks it for row heights, the painter for positions, the click handler
 // for the glossary link. Coordinates are relative to the card's top-left.
@@ -18,6 +33,7 @@ public:
     static constexpr int kOuterGap = 8; // space between cards
 
     BreedHorseCardLayout(const BreedHorseCardData &data, int width, double scale);
+    BreedHorseCardLayout(const BreedHorseCardData &data, const BreedHorseCardMeasure &measure, int width, double scale);
 
     int height() const { return m_height; }
     QRect card() const { return m_card; }
@@ -30,11 +46,16 @@ public:
     const std::vector<QRect> &pills() const { return m_pills; }
     QRect glossaryLink() const { return m_link; }
 
-    QFont nameFont() const;
-    QFont subLineFont() const;
-    QFont chipFont() const;
-    QFont factLabelFont() const;
-    QFont factValueFont() const;
+    QFont nameFont() const { return nameFont(m_scale); }
+    QFont subLineFont() const { return subLineFont(m_scale); }
+    QFont chipFont() const { return chipFont(m_scale); }
+    QFont factLabelFont() const { return factLabelFont(m_scale); }
+    QFont factValueFont() const { return factValueFont(m_scale); }
+    static QFont nameFont(double scale);
+    static QFont subLineFont(double scale);
+    static QFont chipFont(double scale);
+    static QFont factLabelFont(double scale);
+    static QFont factValueFont(double scale);
 
 private:
     double m_scale;
