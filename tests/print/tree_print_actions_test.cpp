@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,18 @@ TEST(TreePrintActions, AreFocusableButtonsWithTipsShownOnlyWithATree)
     ui.locale.setLanguage(Language::en);
     EXPECT_EQ(print->text(), u"Print…"_s);
     EXPECT_EQ(pdf->text(), u"Save as PDF"_s);
+
+    // Enter and Space on the focused button open the print dialog.
+    int shown = 0;
+    screen.printActions()->setPrintDialog([&](QPrinter &, QWidget *) {
+        ++shown;
+        return false;
+    });
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        print->setFocus();
+        QTest::keyClick(print, key);
+    }
+    EXPECT_EQ(shown, 2);
 }
 
 // "Save as PDF" writes the page through the delivery step into the folder the

@@ -35,6 +35,9 @@ TreePrintActions::TreePrintActions(const UiEnvironment &env, Navigator &navigato
     live::setToolTip(m_pdfButton, env, texts::print::savePdfTip);
     connect(m_pdfButton, &QPushButton::clicked, this, &TreePrintActions::savePdf);
     row->addWidget(m_pdfButton);
+    // Enter, as well as Space, presses a focused button.
+    for (QPushButton *button : {m_printButton, m_pdfButton})
+        button->setAutoDefault(true);
 }
 
 TreePrintActions::~TreePrintActions()
