@@ -5,6 +5,7 @@ target_sources(sorvane_ui PRIVATE
   screens/pedigree/crosses_card.cpp
   screens/pedigree/local_kinship.cpp
   screens/pedigree/marker.cpp
+  screens/pedigree/pedigree_chart_painter.cpp
   screens/pedigree/pedigree_cross_screen.cpp
   screens/pedigree/pedigree_shell_screen.cpp
   screens/pedigree/pedigree_tree.cpp

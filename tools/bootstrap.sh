@@ -23,6 +23,11 @@ packages=(
 if [[ "$mode" == "test" ]]; then
   packages+=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64)
 fi
+# The printed-pedigree tests read the PDF's text and pages with pdftotext and
+# pdfinfo; the screen tour renders its first page with pdftoppm.
+if [[ "$mode" == "test" ]]; then
+  packages+=(poppler-utils)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -58,6 +58,11 @@ QString StructureExport::fileName(const QString &cohortValue, const QString &xAx
     return QStringLiteral("Estructura_%1_%2-%3.png").arg(cohort, cleaned(xAxisName), cleaned(yAxisName));
 }
 
+QString StructureExport::cleanedNamePart(const QString &text)
+{
+    return cleaned(text);
+}
+
 FolderLookup StructureExport::platformFolders()
 {
     return [](QStandardPaths::StandardLocation location) { return QStandardPaths::writableLocation(location); };

@@ -47,6 +47,10 @@ public:
     // digits, spaces, "_" and "-", trimmed, with runs of spaces as "_"; a
     // cohort that cleans to nothing reads "cohorte".
     static QString fileName(const QString &cohortValue, const QString &xAxisName, const QString &yAxisName);
+    // One part of an export's file name cleaned by that rule: only ASCII
+    // letters, digits, spaces, "_" and "-" kept, trimmed, runs of spaces as
+    // "_". May be empty.
+    static QString cleanedNamePart(const QString &text);
 
     // Writes the bytes unchanged under fileName (a plain name, no folders) and
     // returns the full path with the platform's separators. An existing file

@@ -151,4 +151,14 @@ inline constexpr quint32 markerLetter = 0xFF0E1412;
 inline constexpr quint32 cloneNote = 0xFFEF9A9A; // the light red line of a clone
 inline constexpr quint32 chartLine = 0xFF46564F; // the brackets that join a box to its parents
 
+// The printed pedigree: ink on white paper, so a page costs little toner and
+// reads like a document; the markers keep their colours.
+inline constexpr quint32 paperWhite = 0xFFFFFFFF;
+inline constexpr quint32 paperInk = 0xFF1B1F1D; // names and values
+inline constexpr quint32 paperMuted = 0xFF5B625E; // captions, information lines, footer
+inline constexpr quint32 paperRule = 0xFFB9BFBB; // box outlines, brackets, rules
+inline constexpr quint32 paperTrack = 0xFFE3E6E4; // the empty part of a completeness bar
+inline constexpr quint32 paperAccent = 0xFF8A6D2B; // the animal's own box and the foal box
+inline constexpr quint32 paperClone = 0xFFB3261E; // the clone line
+
 } // namespace sorvane::palette

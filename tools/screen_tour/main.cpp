@@ -78,6 +78,7 @@ int main(int argc, char *argv[])
     }
     const QString output = args.first();
     QDir().mkpath(output);
+    sorvane::tour::setOutputFolder(output);
     sorvane::typography::registerBundledFonts();
 
     const auto assets = std::make_shared<sorvane::FolderAssetStore>(bundle);

@@ -15,6 +15,20 @@
 
 namespace sorvane::tour {
 
+namespace {
+QString g_outputFolder;
+} // namespace
+
+void setOutputFolder(const QString &folder)
+{
+    g_outputFolder = folder;
+}
+
+QString outputFolder()
+{
+    return g_outputFolder;
+}
+
 void selectDestination(SorvaneApp &app, const QString &key)
 {
     MainShell *shell = require(app.shell(), "the navigation shell");
@@ -145,6 +159,7 @@ std::vector<Shot> allShots()
     for (Shot &shot : rankingsShots())
         shots.push_back(std::move(shot));
     std::ranges::move(crossesShots(), std::back_inserter(shots));
+    std::ranges::move(printShots(), std::back_inserter(shots));
     return shots;
 }
 

@@ -31,6 +31,13 @@ std::vector<Shot> structureShots();
 std::vector<Shot> rankingsShots();
 // The genomic crosses destination (tour_crosses.cpp).
 std::vector<Shot> crossesShots();
+// The printed pedigree: tree pages with their print actions, and their PDF
+// rendered to pictures (tour_print.cpp).
+std::vector<Shot> printShots();
+
+// The folder the pictures go to, for shots that write files of their own.
+void setOutputFolder(const QString &folder);
+QString outputFolder();
 
 // A shot that cannot bring the application into its state (a destination,
 // page, sheet or animal that does not exist) throws this; the tour then fails

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/pedigree_tree_model.h"
+#include "screens/pedigree/pedigree_chart_painter.h"
 #include "screens/pedigree/pedigree_tree_layout.h"
 #include "services/ui_environment.h"
 
@@ -34,7 +35,7 @@ public:
     QString infoOf(int node) const;
     // What a slot shows: the node's name, the foal box, "—" for an unknown
     // parent, or nothing.
-    enum class SlotKind { empty, node, foal, unknownParent };
+    using SlotKind = PedigreeChartPainter::SlotKind;
     SlotKind kindOf(int slot) const;
 
     QSize sizeHint() const override;
@@ -51,10 +52,7 @@ protected:
 
 private:
     void relayout();
-    void paintBox(QPainter &p, const PedigreeTreeLayout &layout, int slot) const;
-    void paintBrackets(QPainter &p, const PedigreeTreeLayout &layout) const;
-    static void paintText(QPainter &p, const PedigreeTreeLayout &layout, int column,
-                          const PedigreeTreeLayout::BoxText &text, quint32 nameColor, const std::vector<int> &beyond);
+    PedigreeChartPainter painter() const;
     void setHovered(int slot);
 
     UiEnvironment m_env;

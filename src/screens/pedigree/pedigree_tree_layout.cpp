@@ -136,19 +136,26 @@ int PedigreeTreeLayout::nameLineLimit(int column)
     return column <= 2 ? 3 : 1;
 }
 
+QFont PedigreeTreeLayout::withStrategy(QFont font) const
+{
+    font.setStyleStrategy(m_styleStrategy);
+    return font;
+}
+
 QFont PedigreeTreeLayout::nameFont(int column) const
 {
-    return typography::font(nameSize(column), QFont::Bold, m_scale);
+    return withStrategy(typography::font(nameSize(column), QFont::Bold, m_scale));
 }
 
 QFont PedigreeTreeLayout::infoFont(int column) const
 {
-    return typography::font(kInfoSizes[std::size_t(std::clamp(column, 0, kColumns - 1))], QFont::Medium, m_scale);
+    return withStrategy(
+        typography::font(kInfoSizes[std::size_t(std::clamp(column, 0, kColumns - 1))], QFont::Medium, m_scale));
 }
 
 QFont PedigreeTreeLayout::headingFont() const
 {
-    return typography::font(12, QFont::Bold, m_scale);
+    return withStrategy(typography::font(12, QFont::Bold, m_scale));
 }
 
 double PedigreeTreeLayout::markerDiameter(int column) const

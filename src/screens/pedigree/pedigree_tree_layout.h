@@ -66,6 +66,11 @@ public:
     QFont nameFont(int column) const;
     QFont infoFont(int column) const;
     QFont headingFont() const;
+    // How the fonts above pick glyphs. A PDF wants QFont::PreferNoShaping: the
+    // typeface's contextual alternates (a "×" for the "x" between digits, a
+    // raised "/" between capitals) have no character behind them, and a
+    // reader copying the text would get spaces.
+    void setStyleStrategy(QFont::StyleStrategy strategy) { m_styleStrategy = strategy; }
     // Marker diameters: 18 after a name in columns 0–2, 14 in 3–4; 12 for
     // the markers of crosses behind an outermost box. All follow the text scale.
     double markerDiameter(int column) const;
@@ -93,8 +98,11 @@ public:
     static constexpr int kTextRight = 6;
 
 private:
+    QFont withStrategy(QFont font) const;
+
     int m_columnWidth;
     double m_scale;
+    QFont::StyleStrategy m_styleStrategy = QFont::PreferDefault;
 };
 
 } // namespace sorvane

@@ -14,8 +14,10 @@
 #include "screens/pedigree/pedigree_tree.h"
 #include "screens/pedigree/pedigree_tree_view.h"
 #include "screens/pedigree/tree_header_card.h"
+#include "screens/pedigree/tree_print_actions.h"
 #include "theme/colors.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -97,6 +99,9 @@ PedigreeTreeScreen::PedigreeTreeScreen(AppContext &context, bool prospective, st
     auto *result = new QVBoxLayout(m_result);
     result->setContentsMargins(0, 0, 0, 0);
     result->setSpacing(10);
+    m_printActions = new TreePrintActions(
+        env, context.navigator, [this](Language language) { return printJob(language); }, m_result);
+    result->addWidget(m_printActions);
     m_cards = new QVBoxLayout;
     m_cards->setSpacing(10);
     result->addLayout(m_cards);
@@ -234,14 +239,28 @@ void PedigreeTreeScreen::rebuild()
     if (!m_model)
         return;
     const UiEnvironment env = m_context.env();
+    m_cards->addWidget(new TreeHeaderCard(env, headerContent(), m_result));
+    m_cards->addWidget(new CrossesCard(env, *m_model, m_result));
+    m_tree->setModel(*m_model);
+}
+
+TreeHeaderContent PedigreeTreeScreen::headerContent() const
+{
     TreeHeaderContent header = m_prospective
         ? TreeHeaderContent::forMating(m_table, *m_sire, *m_dam, m_model->completeness())
         : TreeHeaderContent::forAnimal(m_graph, m_focal, m_model->completeness());
     if (m_prospective && !header.f && m_kinship)
         header.computedF = m_kinship->forPair(m_sire->node, m_dam->node);
-    m_cards->addWidget(new TreeHeaderCard(env, header, m_result));
-    m_cards->addWidget(new CrossesCard(env, *m_model, m_result));
-    m_tree->setModel(*m_model);
+    return header;
+}
+
+std::optional<TreePrintJob> PedigreeTreeScreen::printJob(Language language) const
+{
+    if (!m_model)
+        return std::nullopt;
+    const QString name = m_prospective ? m_sire->name + QStringLiteral(" x ") + m_dam->name : m_graph.name(m_focal);
+    return TreePrintJob{TreePrintDocument(m_graph, *m_model, headerContent(), language, QDate::currentDate()),
+                        TreePrintDocument::fileName(name)};
 }
 
 } // namespace sorvane

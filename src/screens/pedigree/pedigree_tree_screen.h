@@ -2,6 +2,7 @@
 
 #include "models/pedigree_tree_choices.h"
 #include "models/pedigree_tree_model.h"
+#include "screens/pedigree/tree_header_card.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,6 +21,8 @@ class LocalKinship;
 class PedigreeCrossTable;
 class PedigreeGraph;
 class PedigreeTree;
+class TreePrintActions;
+struct TreePrintJob;
 
 // The pedigree tree of one animal, or of the prospective foal of a stallion
 // and a mare: pickers, a header with the inbreeding F and the pedigree's
@@ -57,10 +60,16 @@ public:
     // Pushes the tree of an ancestor on a new page.
     void openNode(int node);
 
+    // The "Print…" and "Save as PDF" actions, shown with a tree.
+    TreePrintActions *printActions() const { return m_printActions; }
+    // The printed page of the tree shown now, in a language; none without a tree.
+    std::optional<TreePrintJob> printJob(Language language) const;
+
 private:
     void buildPickers(QVBoxLayout *column, QWidget *body);
     void refreshPickers();
     void rebuild();
+    TreeHeaderContent headerContent() const;
 
     AppContext &m_context;
     const PedigreeGraph &m_graph;
@@ -85,6 +94,7 @@ private:
     QWidget *m_result = nullptr;
     QVBoxLayout *m_cards = nullptr; // header and crosses, made anew on every rebuild
     PedigreeTree *m_tree = nullptr;
+    TreePrintActions *m_printActions = nullptr;
 };
 
 } // namespace sorvane

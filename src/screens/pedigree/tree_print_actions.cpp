@@ -1,0 +1,107 @@
+#include "screens/pedigree/tree_print_actions.h"
+
+#include "app/navigator.h"
+#include "controls/live.h"
+#include "controls/ui_helpers.h"
+#include "l10n/texts/print_texts.h"
+#include "l10n/texts/priority_texts.h"
+
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace sorvane {
+
+TreePrintActions::TreePrintActions(const UiEnvironment &env, Navigator &navigator, JobSource source, QWidget *parent)
+    : QWidget(parent)
+    , m_env(env)
+    , m_navigator(navigator)
+    , m_source(std::move(source))
+{
+    setObjectName(QStringLiteral("treePrintActions"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addStretch(1);
+    m_printButton = ui::button(env, texts::print::printAction, "outlined", this);
+    m_printButton->setObjectName(QStringLiteral("printTreeButton"));
+    live::setToolTip(m_printButton, env, texts::print::printTip);
+    connect(m_printButton, &QPushButton::clicked, this, &TreePrintActions::print);
+    row->addWidget(m_printButton);
+    m_pdfButton = ui::button(env, texts::print::savePdfAction, "outlined", this);
+    m_pdfButton->setObjectName(QStringLiteral("savePdfButton"));
+    live::setToolTip(m_pdfButton, env, texts::print::savePdfTip);
+    connect(m_pdfButton, &QPushButton::clicked, this, &TreePrintActions::savePdf);
+    row->addWidget(m_pdfButton);
+    // Enter, as well as Space, presses a focused button.
+    for (QPushButton *button : {m_printButton, m_pdfButton})
+        button->setAutoDefault(true);
+}
+
+TreePrintActions::~TreePrintActions()
+{
+    *m_alive = false;
+}
+
+PrintDialogRunner TreePrintActions::platformPrintDialog()
+{
+    return [](QPrinter &printer, QWidget *parent) {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    };
+}
+
+void TreePrintActions::print()
+{
+    const std::optional<TreePrintJob> job = m_source(m_env.language());
+    if (!job)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(TreePrintDocument::defaultPageLayout());
+    printer.setDocName(job->fileName.chopped(4));
+    if (!m_printDialog(printer, window()))
+        return;
+    // The dialog may have changed the paper or the margins; the document
+    // lays itself out on what the printer has now.
+    const bool ok = job->document.paint(printer);
+    if (!ok)
+        m_navigator.showMessage(texts::print::printFailed.in(m_env.language()));
+    emit printed(ok);
+}
+
+void TreePrintActions::savePdf()
+{
+    if (m_saving)
+        return;
+    const std::optional<TreePrintJob> job = m_source(m_env.language());
+    if (!job)
+        return;
+    const QByteArray bytes = job->document.pdf(TreePrintDocument::defaultPageLayout());
+    if (bytes.isEmpty()) {
+        // Never an empty file reported as saved.
+        m_navigator.showMessage(texts::print::pdfFailed.in(m_env.language()));
+        emit pdfSaved(false);
+        return;
+    }
+    m_saving = true;
+    m_pdfButton->setEnabled(false);
+    auto *watcher = new QFutureWatcher<DeliveryOutcome>(this);
+    const std::shared_ptr<bool> alive = m_alive;
+    connect(watcher, &QFutureWatcher<DeliveryOutcome>::finished, this, [this, watcher, alive] {
+        const DeliveryOutcome outcome = watcher->result();
+        watcher->deleteLater();
+        if (!*alive)
+            return;
+        m_saving = false;
+        m_pdfButton->setEnabled(true);
+        const Language language = m_env.language();
+        m_navigator.showMessage(outcome.ok() ? texts::priority::saved.in(language, *outcome.path)
+                                             : texts::priority::exportFailed.in(language, outcome.error));
+        emit pdfSaved(outcome.ok());
+    });
+    watcher->setFuture(StructureExport::deliverInBackground(bytes, job->fileName, m_folders));
+}
+
+} // namespace sorvane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "data/structure_export.h"
+#include "screens/pedigree/tree_print_document.h"
+#include "services/ui_environment.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QPushButton;
+
+namespace sorvane {
+
+class Navigator;
+
+// What a tree page hands to its print actions: the page composed in a
+// language, and the name its PDF is saved under.
+struct TreePrintJob
+{
+    TreePrintDocument document;
+    QString fileName;
+};
+
+// Shows the print dialog for the printer, modal over the parent; true when
+// the user chose to print.
+using PrintDialogRunner = std::function<bool(QPrinter &printer, QWidget *parent)>;
+
+// The "Print…" and "Save as PDF" buttons of a tree page. Printing goes through
+// the print dialog with the paper of the system's locale preselected; the PDF
+// goes through the export delivery step, which reports where it was saved.
+class TreePrintActions : public QWidget
+{
+    Q_OBJECT
+public:
+    using JobSource = std::function<std::optional<TreePrintJob>(Language)>;
+
+    TreePrintActions(const UiEnvironment &env, Navigator &navigator, JobSource source, QWidget *parent = nullptr);
+    ~TreePrintActions() override;
+
+    // The platform's QPrintDialog.
+    static PrintDialogRunner platformPrintDialog();
+    void setPrintDialog(PrintDialogRunner runner) { m_printDialog = std::move(runner); }
+    void setExportFolders(FolderLookup folders) { m_folders = std::move(folders); }
+
+    void print();
+    void savePdf();
+
+signals:
+    // After the print dialog: whether pages went to the printer.
+    void printed(bool ok);
+    // After the PDF delivery: whether the file was written.
+    void pdfSaved(bool ok);
+
+private:
+    UiEnvironment m_env;
+    Navigator &m_navigator;
+    JobSource m_source;
+    PrintDialogRunner m_printDialog = platformPrintDialog();
+    FolderLookup m_folders = StructureExport::platformFolders();
+    QPushButton *m_printButton = nullptr;
+    QPushButton *m_pdfButton = nullptr;
+    bool m_saving = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace sorvane
