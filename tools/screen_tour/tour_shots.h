@@ -31,6 +31,8 @@ std::vector<Shot> structureShots();
 std::vector<Shot> rankingsShots();
 // The genomic crosses destination (tour_crosses.cpp).
 std::vector<Shot> crossesShots();
+// The keyboard focus and pointer hover marks (tour_keyboard.cpp).
+std::vector<Shot> keyboardShots();
 
 // A shot that cannot bring the application into its state (a destination,
 // page, sheet or animal that does not exist) throws this; the tour then fails
