@@ -1,6 +1,7 @@
 #include "controls/analysis_cart_sheet.h"
 
 #include "controls/ui_helpers.h"
+#include "l10n/texts/access_texts.h"
 #include "l10n/texts/controls_texts.h"
 #include "services/analysis_cart_service.h"
 #include "theme/colors.h"
@@ -72,6 +73,7 @@ void AnalysisCartSheet::rebuild()
         remove->setObjectName(QStringLiteral("removeFromCart"));
         remove->setIcon(makeIcon(Icon::close, color::qt(color::muted), 18));
         remove->setCursor(Qt::PointingHandCursor);
+        live::setToolTip(remove, m_env, texts::access::removeFromCartTooltip);
         const QString name = entry.name;
         connect(remove, &QToolButton::clicked, this, [this, name] { m_cart.remove(name); });
         row->addWidget(remove, 0, Qt::AlignVCenter);

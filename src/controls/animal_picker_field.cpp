@@ -5,6 +5,7 @@
 #include "theme/icons.h"
 #include "theme/typography.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -22,14 +23,20 @@ AnimalPickerField::AnimalPickerField(const UiEnvironment &env, Navigator &naviga
 {
     setObjectName(QStringLiteral("animalPicker"));
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     live::repaintOnTextScale(this, env);
-    live::onLanguage(this, env, [this] { update(); });
+    live::onLanguage(this, env, [this] {
+        updateAccessibleName();
+        update();
+    });
 }
 
 void AnimalPickerField::setPlaceholder(const live::TextSource &placeholder)
 {
     m_placeholder = placeholder;
+    updateAccessibleName();
     update();
 }
 
@@ -42,6 +49,7 @@ void AnimalPickerField::setItems(const QStringList &labels, TrailingOf trailingO
 void AnimalPickerField::setSelectedLabel(const std::optional<QString> &label)
 {
     m_selectedLabel = label;
+    updateAccessibleName();
     update();
 }
 
@@ -68,7 +76,9 @@ void AnimalPickerField::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(color::qt(m_border), 1));
+    // Under the pointer a plain outline brightens; a coloured one keeps its meaning.
+    const bool hovered = underMouse() && m_border == color::outline;
+    p.setPen(QPen(color::qt(hovered ? color::outlineHover : m_border), 1));
     p.setBrush(color::qt(color::surface));
     p.drawRoundedRect(box, 12, 12);
     const int icon = 20;
@@ -86,6 +96,16 @@ void AnimalPickerField::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         open();
+}
+
+void AnimalPickerField::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down))
+        open();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void AnimalPickerField::open()

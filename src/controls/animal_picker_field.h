@@ -36,8 +36,13 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // Space, Enter and Down open the search page, as a press does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // A screen reader hears what the field shows: the chosen animal or the prompt.
+    void updateAccessibleName() { setAccessibleName(shownText()); }
+
     UiEnvironment m_env;
     Navigator &m_navigator;
     live::TextSource m_placeholder;

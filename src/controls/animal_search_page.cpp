@@ -1,11 +1,13 @@
 #include "controls/animal_search_page.h"
 
+#include "controls/item_activation.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
 #include "l10n/search_text.h"
 #include "l10n/texts/controls_texts.h"
 #include "l10n/texts/shell_texts.h"
 #include "theme/colors.h"
+#include "theme/focus_ring.h"
 #include "theme/icons.h"
 #include "theme/typography.h"
 
@@ -66,6 +68,8 @@ public:
         const QRect text(r.left() + 16, r.top(), right - r.left() - 16, r.height());
         p->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                     QFontMetrics(font).elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+        if (focusRing::marksItem(option))
+            focusRing::paint(*p, r.adjusted(2, 1, -2, -1), 6);
         p->restore();
     }
 
@@ -98,6 +102,7 @@ QVariant AnimalListModel::data(const QModelIndex &index, int role) const
     const int item = m_filtered[std::size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
         return m_labels.at(item);
     case kItemIndexRole:
         return item;
@@ -171,8 +176,8 @@ AnimalSearchPage::AnimalSearchPage(const UiEnvironment &env, const live::TextSou
     });
     connect(m_list, &QListView::clicked, this,
             [this](const QModelIndex &index) { emit picked(index.data(AnimalListModel::kItemIndexRole).toInt()); });
-    connect(m_list, &QListView::activated, this,
-            [this](const QModelIndex &index) { emit picked(index.data(AnimalListModel::kItemIndexRole).toInt()); });
+    itemActivation::onKeys(
+        m_list, [this](const QModelIndex &index) { emit picked(index.data(AnimalListModel::kItemIndexRole).toInt()); });
     live::onTextScale(m_list, env, [this] { m_list->doItemsLayout(); });
     updateEmptyState();
 }

@@ -1,13 +1,16 @@
 #include "controls/bottom_sheet.h"
 
 #include "theme/colors.h"
+#include "theme/focus_ring.h"
 #include "theme/metrics.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace sorvane {
@@ -69,6 +72,8 @@ BottomSheet::BottomSheet(QWidget *content, bool draggable, QWidget *parent)
 {
     setObjectName(QStringLiteral("bottomSheet"));
     setFocusPolicy(Qt::StrongFocus);
+    // The sheet takes the focus to hear Escape; its controls show the ring, not the whole sheet.
+    setProperty(focusRing::paintsOwnFocusProperty, true);
     setAttribute(Qt::WA_StyledBackground, false);
 
     m_panel = new SheetPanel(this);
@@ -90,6 +95,7 @@ BottomSheet::BottomSheet(QWidget *content, bool draggable, QWidget *parent)
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setFocusPolicy(Qt::ClickFocus);
     m_scroll->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     m_content->setParent(m_scroll);
@@ -97,6 +103,14 @@ BottomSheet::BottomSheet(QWidget *content, bool draggable, QWidget *parent)
     layout->addWidget(m_scroll);
     // The sheet follows its content's natural height while it is open.
     m_content->installEventFilter(this);
+    // A control that disappears with the focus (a removed row) leaves it with the sheet, not with the page behind.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!now && isVisible() && !m_dismissed)
+            QTimer::singleShot(0, this, [this] {
+                if (!QApplication::focusWidget() && isVisible())
+                    setFocus(Qt::OtherFocusReason);
+            });
+    });
 }
 
 int BottomSheet::maximumHeight() const
@@ -145,8 +159,38 @@ void BottomSheet::dismiss()
         return;
     m_dismissed = true;
     hide();
+    // The focus goes back where it was, so that the keyboard carries on from the control that opened the sheet.
+    if (m_returnFocus && m_returnFocus->isVisible())
+        m_returnFocus->setFocus(Qt::OtherFocusReason);
     emit closed();
     deleteLater();
+}
+
+void BottomSheet::showEvent(QShowEvent *event)
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && focused != this && !isAncestorOf(focused))
+        m_returnFocus = focused;
+    QWidget::showEvent(event);
+}
+
+bool BottomSheet::focusNextPrevChild(bool next)
+{
+    QList<QWidget *> stops;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            stops << w;
+    }
+    if (stops.isEmpty())
+        return true;
+    const qsizetype at = stops.indexOf(QApplication::focusWidget());
+    qsizetype target;
+    if (at < 0)
+        target = next ? 0 : stops.size() - 1;
+    else
+        target = (at + (next ? 1 : stops.size() - 1)) % stops.size();
+    stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void BottomSheet::paintEvent(QPaintEvent *)

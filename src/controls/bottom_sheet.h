@@ -39,6 +39,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // Tab and Shift+Tab go round the sheet's own controls and never reach the page behind it.
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -56,6 +59,7 @@ private:
     int m_dragStartY = 0;
     int m_dragStartHeight = 0;
     bool m_dismissed = false;
+    QPointer<QWidget> m_returnFocus; // the control that had the focus before the sheet opened
 };
 
 } // namespace sorvane

@@ -3,7 +3,9 @@
 #include "app/navigator.h"
 #include "controls/bottom_sheet.h"
 #include "controls/info_sheet.h"
+#include "controls/live.h"
 #include "l10n/glossary.h"
+#include "l10n/texts/access_texts.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 
@@ -28,6 +30,11 @@ PhenotypeInfoButton::PhenotypeInfoButton(const UiEnvironment &env, Navigator &na
     setCursor(Qt::PointingHandCursor);
     setIconPixels(14);
     setVisible(glossaryEntry(env.language(), infoId) != nullptr);
+    // Names the entry it opens, for the pointer and for a screen reader.
+    live::setToolTip(this, env, [infoId](Language language) {
+        const PhenotypeInfo *entry = glossaryEntry(language, infoId);
+        return texts::access::moreInformationTooltip.in(language, entry ? entry->title : infoId);
+    });
     connect(this, &QToolButton::clicked, this, [this] { showPhenotypeInfo(m_env, m_navigator, m_infoId); });
 }
 

@@ -1,10 +1,17 @@
 #include "controls/live.h"
 
+#include "controls/accessible_name.h"
+
+#include "l10n/texts/access_texts.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QToolButton>
 
 namespace sorvane::live {
 
@@ -124,8 +131,47 @@ void setToolTip(QWidget *widget, const UiEnvironment &env, const Text &text)
 void setToolTip(QWidget *widget, const UiEnvironment &env, Compose compose)
 {
     const LocaleService &locale = env.locale();
-    bind(widget, env, Trigger::language, "live:toolTip",
-         [widget, &locale, compose = std::move(compose)] { widget->setToolTip(compose(locale.language())); });
+    bind(widget, env, Trigger::language, "live:toolTip", [widget, &locale, compose = std::move(compose)] {
+        const QString tip = compose(locale.language());
+        widget->setToolTip(tip);
+        // An icon-only button is named by its tooltip, so that a screen reader can say what it does.
+        if (auto *button = qobject_cast<QAbstractButton *>(widget); button && button->text().isEmpty())
+            button->setAccessibleName(tip);
+    });
+}
+
+void nameClearButton(QLineEdit *field, const UiEnvironment &env)
+{
+    auto *clear = field->findChild<QAction *>(QLatin1StringView(clearActionName));
+    if (!clear)
+        return;
+    QPointer<QToolButton> button;
+    for (QToolButton *candidate : field->findChildren<QToolButton *>()) {
+        if (candidate->defaultAction() == clear)
+            button = candidate;
+    }
+    const LocaleService &locale = env.locale();
+    onLanguage(clear, env, [clear, button, &locale] {
+        const QString tip = texts::access::clearSearchTooltip.in(locale.language());
+        // On the action too: the button takes its tooltip from it again whenever the action changes.
+        clear->setToolTip(tip);
+        if (button) {
+            button->setToolTip(tip);
+            button->setAccessibleName(tip);
+        }
+    });
+}
+
+void setAccessibleName(QWidget *widget, const UiEnvironment &env, const Text &text)
+{
+    setAccessibleName(widget, env, constant(text));
+}
+
+void setAccessibleName(QWidget *widget, const UiEnvironment &env, Compose compose)
+{
+    const LocaleService &locale = env.locale();
+    bind(widget, env, Trigger::language, "live:accessibleName",
+         [widget, &locale, compose = std::move(compose)] { widget->setAccessibleName(compose(locale.language())); });
 }
 
 void TextSource::applyTo(QLabel *label, const UiEnvironment &env) const

@@ -4,6 +4,7 @@
 #include "theme/colors.h"
 #include "theme/typography.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,20 +21,46 @@ NavigationBar::NavigationBar(const UiEnvironment &env, QWidget *parent)
 {
     setObjectName(QStringLiteral("navigationBar"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     live::repaintOnTextScale(this, env);
-    live::onLanguage(this, env, [this] { update(); });
+    live::onLanguage(this, env, [this] {
+        updateAccessibleName();
+        update();
+    });
 }
 
 void NavigationBar::setDestinations(std::vector<Destination> destinations)
 {
     m_destinations = std::move(destinations);
+    updateAccessibleName();
     update();
 }
 
 void NavigationBar::setSelected(int index)
 {
     m_selected = index;
+    updateAccessibleName();
     update();
+}
+
+void NavigationBar::updateAccessibleName()
+{
+    // The destination shown first, then all of them in their order.
+    QStringList labels;
+    for (int i = 0; i < count(); ++i)
+        labels << labelAt(i);
+    setAccessibleName(m_selected >= 0 && m_selected < count() ? labelAt(m_selected) : QString());
+    setAccessibleDescription(labels.join(QStringLiteral(" / ")));
+}
+
+int NavigationBar::entryAt(const QPoint &point) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (entryRect(i).contains(point))
+            return i;
+    }
+    return -1;
 }
 
 QSize NavigationBar::sizeHint() const
@@ -60,9 +87,9 @@ void NavigationBar::paintEvent(QPaintEvent *)
         const QRect box = entryRect(i);
         const bool on = i == m_selected;
         const QRectF indicator(box.center().x() - 32, 12, 64, 32);
-        if (on) {
+        if (on || i == m_hovered) {
             p.setPen(Qt::NoPen);
-            p.setBrush(color::qt(color::seed));
+            p.setBrush(color::qt(on ? color::seed : color::surfaceHigh));
             p.drawRoundedRect(indicator, 16, 16);
         }
         const QColor ink = color::qt(on ? color::onSurface : color::muted);
@@ -80,12 +107,43 @@ void NavigationBar::paintEvent(QPaintEvent *)
 
 void NavigationBar::mousePressEvent(QMouseEvent *event)
 {
-    for (int i = 0; i < count(); ++i) {
-        if (entryRect(i).contains(event->position().toPoint())) {
-            emit destinationChosen(i);
-            return;
-        }
+    const int index = entryAt(event->position().toPoint());
+    if (index >= 0)
+        emit destinationChosen(index);
+}
+
+void NavigationBar::mouseMoveEvent(QMouseEvent *event)
+{
+    const int hovered = entryAt(event->position().toPoint());
+    if (hovered != m_hovered) {
+        m_hovered = hovered;
+        setCursor(hovered >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        update();
     }
+}
+
+void NavigationBar::leaveEvent(QEvent *)
+{
+    m_hovered = -1;
+    update();
+}
+
+void NavigationBar::keyPressEvent(QKeyEvent *event)
+{
+    int target = -1;
+    if (event->key() == Qt::Key_Left)
+        target = m_selected - 1;
+    else if (event->key() == Qt::Key_Right)
+        target = m_selected + 1;
+    else if (event->key() == Qt::Key_Home)
+        target = 0;
+    else if (event->key() == Qt::Key_End)
+        target = count() - 1;
+    else
+        return QWidget::keyPressEvent(event);
+    if (target >= 0 && target < count() && target != m_selected)
+        emit destinationChosen(target);
+    event->accept();
 }
 
 } // namespace sorvane

@@ -39,11 +39,19 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    // Left and Right choose the neighbouring destination, Home and End the first and last.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    int entryAt(const QPoint &point) const;
+    void updateAccessibleName();
+
     UiEnvironment m_env;
     std::vector<Destination> m_destinations;
     int m_selected = 0;
+    int m_hovered = -1;
 };
 
 } // namespace sorvane

@@ -13,6 +13,9 @@ ScrollColumn::ScrollColumn(int maxWidth, QWidget *parent)
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Not a stop of its own for Tab (the controls inside are); a click on the page
+    // still lets the keys scroll it.
+    setFocusPolicy(Qt::ClickFocus);
 
     auto *outer = new QWidget;
     outer->setProperty("page", true);

@@ -4,10 +4,35 @@
 #include "theme/icons.h"
 #include "theme/typography.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace sorvane {
+
+namespace {
+
+// The step the arrow keys ask for: -1 back, +1 on, 0 none.
+int arrowStep(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        return -1;
+    case Qt::Key_Right:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// A screen reader hears the chosen option first and the others after it.
+void nameChoice(QWidget *widget, const QStringList &labels, int chosen)
+{
+    widget->setAccessibleName(chosen >= 0 && chosen < labels.size() ? labels[chosen] : QString());
+    widget->setAccessibleDescription(labels.join(QStringLiteral(" / ")));
+}
+
+} // namespace
 
 ToggleChip::ToggleChip(const UiEnvironment &env, const live::TextSource &text, QWidget *parent)
     : QAbstractButton(parent)
@@ -17,6 +42,7 @@ ToggleChip::ToggleChip(const UiEnvironment &env, const live::TextSource &text, Q
     live::repaintOnTextScale(this, env);
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -32,8 +58,9 @@ void ToggleChip::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const bool on = isChecked();
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(color::qt(on ? color::primary : color::outline), 1));
-    p.setBrush(on ? color::withOpacity(color::primary, 0.16) : color::qt(color::surface));
+    p.setPen(QPen(color::qt(on ? color::primary : underMouse() ? color::outlineHover : color::outline), 1));
+    p.setBrush(on ? color::withOpacity(color::primary, 0.16)
+                  : color::qt(underMouse() ? color::surfaceHigh : color::surface));
     p.drawRoundedRect(box, 8, 8);
     const QFont font = typography::font(12.5, QFont::DemiBold, m_env.scale());
     const QFontMetrics fm(font);
@@ -54,6 +81,8 @@ SegmentedSelector::SegmentedSelector(const UiEnvironment &env, QWidget *parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     live::onLanguage(this, env, [this] { retranslate(); });
     live::repaintOnTextScale(this, env);
 }
@@ -71,6 +100,7 @@ void SegmentedSelector::retranslate()
     m_labels.clear();
     for (const live::TextSource &source : m_sources)
         m_labels << source.in(m_env.language());
+    updateAccessibleName();
     updateGeometry();
     update();
 }
@@ -80,8 +110,70 @@ void SegmentedSelector::setSelected(int index)
     if (index < 0 || index >= count() || index == m_selected)
         return;
     m_selected = index;
+    updateAccessibleName();
     update();
     emit selectionChanged(index);
+}
+
+void SegmentedSelector::updateAccessibleName()
+{
+    nameChoice(this, m_labels, m_selected);
+}
+
+int SegmentedSelector::enabledFrom(int index, int step, bool wrap) const
+{
+    for (int tries = 0; tries < count(); ++tries) {
+        index += step;
+        if (wrap)
+            index = (index + count()) % count();
+        if (index < 0 || index >= count())
+            return -1;
+        if (isSegmentEnabled(index))
+            return index;
+    }
+    return -1;
+}
+
+int SegmentedSelector::segmentAt(const QPoint &point) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (segmentRect(i).contains(point))
+            return i;
+    }
+    return -1;
+}
+
+void SegmentedSelector::mouseMoveEvent(QMouseEvent *event)
+{
+    const int hovered = segmentAt(event->position().toPoint());
+    if (hovered != m_hovered) {
+        m_hovered = hovered;
+        update();
+    }
+}
+
+void SegmentedSelector::leaveEvent(QEvent *)
+{
+    m_hovered = -1;
+    update();
+}
+
+void SegmentedSelector::keyPressEvent(QKeyEvent *event)
+{
+    int target = -1;
+    if (const int step = arrowStep(event))
+        target = enabledFrom(m_selected, step, false);
+    else if (event->key() == Qt::Key_Home)
+        target = enabledFrom(-1, 1, false);
+    else if (event->key() == Qt::Key_End)
+        target = enabledFrom(count(), -1, false);
+    else if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        target = enabledFrom(m_selected, 1, true);
+    else
+        return QWidget::keyPressEvent(event);
+    if (target >= 0)
+        setSelected(target);
+    event->accept();
 }
 
 QFont SegmentedSelector::segmentFont(bool selected) const
@@ -137,9 +229,9 @@ void SegmentedSelector::paintEvent(QPaintEvent *)
     for (int i = 0; i < count(); ++i) {
         const QRect segment = segmentRect(i);
         const bool on = i == m_selected;
-        if (on) {
+        if (on || i == m_hovered) {
             p.setPen(Qt::NoPen);
-            p.setBrush(color::qt(color::seed));
+            p.setBrush(color::qt(on ? color::seed : color::surfaceHigh));
             const QRectF pill = QRectF(segment).adjusted(3, 3, -3, -3);
             p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
         }
@@ -166,12 +258,7 @@ void SegmentedSelector::paintEvent(QPaintEvent *)
 
 void SegmentedSelector::mousePressEvent(QMouseEvent *event)
 {
-    for (int i = 0; i < count(); ++i) {
-        if (segmentRect(i).contains(event->position().toPoint())) {
-            setSelected(i);
-            return;
-        }
-    }
+    setSelected(segmentAt(event->position().toPoint()));
 }
 
 TabStrip::TabStrip(const UiEnvironment &env, QWidget *parent)
@@ -180,6 +267,8 @@ TabStrip::TabStrip(const UiEnvironment &env, QWidget *parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     live::onLanguage(this, env, [this] { retranslate(); });
     live::repaintOnTextScale(this, env);
 }
@@ -196,6 +285,7 @@ void TabStrip::retranslate()
     m_labels.clear();
     for (const live::TextSource &source : m_sources)
         m_labels << source.in(m_env.language());
+    updateAccessibleName();
     updateGeometry();
     update();
 }
@@ -205,8 +295,51 @@ void TabStrip::setCurrent(int index)
     if (index < 0 || index >= m_labels.size() || index == m_current)
         return;
     m_current = index;
+    updateAccessibleName();
     update();
     emit currentChanged(index);
+}
+
+void TabStrip::updateAccessibleName()
+{
+    nameChoice(this, m_labels, m_current);
+}
+
+int TabStrip::tabAt(const QPoint &point) const
+{
+    for (int i = 0; i < m_labels.size(); ++i) {
+        if (tabRect(i).contains(point))
+            return i;
+    }
+    return -1;
+}
+
+void TabStrip::mouseMoveEvent(QMouseEvent *event)
+{
+    const int hovered = tabAt(event->position().toPoint());
+    if (hovered != m_hovered) {
+        m_hovered = hovered;
+        update();
+    }
+}
+
+void TabStrip::leaveEvent(QEvent *)
+{
+    m_hovered = -1;
+    update();
+}
+
+void TabStrip::keyPressEvent(QKeyEvent *event)
+{
+    if (const int step = arrowStep(event))
+        setCurrent(qBound(0, m_current + step, int(m_labels.size()) - 1));
+    else if (event->key() == Qt::Key_Home)
+        setCurrent(0);
+    else if (event->key() == Qt::Key_End)
+        setCurrent(int(m_labels.size()) - 1);
+    else
+        return QWidget::keyPressEvent(event);
+    event->accept();
 }
 
 QFont TabStrip::tabFont(bool current) const
@@ -234,7 +367,7 @@ void TabStrip::paintEvent(QPaintEvent *)
         const QRect r = tabRect(i);
         const bool on = i == m_current;
         p.setFont(tabFont(on));
-        p.setPen(color::qt(on ? color::onSurface : color::muted));
+        p.setPen(color::qt(on || i == m_hovered ? color::onSurface : color::muted));
         p.drawText(r.adjusted(4, 0, -4, -3), Qt::AlignCenter, m_labels[i]);
         if (on)
             p.fillRect(QRect(r.left() + 12, height() - 3, r.width() - 24, 3), color::qt(color::accentGold));
@@ -243,12 +376,7 @@ void TabStrip::paintEvent(QPaintEvent *)
 
 void TabStrip::mousePressEvent(QMouseEvent *event)
 {
-    for (int i = 0; i < m_labels.size(); ++i) {
-        if (tabRect(i).contains(event->position().toPoint())) {
-            setCurrent(i);
-            return;
-        }
-    }
+    setCurrent(tabAt(event->position().toPoint()));
 }
 
 } // namespace sorvane

@@ -40,6 +40,8 @@ public:
     int count() const { return int(m_labels.size()); }
     QRect segmentRect(int index) const;
     QSize sizeHint() const override;
+    // Segments that cannot be chosen are skipped by the arrow keys.
+    virtual bool isSegmentEnabled(int) const { return true; }
 
 signals:
     void selectionChanged(int index);
@@ -47,9 +49,18 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    // Left and Right choose the neighbouring segment, Home and End the first and
+    // last; Space and Enter go on to the next one (round), like a switch.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QFont segmentFont(bool selected) const;
+    // The next segment that can be chosen from index in direction step (±1), or -1.
+    int enabledFrom(int index, int step, bool wrap) const;
+    int segmentAt(const QPoint &point) const;
+    void updateAccessibleName();
     // The width of a segment's content: its icon and its text.
     int contentWidth(int index, const QFontMetrics &fm) const;
     int iconSize() const;
@@ -60,6 +71,7 @@ private:
     std::vector<Icon> m_icons;
     QStringList m_labels;
     int m_selected = 0;
+    int m_hovered = -1;
 };
 
 // Tabs: labels side by side, the selected one bold over a gold underline.
@@ -83,15 +95,22 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    // Left and Right move to the neighbouring tab, Home and End to the first and last.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QFont tabFont(bool current) const;
+    int tabAt(const QPoint &point) const;
+    void updateAccessibleName();
     void retranslate();
 
     UiEnvironment m_env;
     std::vector<live::TextSource> m_sources;
     QStringList m_labels;
     int m_current = 0;
+    int m_hovered = -1;
 };
 
 } // namespace sorvane

@@ -4,6 +4,7 @@
 #include "controls/language_toggle.h"
 #include "controls/text_scale_toggle.h"
 #include "controls/ui_helpers.h"
+#include "l10n/texts/access_texts.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 
@@ -28,6 +29,7 @@ TitleBar::TitleBar(const UiEnvironment &env, QWidget *parent)
     m_back->setIcon(makeIcon(Icon::back, color::qt(color::onSurface), 22));
     m_back->setIconSize(QSize(22, 22));
     m_back->setCursor(Qt::PointingHandCursor);
+    live::setToolTip(m_back, env, texts::access::backTooltip);
     m_back->hide();
     connect(m_back, &QToolButton::clicked, this, &TitleBar::backRequested);
     row->addWidget(m_back);

@@ -13,6 +13,7 @@ ToggleSwitch::ToggleSwitch(const UiEnvironment &env, QWidget *parent)
 {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     live::repaintOnTextScale(this, env);
 }
@@ -29,7 +30,7 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     const bool on = isChecked();
     const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
     const double radius = track.height() / 2;
-    p.setPen(QPen(color::qt(on ? color::primary : color::outlineHover), 1));
+    p.setPen(QPen(color::qt(on ? color::primary : underMouse() ? color::muted : color::outlineHover), 1));
     p.setBrush(on ? color::qt(color::seed) : color::qt(color::surfaceHigh));
     p.drawRoundedRect(track, radius, radius);
     const double knob = track.height() - 6;

@@ -2,7 +2,9 @@
 
 #include "app/app_context.h"
 #include "app/navigator.h"
+#include "controls/accessible_name.h"
 #include "controls/info_buttons.h"
+#include "controls/item_activation.h"
 #include "controls/selectors.h"
 #include "controls/sort_button.h"
 #include "controls/title_bar.h"
@@ -66,6 +68,7 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     m_search = new QLineEdit(controls);
     m_search->setObjectName(QStringLiteral("animalsSearch"));
     m_search->setClearButtonEnabled(true);
+    live::nameClearButton(m_search, env);
     m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 18), QLineEdit::LeadingPosition);
     ui::setRole(m_search, env, typography::Role::body);
     live::setPlaceholder(m_search, env, texts::shell::searchByName);
@@ -102,6 +105,7 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     connect(m_sort, &SortButton::modeChosen, this, &AnimalsScreen::setMode);
     connect(m_tabs, &TabStrip::currentChanged, this, &AnimalsScreen::setTab);
     connect(m_delegate, &BreedHorseCardDelegate::cardClicked, this, &AnimalsScreen::openProfile);
+    itemActivation::onKeys(m_list, [this](const QModelIndex &index) { openProfile(index.row()); });
     connect(m_delegate, &BreedHorseCardDelegate::glossaryLinkClicked, this,
             [this] { showPhenotypeInfo(m_context.env(), m_context.navigator, QStringLiteral("inb_compare")); });
     // The counts ignore the search.

@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/navigator.h"
+#include "controls/accessible_name.h"
 #include "controls/scroll_column.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
@@ -15,6 +16,7 @@
 #include "theme/icons.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -46,7 +48,11 @@ public:
         const UiEnvironment env = context.env();
         setObjectName(QStringLiteral("genotypingCard"));
         setProperty("card", true);
+        setProperty("clickable", true);
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_Hover);
+        live::setAccessibleName(this, env, texts::priority::title);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(16, 14, 16, 14);
         auto *icon = new QLabel(this);
@@ -69,8 +75,18 @@ protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton)
-            m_context.navigator.pushPage(new GenotypingPriorityScreen(m_context));
+            open();
     }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int key = event->key();
+        const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+        if (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter))
+            open();
+        else
+            QFrame::keyPressEvent(event);
+    }
+    void open() { m_context.navigator.pushPage(new GenotypingPriorityScreen(m_context)); }
 
 private:
     AppContext &m_context;
@@ -111,6 +127,7 @@ GlossaryScreen::GlossaryScreen(AppContext &context, bool asPage, QWidget *parent
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("glossarySearch"));
     m_search->setClearButtonEnabled(true);
+    live::nameClearButton(m_search, env);
     m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 18), QLineEdit::LeadingPosition);
     ui::setRole(m_search, env, typography::Role::body);
     live::setPlaceholder(m_search, env, texts::glossaryScreen::searchHint);

@@ -1,5 +1,6 @@
 #include "screens/glossary_tile.h"
 
+#include "controls/accessible_name.h"
 #include "controls/chips.h"
 #include "controls/ui_helpers.h"
 #include "l10n/glossary.h"
@@ -8,6 +9,7 @@
 #include "theme/icons.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -34,7 +36,10 @@ GlossaryTile::GlossaryTile(const UiEnvironment &env, const QString &infoId, bool
 {
     setObjectName(QStringLiteral("tile_") + infoId);
     setProperty("card", true);
+    setProperty("clickable", true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(8);
@@ -53,6 +58,8 @@ GlossaryTile::GlossaryTile(const UiEnvironment &env, const QString &infoId, bool
     header->addWidget(m_chevron);
     layout->addWidget(m_header);
     setExpanded(expanded);
+    // A screen reader names the tile by its title (the tile is a QFrame, not a button).
+    live::setAccessibleName(this, env, entryText(infoId, &PhenotypeInfo::title));
 }
 
 void GlossaryTile::buildBody()
@@ -88,10 +95,23 @@ void GlossaryTile::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     // Only the header toggles, so that text in the body can be selected.
-    if (m_header->geometry().contains(event->position().toPoint()) || !m_expanded) {
-        setExpanded(!m_expanded);
-        emit toggled(m_expanded);
-    }
+    if (m_header->geometry().contains(event->position().toPoint()) || !m_expanded)
+        toggle();
+}
+
+void GlossaryTile::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    if (!plain || (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter))
+        return QFrame::keyPressEvent(event);
+    toggle();
+}
+
+void GlossaryTile::toggle()
+{
+    setExpanded(!m_expanded);
+    emit toggled(m_expanded);
 }
 
 } // namespace sorvane

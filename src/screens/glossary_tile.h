@@ -28,9 +28,12 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    // Space and Enter open or close the tile, as a tap on its header does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildBody();
+    void toggle();
 
     UiEnvironment m_env;
     QString m_infoId;

@@ -1,6 +1,7 @@
 #include "theme/style_sheet.h"
 
 #include "theme/colors.h"
+#include "theme/focus_ring.h"
 #include "theme/metrics.h"
 #include "theme/typography.h"
 
@@ -20,7 +21,7 @@ QString styleSheet()
         {u"{outline}", css(outline)},    {u"{radius}", QString::number(metrics::cardRadius)},
         {u"{raised}", css(surfaceHigh)}, {u"{disabledText}", css(darkGrey)},
         {u"{seed}", css(seed)},          {u"{seedHover}", css(seedHover)},
-        {u"{primary}", css(primary)},
+        {u"{primary}", css(primary)},    {u"{outlineHover}", css(outlineHover)},
     };
     QString qss = QStringLiteral(R"(
 QWidget { color: {text}; }
@@ -30,6 +31,7 @@ QScrollArea > QWidget#qt_scrollarea_viewport { background: transparent; }
 QLabel { background: transparent; }
 *[muted="true"] { color: {muted}; }
 QFrame[card="true"] { background: {surface}; border: 1px solid {outline}; border-radius: {radius}px; }
+QFrame[card="true"][clickable="true"]:hover { border-color: {outlineHover}; }
 QFrame[divider="true"] { background: {outline}; border: none; max-height: 1px; min-height: 1px; }
 QPushButton { background: transparent; color: {text}; border: 1px solid {outline}; border-radius: {radius}px; padding: 6px 14px; }
 QPushButton:hover { background: {raised}; }
@@ -38,12 +40,16 @@ QPushButton[variant="filled"] { background: {seed}; border: none; color: {text};
 QPushButton[variant="filled"]:hover { background: {seedHover}; }
 QPushButton[variant="filled"]:disabled { background: {outline}; color: {muted}; }
 QPushButton[variant="text"] { border: none; color: {primary}; padding: 4px 8px; }
+QPushButton[variant="text"]:hover { background: {raised}; }
 QPushButton[variant="toggle"] { border: 1px solid {muted}; color: {muted}; border-radius: 8px; padding: 3px 8px; }
+QPushButton[variant="toggle"]:hover { border-color: {text}; color: {text}; }
 QToolButton { background: transparent; border: none; border-radius: 16px; padding: 4px; }
 QToolButton:hover { background: {raised}; }
 QLineEdit { background: {surface}; border: 1px solid {outline}; border-radius: 12px; padding: 9px 12px; selection-background-color: {seed}; }
+QLineEdit:hover { border-color: {outlineHover}; }
 QLineEdit:focus { border-color: {primary}; }
 QComboBox { background: {surface}; border: 1px solid {outline}; border-radius: 12px; padding: 7px 12px; }
+QComboBox:hover { border-color: {outlineHover}; }
 QComboBox QAbstractItemView { background: {surface}; border: 1px solid {outline}; selection-background-color: {seed}; color: {text}; }
 QToolTip { background: {raised}; color: {text}; border: 1px solid {outline}; padding: 6px; }
 QMenu { background: {surface}; border: 1px solid {outline}; padding: 4px; }
@@ -82,6 +88,7 @@ void applyTheme(double scale)
     QApplication::setPalette(palette);
     applyTextScale(scale);
     qApp->setStyleSheet(styleSheet());
+    focusRing::install();
 }
 
 void applyTextScale(double scale)

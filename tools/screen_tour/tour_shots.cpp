@@ -160,6 +160,7 @@ std::vector<Shot> allShots()
         shots.push_back(std::move(shot));
     std::ranges::move(crossesShots(), std::back_inserter(shots));
     std::ranges::move(printShots(), std::back_inserter(shots));
+    std::ranges::move(keyboardShots(), std::back_inserter(shots));
     return shots;
 }
 

@@ -38,6 +38,8 @@ std::vector<Shot> printShots();
 // The folder the pictures go to, for shots that write files of their own.
 void setOutputFolder(const QString &folder);
 QString outputFolder();
+// The keyboard focus and pointer hover marks (tour_keyboard.cpp).
+std::vector<Shot> keyboardShots();
 
 // A shot that cannot bring the application into its state (a destination,
 // page, sheet or animal that does not exist) throws this; the tour then fails

@@ -5,6 +5,7 @@
 #include "screens/animals/breed_horse_card_layout.h"
 #include "screens/animals/breed_horse_list_model.h"
 #include "theme/colors.h"
+#include "theme/focus_ring.h"
 #include "theme/icons.h"
 #include "theme/metrics.h"
 #include "theme/typography.h"
@@ -119,24 +120,31 @@ void BreedHorseCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &opti
                   color::qt(color::muted));
     }
     paintIcon(*p, layout.chevron(), Icon::chevronRight, color::qt(color::muted));
+    if (focusRing::marksItem(option))
+        focusRing::paint(*p, layout.card(), metrics::cardRadius);
     p->restore();
 }
 
 bool BreedHorseCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
                                          const QModelIndex &index)
 {
-    if (event->type() != QEvent::MouseButtonRelease)
+    if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseMove)
         return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
-    if (mouse->button() != Qt::LeftButton)
-        return false;
     const QRect card = cardRect(option.rect);
     const QPoint at = mouse->position().toPoint() - card.topLeft();
     const BreedHorseCardData &d = m_model.cardAt(index.row());
     const BreedHorseCardLayout layout(d, measureOf(index.row()), card.width(), m_env.scale());
+    const bool overLink = !d.inbreedingPills.empty() && layout.glossaryLink().adjusted(-4, -4, 4, 4).contains(at);
+    if (event->type() == QEvent::MouseMove) {
+        m_view->viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        return false;
+    }
+    if (mouse->button() != Qt::LeftButton)
+        return false;
     if (!layout.card().contains(at))
         return false;
-    if (!d.inbreedingPills.empty() && layout.glossaryLink().adjusted(-4, -4, 4, 4).contains(at))
+    if (overLink)
         emit glossaryLinkClicked(index.row());
     else
         emit cardClicked(index.row());

@@ -24,6 +24,16 @@ QVariant BreedHorseListModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return m_rows[std::size_t(index.row())]->name;
+    if (role == Qt::AccessibleDescriptionRole) {
+        // What a screen reader says after the name: the line under it and the badges.
+        const BreedHorseCardData &card = cardAt(index.row());
+        QStringList parts;
+        if (!card.subLine.isEmpty())
+            parts << card.subLine;
+        for (const auto &badge : card.badges)
+            parts << badge.text;
+        return parts.join(QStringLiteral(", "));
+    }
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "controls/animal_picker_field.h"
 #include "controls/flow_layout.h"
 #include "controls/info_buttons.h"
+#include "controls/item_activation.h"
 #include "controls/selectors.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
@@ -130,12 +131,15 @@ MatingAdvisorScreen::MatingAdvisorScreen(AppContext &context, QWidget *parent)
     m_list->setLayoutMode(QListView::Batched);
     m_list->setBatchSize(40);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setFocusPolicy(Qt::NoFocus);
-    m_list->setMouseTracking(false);
+    m_list->setMouseTracking(true);
     m_list->setSpacing(0);
     m_list->setStyleSheet(QStringLiteral("QListView { padding-top: 4px; }"));
     connect(m_delegate, &MatingTileDelegate::tileClicked, this, [this](int row) {
         if (const CrossResult *cross = m_model->crossAt(row))
+            toggleExpanded(candidateName(*cross, m_pickMare));
+    });
+    itemActivation::onKeys(m_list, [this](const QModelIndex &index) {
+        if (const CrossResult *cross = m_model->crossAt(index.row()))
             toggleExpanded(candidateName(*cross, m_pickMare));
     });
     connect(m_delegate, &MatingTileDelegate::helpRequested, this,

@@ -7,6 +7,7 @@
 #include "theme/icons.h"
 #include "theme/typography.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,7 +20,12 @@ ViewSelector::ViewSelector(const UiEnvironment &env, QWidget *parent)
     setObjectName(QStringLiteral("crossesViewSelector"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
-    live::onLanguage(this, env, [this] { update(); });
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    live::onLanguage(this, env, [this] {
+        updateAccessibleName();
+        update();
+    });
     live::repaintOnTextScale(this, env);
 }
 
@@ -34,8 +40,61 @@ void ViewSelector::setSelected(int index)
     if (index < 0 || index > 1 || index == m_selected)
         return;
     m_selected = index;
+    updateAccessibleName();
     update();
     emit selectionChanged(index);
+}
+
+void ViewSelector::updateAccessibleName()
+{
+    setAccessibleName(label(m_selected));
+    setAccessibleDescription(label(0) + QStringLiteral(" / ") + label(1));
+}
+
+int ViewSelector::segmentAt(const QPoint &point) const
+{
+    for (int i = 0; i < 2; ++i) {
+        if (segmentRect(i).contains(point))
+            return i;
+    }
+    return -1;
+}
+
+void ViewSelector::mouseMoveEvent(QMouseEvent *event)
+{
+    const int hovered = segmentAt(event->position().toPoint());
+    if (hovered != m_hovered) {
+        m_hovered = hovered;
+        update();
+    }
+}
+
+void ViewSelector::leaveEvent(QEvent *)
+{
+    m_hovered = -1;
+    update();
+}
+
+void ViewSelector::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Home:
+        setSelected(0);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_End:
+        setSelected(1);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        setSelected(1 - m_selected);
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    event->accept();
 }
 
 QFont ViewSelector::segmentFont(bool selected) const
@@ -71,9 +130,9 @@ void ViewSelector::paintEvent(QPaintEvent *)
     for (int i = 0; i < 2; ++i) {
         const QRect segment = segmentRect(i);
         const bool on = i == m_selected;
-        if (on) {
+        if (on || i == m_hovered) {
             p.setPen(Qt::NoPen);
-            p.setBrush(color::qt(color::seed));
+            p.setBrush(color::qt(on ? color::seed : color::surfaceHigh));
             const QRectF pill = QRectF(segment).adjusted(3, 3, -3, -3);
             p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
         }
@@ -98,12 +157,7 @@ void ViewSelector::paintEvent(QPaintEvent *)
 
 void ViewSelector::mousePressEvent(QMouseEvent *event)
 {
-    for (int i = 0; i < 2; ++i) {
-        if (segmentRect(i).contains(event->position().toPoint())) {
-            setSelected(i);
-            return;
-        }
-    }
+    setSelected(segmentAt(event->position().toPoint()));
 }
 
 } // namespace sorvane

@@ -27,12 +27,19 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    // Left and Right choose a segment; Space and Enter switch to the other one.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QFont segmentFont(bool selected) const;
+    int segmentAt(const QPoint &point) const;
+    void updateAccessibleName();
 
     UiEnvironment m_env;
     int m_selected = 0;
+    int m_hovered = -1;
 };
 
 } // namespace sorvane

@@ -1,14 +1,20 @@
 #include "screens/pedigree/pedigree_tree.h"
 
 #include "controls/live.h"
+#include "controls/spatial_navigation.h"
 #include "l10n/texts/pedigree_texts.h"
 #include "models/pedigree_graph.h"
 #include "theme/colors.h"
+#include "theme/focus_ring.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace sorvane {
 
@@ -19,6 +25,8 @@ PedigreeTree::PedigreeTree(const UiEnvironment &env, const PedigreeGraph &graph,
 {
     setObjectName(QStringLiteral("pedigreeTree"));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setProperty(focusRing::paintsOwnFocusProperty, true); // the ring marks the current box, not the chart
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     live::onLanguage(this, env, [this] { update(); });
     live::onTextScale(this, env, [this] { relayout(); });
@@ -28,6 +36,7 @@ void PedigreeTree::setModel(const TreeModel &model)
 {
     m_model = model;
     m_hovered = -1;
+    m_current = -1;
     update();
 }
 
@@ -73,7 +82,11 @@ QString PedigreeTree::infoOf(int node) const
 void PedigreeTree::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    painter().paint(p, layout(), PedigreeChartColors::screen(), m_hovered);
+    const PedigreeTreeLayout l = layout();
+    painter().paint(p, l, PedigreeChartColors::screen(), m_hovered);
+    // The keyboard's current box; its corners follow the boxes' (radius 6).
+    if (hasFocus() && focusRing::keyboardActive() && kindOf(m_current) == SlotKind::node)
+        focusRing::paint(p, QRectF(l.box(m_current)).adjusted(-3, -3, 3, 3), 9);
 }
 
 void PedigreeTree::setHovered(int slot)
@@ -104,6 +117,85 @@ void PedigreeTree::mouseReleaseEvent(QMouseEvent *event)
     const int slot = layout().slotAt(event->position().toPoint());
     if (kindOf(slot) == SlotKind::node)
         emit opened(m_model->slot(slot));
+}
+
+void PedigreeTree::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (m_model && kindOf(m_current) != SlotKind::node) {
+        for (int slot = 0; slot < TreeModel::kSlotCount; ++slot) {
+            if (kindOf(slot) == SlotKind::node) {
+                setCurrent(slot);
+                break;
+            }
+        }
+    }
+    update();
+}
+
+void PedigreeTree::keyPressEvent(QKeyEvent *event)
+{
+    using spatialNavigation::Direction;
+    std::optional<Direction> direction;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        direction = Direction::left;
+        break;
+    case Qt::Key_Right:
+        direction = Direction::right;
+        break;
+    case Qt::Key_Up:
+        direction = Direction::up;
+        break;
+    case Qt::Key_Down:
+        direction = Direction::down;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_model && kindOf(m_current) == SlotKind::node && !(event->modifiers() & ~Qt::KeypadModifier)) {
+            emit opened(m_model->slot(m_current));
+            return;
+        }
+        return QWidget::keyPressEvent(event);
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    if (!m_model || kindOf(m_current) != SlotKind::node)
+        return;
+    const PedigreeTreeLayout l = layout();
+    std::vector<QRect> boxes;
+    std::vector<int> nodeSlots;
+    for (int slot = 0; slot < TreeModel::kSlotCount; ++slot) {
+        if (kindOf(slot) == SlotKind::node) {
+            boxes.push_back(l.box(slot));
+            nodeSlots.push_back(slot);
+        }
+    }
+    const int from = int(std::find(nodeSlots.begin(), nodeSlots.end(), m_current) - nodeSlots.begin());
+    const int to = spatialNavigation::nearest(boxes, from, *direction);
+    if (to >= 0)
+        setCurrent(nodeSlots[std::size_t(to)]);
+    event->accept();
+}
+
+void PedigreeTree::setCurrent(int slot)
+{
+    m_current = slot;
+    if (m_model && kindOf(slot) == SlotKind::node) {
+        const int node = m_model->slot(slot);
+        const QString info = infoOf(node);
+        setAccessibleName(info.isEmpty() ? m_graph.name(node) : m_graph.name(node) + QStringLiteral(", ") + info);
+        const QRect box = layout().box(slot);
+        for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+            if (auto *area = qobject_cast<QScrollArea *>(w); area && area->widget()) {
+                const QPoint centre = mapTo(area->widget(), box.center());
+                area->ensureVisible(centre.x(), centre.y(), box.width() / 2 + 8, box.height() / 2 + 8);
+                break;
+            }
+        }
+    }
+    update();
 }
 
 bool PedigreeTree::event(QEvent *event)

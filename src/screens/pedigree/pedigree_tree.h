@@ -49,17 +49,23 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     bool event(QEvent *event) override;
+    // The keyboard picks a box with the arrow keys and opens it with Enter or Space.
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void relayout();
     PedigreeChartPainter painter() const;
     void setHovered(int slot);
+    // The box the keyboard is on (a node slot, or -1), kept in view and named for a screen reader.
+    void setCurrent(int slot);
 
     UiEnvironment m_env;
     const PedigreeGraph &m_graph;
     std::optional<TreeModel> m_model;
     int m_availableWidth = 0;
     int m_hovered = -1;
+    int m_current = -1;
 };
 
 } // namespace sorvane

@@ -20,6 +20,8 @@ PedigreeTreeView::PedigreeTreeView(PedigreeTree *tree, QWidget *parent)
     , m_tree(tree)
 {
     setObjectName(QStringLiteral("pedigreeTreeView"));
+    // Tab goes to the chart inside, whose arrow keys move between boxes and keep the current one in view.
+    setFocusPolicy(Qt::ClickFocus);
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

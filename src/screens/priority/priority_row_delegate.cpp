@@ -5,6 +5,7 @@
 #include "screens/priority/priority_list_model.h"
 #include "screens/priority/priority_row_layout.h"
 #include "theme/colors.h"
+#include "theme/focus_ring.h"
 #include "theme/metrics.h"
 
 #include <QAbstractItemView>
@@ -72,6 +73,8 @@ void PriorityRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     p->setFont(layout.scoreFont());
     p->setPen(color::qt(color::onSurface));
     p->drawText(layout.score(), Qt::AlignRight | Qt::AlignVCenter, d.score);
+    if (focusRing::marksItem(option))
+        focusRing::paint(*p, layout.card(), metrics::cardRadius);
     p->restore();
 }
 

@@ -3,6 +3,7 @@
 #include "controls/live.h"
 #include "screens/rankings/rank_tile_painter.h"
 #include "screens/rankings/ranking_list_model.h"
+#include "theme/focus_ring.h"
 #include "theme/metrics.h"
 
 #include <QAbstractItemView>
@@ -92,6 +93,8 @@ void RankTileDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     p->translate(tile.topLeft());
     rankTilePainter::paint(*p, m_model.tileAt(row), layout, panelOpacity(row), option.state & QStyle::State_MouseOver,
                            m_model.isExpanded(row));
+    if (focusRing::marksItem(option))
+        focusRing::paint(*p, layout.tile(), metrics::cardRadius);
     p->restore();
 }
 

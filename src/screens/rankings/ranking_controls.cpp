@@ -1,5 +1,6 @@
 #include "screens/rankings/ranking_controls.h"
 
+#include "controls/accessible_name.h"
 #include "controls/info_buttons.h"
 #include "controls/ui_helpers.h"
 #include "data/ranking_repository.h"
@@ -114,6 +115,7 @@ RankingControls::RankingControls(const UiEnvironment &env, Navigator &navigator,
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("rankingSearch"));
     m_search->setClearButtonEnabled(true);
+    live::nameClearButton(m_search, env);
     m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 18), QLineEdit::LeadingPosition);
     ui::setRole(m_search, env, typography::Role::body);
     live::setPlaceholder(m_search, env, texts::rankings::searchByName);

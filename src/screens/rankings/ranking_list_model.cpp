@@ -23,6 +23,14 @@ QVariant RankingListModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return entryAt(index.row()).name;
+    if (role == Qt::AccessibleDescriptionRole) {
+        // Read after the name: the place in the list and the measured value.
+        const RankTileData &tile = tileAt(index.row());
+        QStringList parts{tile.rank, tile.value};
+        if (!tile.sample.isEmpty())
+            parts << tile.sample;
+        return parts.join(QStringLiteral(", "));
+    }
     return {};
 }
 

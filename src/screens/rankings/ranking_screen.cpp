@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/navigator.h"
 #include "controls/bottom_sheet.h"
+#include "controls/item_activation.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
@@ -12,6 +13,7 @@
 #include "models/ranking_scale.h"
 #include "screens/genotyping_priority_screen.h"
 #include "screens/rankings/rank_tile_delegate.h"
+#include "screens/rankings/rank_tile_menu.h"
 #include "screens/rankings/ranking_controls.h"
 #include "screens/rankings/ranking_info_sheet.h"
 #include "screens/rankings/ranking_labels.h"
@@ -24,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListView>
 #include <QPainter>
 #include <QPainterPath>
@@ -160,6 +163,12 @@ RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
     m_list->setSpacing(0);
     m_list->setStyleSheet(QStringLiteral("QListView { padding-top: 10px; }"));
     layout->addWidget(m_list, 1);
+    // A key on the current tile does what a tap on its header does: open or close its breakdown.
+    itemActivation::onKeys(m_list, [this](const QModelIndex &index) { m_delegate->toggle(index.row()); });
+    // The menu key lists the tile's other taps (its profile, the animals of its breakdown).
+    itemActivation::onMenuKey(m_list, [this](const QModelIndex &index, const QPoint &where) {
+        rankTileMenu(*m_model, index.row(), m_context.locale.language(), this)->popup(where);
+    });
     m_empty = ui::paragraph(env, QString(), typography::Role::body, this);
     m_empty->setObjectName(QStringLiteral("rankingEmpty"));
     m_empty->setAlignment(Qt::AlignCenter);

@@ -15,7 +15,7 @@ public:
     explicit SexSelector(const UiEnvironment &env, QWidget *parent = nullptr);
 
     void setSegmentEnabled(int index, bool enabled);
-    bool isSegmentEnabled(int index) const;
+    bool isSegmentEnabled(int index) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -4,6 +4,7 @@
 #include "screens/structure/display_animal_model.h"
 #include "screens/structure/display_row_layout.h"
 #include "theme/colors.h"
+#include "theme/focus_ring.h"
 #include "theme/icons.h"
 
 #include <QAbstractItemView>
@@ -56,6 +57,8 @@ void DisplayAnimalDelegate::paint(QPainter *p, const QStyleOptionViewItem &optio
         p->drawText(layout.facts(), Qt::AlignLeft | Qt::AlignVCenter,
                     QFontMetrics(factsFont).elidedText(facts, Qt::ElideRight, layout.facts().width()));
     }
+    if (focusRing::marksItem(option))
+        focusRing::paint(*p, QRectF(0, 0, option.rect.width(), layout.height()), 6);
     p->restore();
 }
 

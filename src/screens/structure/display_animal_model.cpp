@@ -48,10 +48,12 @@ QVariant DisplayAnimalModel::data(const QModelIndex &index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
         return point->name;
     case Qt::CheckStateRole:
         return m_state.filter().isAnimalHidden(point->id) ? Qt::Unchecked : Qt::Checked;
     case FactsRole:
+    case Qt::AccessibleDescriptionRole:
         return structureCaption::listFacts(*point);
     default:
         return {};

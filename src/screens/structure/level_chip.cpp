@@ -21,6 +21,7 @@ LevelChip::LevelChip(const UiEnvironment &env, const live::TextSource &text, qui
     setCheckable(true);
     setChecked(true);
     setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     text.applyTo(this, env);
     live::repaintOnTextScale(this, env);
@@ -44,8 +45,9 @@ void LevelChip::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const bool on = isChecked();
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(color::qt(on ? color::primary : color::outline), 1));
-    p.setBrush(on ? color::withOpacity(color::primary, 0.14) : color::qt(color::surface));
+    p.setPen(QPen(color::qt(on ? color::primary : underMouse() ? color::outlineHover : color::outline), 1));
+    p.setBrush(on ? color::withOpacity(color::primary, 0.14)
+                  : color::qt(underMouse() ? color::surfaceHigh : color::surface));
     p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
 
     const QFont font = chipFont();

@@ -1,6 +1,8 @@
 #include "screens/structure/structure_display_sheet.h"
 
+#include "controls/accessible_name.h"
 #include "controls/bottom_sheet.h"
+#include "controls/item_activation.h"
 #include "controls/toggle_switch.h"
 #include "controls/ui_helpers.h"
 #include "l10n/texts/structure_texts.h"
@@ -66,6 +68,7 @@ StructureDisplaySheet::StructureDisplaySheet(const UiEnvironment &env, Structure
         if (captionLabel)
             *captionLabel = label;
         row->addWidget(label);
+        label->setBuddy(slider); // a screen reader names the slider by its caption
         row->addStretch(1);
         value = ui::label(env, QString(), typography::Role::label, this);
         row->addWidget(value);
@@ -86,6 +89,7 @@ StructureDisplaySheet::StructureDisplaySheet(const UiEnvironment &env, Structure
     namesRow->addStretch(1);
     m_names = new ToggleSwitch(env, this);
     m_names->setObjectName(QStringLiteral("namesSwitch"));
+    live::setAccessibleName(m_names, env, texts::structure::names);
     namesRow->addWidget(m_names);
     layout->addLayout(namesRow);
     connect(m_names, &ToggleSwitch::toggled, this, [this](bool on) { m_state.setShowNames(on); });
@@ -108,6 +112,7 @@ StructureDisplaySheet::StructureDisplaySheet(const UiEnvironment &env, Structure
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("animalSearch"));
     m_search->setClearButtonEnabled(true);
+    live::nameClearButton(m_search, env);
     live::setPlaceholder(m_search, env, texts::structure::searchHorse);
     live::setFont(m_search, env, typography::Role::body);
     layout->addWidget(m_search);
@@ -124,6 +129,7 @@ StructureDisplaySheet::StructureDisplaySheet(const UiEnvironment &env, Structure
     m_list->setMinimumHeight(120);
     layout->addWidget(m_list, 1);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) { m_model->toggle(index.row()); });
+    itemActivation::onKeys(m_list, [this](const QModelIndex &index) { m_model->toggle(index.row()); });
     connect(m_search, &QLineEdit::textChanged, m_model, &DisplayAnimalModel::setSearch);
 
     const auto countText = [this](Language language) {

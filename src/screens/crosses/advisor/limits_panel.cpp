@@ -26,6 +26,7 @@ LimitsChip::LimitsChip(const UiEnvironment &env, QWidget *parent)
 {
     setObjectName(QStringLiteral("limitsChip"));
     setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     live::onLanguage(this, env, [this] { retranslate(); });
     live::repaintOnTextScale(this, env);
@@ -64,8 +65,9 @@ void LimitsChip::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const quint32 tone = m_anyText ? color::white : color::secondary;
-    p.setPen(QPen(color::qt(m_anyText ? color::limitsActive : color::outline), 1));
-    p.setBrush(color::qt(m_anyText ? color::limitsActive : color::surface));
+    const bool hovered = underMouse() && !m_anyText;
+    p.setPen(QPen(color::qt(m_anyText ? color::limitsActive : hovered ? color::outlineHover : color::outline), 1));
+    p.setBrush(color::qt(m_anyText ? color::limitsActive : hovered ? color::surfaceHigh : color::surface));
     p.drawRoundedRect(box, 8, 8);
     const QFont font = chipFont();
     const QFontMetrics fm(font);

@@ -6,6 +6,7 @@
 #include "screens/crosses/advisor/mating_tile_layout.h"
 #include "screens/crosses/cross_icons.h"
 #include "theme/colors.h"
+#include "theme/focus_ring.h"
 #include "theme/icons.h"
 #include "theme/metrics.h"
 #include "theme/typography.h"
@@ -150,18 +151,19 @@ void MatingTileDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
     p->setRenderHint(QPainter::Antialiasing);
     p->translate(cardOrigin(option.rect));
     if (m_model.kindAt(index.row()) == MatingListModel::RowKind::tile)
-        paintTile(*p, index.row());
+        paintTile(*p, index.row(), option);
     else
         paintTextRow(*p, index.row());
     p->restore();
 }
 
-void MatingTileDelegate::paintTile(QPainter &p, int row) const
+void MatingTileDelegate::paintTile(QPainter &p, int row, const QStyleOptionViewItem &option) const
 {
     const MatingTileData &d = m_model.tileAt(row);
     const MatingTileLayout layout(d, cardWidth(), fonts());
 
-    p.setPen(QPen(color::qt(color::outline), 1));
+    const bool hovered = option.state & QStyle::State_MouseOver;
+    p.setPen(QPen(color::qt(hovered ? color::outlineHover : color::outline), 1));
     p.setBrush(color::qt(color::surface));
     p.drawRoundedRect(QRectF(layout.card()).adjusted(0.5, 0.5, -0.5, -0.5), metrics::cardRadius, metrics::cardRadius);
 
@@ -208,6 +210,8 @@ void MatingTileDelegate::paintTile(QPainter &p, int row) const
     if (!d.expanded)
         return;
     p.fillRect(layout.divider(), color::qt(color::outline));
+    if (focusRing::marksItem(option))
+        focusRing::paint(p, layout.card(), metrics::cardRadius);
     for (std::size_t i = 0; i < d.details.size(); ++i) {
         const MatingDetailLine &line = d.details[i];
         const MatingTileLayout::DetailLine &at = layout.details()[i];
@@ -260,17 +264,22 @@ void MatingTileDelegate::paintTextRow(QPainter &p, int row) const
 bool MatingTileDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
                                      const QModelIndex &index)
 {
-    if (event->type() != QEvent::MouseButtonRelease || m_model.kindAt(index.row()) != MatingListModel::RowKind::tile)
+    const bool move = event->type() == QEvent::MouseMove;
+    if ((event->type() != QEvent::MouseButtonRelease && !move)
+        || m_model.kindAt(index.row()) != MatingListModel::RowKind::tile)
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
-    if (mouse->button() != Qt::LeftButton)
-        return false;
     const MatingTileData &d = m_model.tileAt(index.row());
     const MatingTileLayout layout(d, cardWidth(), fonts());
     const QPoint local = mouse->position().toPoint() - cardOrigin(option.rect);
-    if (!layout.card().contains(local))
+    const int help = layout.card().contains(local) ? layout.helpAt(local) : -1;
+    if (move) {
+        // The help marks are links: the pointing hand shows over them.
+        m_view->viewport()->setCursor(help >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
         return false;
-    const int help = layout.helpAt(local);
+    }
+    if (mouse->button() != Qt::LeftButton || !layout.card().contains(local))
+        return false;
     if (help >= 0)
         emit helpRequested(d.details[std::size_t(help)].helpId);
     else

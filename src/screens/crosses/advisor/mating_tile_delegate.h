@@ -43,7 +43,8 @@ signals:
     void helpRequested(const QString &infoId);
 
 private:
-    void paintTile(QPainter &p, int row) const;
+    // state: under the pointer, current with the keyboard focus.
+    void paintTile(QPainter &p, int row, const QStyleOptionViewItem &option) const;
     // The tile fonts at the current text scale.
     const MatingTileFonts &fonts() const;
     void paintTextRow(QPainter &p, int row) const;
