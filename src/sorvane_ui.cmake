@@ -10,6 +10,7 @@ add_library(sorvane_ui STATIC
   app/page_stack.cpp
   app/sorvane_app.cpp
   app/startup.cpp
+  app/window_geometry.cpp
   controls/animal_picker_field.cpp
   controls/animal_search_page.cpp
   controls/analysis_cart_button.cpp
