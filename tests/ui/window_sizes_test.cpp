@@ -3,6 +3,8 @@
 #include "app/sorvane_app.h"
 #include "app/window_geometry.h"
 #include "controls/asset_image.h"
+#include "controls/bottom_sheet.h"
+#include "controls/info_buttons.h"
 #include "controls/navigation_bar.h"
 #include "controls/title_bar.h"
 #include "data/horse_repository.h"
@@ -268,6 +270,26 @@ TEST(WindowSizes, OnAWideWindowEveryColumnKeepsItsWidthAndStaysCentred)
         const int leftMargin = span->first;
         const int rightMargin = wide.width() - span->second;
         EXPECT_NEAR(leftMargin, rightMargin, slack) << page.name << ": not centred";
+    }
+}
+
+TEST(WindowSizes, AnOpenSheetFollowsTheWindowFromLargeToSmallAndBack)
+{
+    WindowAtSize at(QSize(2560, 1440));
+    showPhenotypeInfo(at.app->context().env(), *at.app, QStringLiteral("CS"));
+    at.settle();
+    auto *sheet = at.app->findChild<BottomSheet *>();
+    ASSERT_NE(sheet, nullptr);
+    auto *panel = sheet->findChild<QWidget *>(QStringLiteral("sheetPanel"));
+    ASSERT_NE(panel, nullptr);
+    for (const QSize size : {kMinimumWindowSize, QSize(2560, 1440), kMinimumWindowSize}) {
+        at.window.resize(size);
+        at.settle();
+        const QRect box(panel->mapTo(&at.window, QPoint(0, 0)), panel->size());
+        EXPECT_TRUE(at.window.rect().contains(box)) << size.width() << " × " << size.height();
+        EXPECT_EQ(box.bottom(), at.window.height() - 1) << "the sheet rests on the window's bottom edge";
+        EXPECT_LE(box.height(), int(size.height() * sheet->maxFraction()) + 1);
+        EXPECT_NEAR(box.left(), size.width() - 1 - box.right(), 2) << "centred";
     }
 }
 
