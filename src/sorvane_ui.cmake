@@ -67,6 +67,7 @@ add_library(sorvane_ui STATIC
   services/toolkit_translation.cpp
   theme/colors.cpp
   theme/icons.cpp
+  theme/painted_icon.cpp
   theme/style_sheet.cpp
   theme/typography.cpp
 )

@@ -13,6 +13,7 @@
 #include "screens/main_shell.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
+#include "theme/icons.h"
 #include "theme/metrics.h"
 
 #include <QAbstractScrollArea>
@@ -72,6 +73,34 @@ TEST(SharpPictures, APictureKeepsThePixelsADenseScreenCanShowAtItsLogicalSize)
         EXPECT_EQ(byWidth.deviceIndependentSize().toSize(), QSize(200, 100)) << c.what << ": by width";
     }
     EXPECT_TRUE(scaledToLogicalHeight(QPixmap(), 100, 2.0).isNull());
+}
+
+// How many pixels of the picture are not transparent.
+int paintedPixels(const QPixmap &picture)
+{
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            painted += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+    }
+    return painted;
+}
+
+TEST(SharpPictures, IconsAreDrawnWithAllThePixelsOfTheDensityTheyAreShownAt)
+{
+    const QIcon icon = makeIcon(Icon::book, Qt::white, 18);
+    const int atNormalDensity = paintedPixels(icon.pixmap(QSize(18, 18), 1.0));
+    ASSERT_GT(atNormalDensity, 0);
+    for (const qreal ratio : {1.25, 1.5, 2.0}) {
+        const QPixmap picture = icon.pixmap(QSize(18, 18), ratio);
+        EXPECT_GE(picture.width(), int(18 * ratio)) << ratio << ": not enlarged from fewer pixels";
+        EXPECT_NEAR(picture.deviceIndependentSize().width(), 18, 1) << ratio;
+        // The same shape covers about ratio² as many pixels.
+        EXPECT_GT(paintedPixels(picture), atNormalDensity * ratio * ratio * 0.7) << ratio;
+    }
+    EXPECT_NE(icon.pixmap(QSize(18, 18), 1.0, QIcon::Disabled).toImage(), icon.pixmap(QSize(18, 18), 1.0).toImage())
+        << "a disabled icon looks disabled";
 }
 
 // The whole application, every destination included, in a window of a given size.

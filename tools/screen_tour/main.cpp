@@ -150,9 +150,10 @@ int main(int argc, char *argv[])
                     out << path << '\n';
                     ++written;
                 }
-                // A page taller than the window is also rendered whole (at the
-                // usual window size; the window-size pictures show what fits).
-                if (root && root->pages().top() && windowSize.isEmpty()) {
+                // A page taller than the window is also rendered whole (not in
+                // a window larger than usual: little is hidden there).
+                const bool largeWindow = windowSize.width() > sorvane::kInitialWindowSize.width();
+                if (root && root->pages().top() && !largeWindow && devicePixelRatio == 1) {
                     for (auto *scroll : root->pages().top()->findChildren<sorvane::ScrollColumn *>()) {
                         if (scroll->isVisible() && scroll->widget()->height() > scroll->viewport()->height() + 40) {
                             const QString full = QDir(output).filePath(name + suffix + QStringLiteral("_full.png"));
