@@ -11,6 +11,7 @@ add_library(sorvane_ui STATIC
   app/sorvane_app.cpp
   app/startup.cpp
   app/startup_probe.cpp
+  app/window_geometry.cpp
   controls/animal_picker_field.cpp
   controls/animal_search_page.cpp
   controls/analysis_cart_button.cpp
@@ -67,6 +68,7 @@ add_library(sorvane_ui STATIC
   services/toolkit_translation.cpp
   theme/colors.cpp
   theme/icons.cpp
+  theme/painted_icon.cpp
   theme/style_sheet.cpp
   theme/typography.cpp
 )

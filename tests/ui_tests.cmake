@@ -13,6 +13,7 @@ add_executable(sorvane_ui_tests
   ui/keyboard_test.cpp
   ui/services_test.cpp
   ui/shell_test.cpp
+  ui/window_sizes_test.cpp
 )
 target_link_libraries(sorvane_ui_tests PRIVATE sorvane_ui_test_support)
 gtest_discover_tests(sorvane_ui_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -1,5 +1,9 @@
 #include "app/main_window.h"
 
+#include "app/window_geometry.h"
+
+#include <QScreen>
+
 namespace sorvane {
 
 MainWindow::MainWindow(QWidget *parent)
@@ -7,8 +11,8 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("sorvane"));
-    setGeometry(10, 10, 1280, 720);
-    setMinimumSize(640, 480);
+    setMinimumSize(kMinimumWindowSize);
+    setGeometry(initialWindowGeometry(screen() ? screen()->availableGeometry() : QRect()));
 }
 
 void MainWindow::setContent(QWidget *content)

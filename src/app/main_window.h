@@ -5,7 +5,8 @@
 namespace sorvane {
 
 // The program's one top-level window: title "sorvane", at (10, 10), 1280 × 720
-// logical units (Qt scales them to the monitor). It holds one page that fills it.
+// logical units (Qt scales them to the monitor), kept inside the screen's free
+// area and freely resizable down to 1024 × 640. It holds one page that fills it.
 class MainWindow : public QWidget
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "theme/colors.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPropertyAnimation>
 #include <QScrollArea>
@@ -21,7 +22,7 @@ namespace {
 QLabel *imageLabel(const QPixmap &pixmap, int height, QWidget *parent)
 {
     auto *label = new QLabel(parent);
-    label->setPixmap(pixmap.scaledToHeight(height, Qt::SmoothTransformation));
+    label->setPixmap(scaledToLogicalHeight(pixmap, height, qGuiApp->devicePixelRatio()));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

@@ -1,9 +1,9 @@
 #include "theme/icons.h"
 
-#include <QGuiApplication>
+#include "theme/painted_icon.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace sorvane {
 
@@ -302,16 +302,10 @@ void paintIcon(QPainter &painter, const QRectF &box, Icon icon, const QColor &co
     painter.restore();
 }
 
-QIcon makeIcon(Icon icon, const QColor &color, int size, bool filled)
+QIcon makeIcon(Icon icon, const QColor &color, int, bool filled)
 {
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paintIcon(painter, QRectF(0, 0, size, size), icon, color, filled);
-    painter.end();
-    return QIcon(pixmap);
+    return paintedIcon(
+        [icon, color, filled](QPainter &painter, const QRectF &box) { paintIcon(painter, box, icon, color, filled); });
 }
 
 } // namespace sorvane

@@ -42,6 +42,8 @@ enum class Icon {
 
 // Filled draws the solid variant where one exists (navigation's selected state).
 void paintIcon(QPainter &painter, const QRectF &box, Icon icon, const QColor &color, bool filled = false);
+// The icon as a QIcon drawn afresh at every size and pixel density it is shown
+// at (size: the size it is meant for; any other is as sharp).
 QIcon makeIcon(Icon icon, const QColor &color, int size, bool filled = false);
 
 } // namespace sorvane

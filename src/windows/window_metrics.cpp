@@ -2,6 +2,8 @@
 
 #include <shellscalingapi.h>
 
+#include <algorithm>
+
 namespace sorvane::windows {
 
 int scaleToDpi(int logical, UINT dpi)
@@ -16,6 +18,21 @@ WindowRect initialWindowRect(UINT dpi)
             scaleToDpi(kWindowSize.cy, dpi)};
 }
 
+WindowRect fitIntoWorkArea(const WindowRect &rect, const WindowRect &workArea, UINT dpi)
+{
+    if (workArea.width <= 0 || workArea.height <= 0)
+        return rect;
+    const int width = std::max(std::min(rect.width, workArea.width), scaleToDpi(kMinimumWindowSize.cx, dpi));
+    const int height = std::max(std::min(rect.height, workArea.height), scaleToDpi(kMinimumWindowSize.cy, dpi));
+    // Pulled back only as far as needed for the window to end inside the area;
+    // a window larger than the area starts at its corner.
+    const auto place = [](int origin, int start, int length, int size) {
+        return std::max(start, std::min(origin, start + length - size));
+    };
+    return {place(rect.x, workArea.x, workArea.width, width), place(rect.y, workArea.y, workArea.height, height), width,
+            height};
+}
+
 UINT dpiOfMonitorNearest(POINT point)
 {
     const HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);
@@ -28,7 +45,14 @@ UINT dpiOfMonitorNearest(POINT point)
 
 bool placeInitialWindow(HWND window)
 {
-    const WindowRect rect = initialWindowRect(dpiOfMonitorNearest(kWindowOrigin));
+    const UINT dpi = dpiOfMonitorNearest(kWindowOrigin);
+    WindowRect rect = initialWindowRect(dpi);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (GetMonitorInfoW(MonitorFromPoint(kWindowOrigin, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT &work = monitor.rcWork;
+        rect = fitIntoWorkArea(rect, {work.left, work.top, work.right - work.left, work.bottom - work.top}, dpi);
+    }
     return SetWindowPos(window, nullptr, rect.x, rect.y, rect.width, rect.height, SWP_NOZORDER | SWP_NOACTIVATE)
         != FALSE;
 }

@@ -11,6 +11,8 @@ inline constexpr UINT kBaseDpi = 96;
 // handed to the system, before scaling to the monitor.
 inline constexpr POINT kWindowOrigin{10, 10};
 inline constexpr SIZE kWindowSize{1280, 720};
+// The smallest window every screen of the program is laid out for.
+inline constexpr SIZE kMinimumWindowSize{1024, 640};
 
 struct WindowRect
 {
@@ -28,12 +30,19 @@ int scaleToDpi(int logical, UINT dpi);
 // The window's first rectangle in physical pixels on a monitor of the given DPI.
 WindowRect initialWindowRect(UINT dpi);
 
+// The first rectangle kept inside the monitor's work area (the screen without
+// its task bar), both in physical pixels: where it does not fit, moved back
+// towards the area's corner and shrunk, never below the smallest window at
+// that DPI; a window that fits stays exactly where it was.
+WindowRect fitIntoWorkArea(const WindowRect &rect, const WindowRect &workArea, UINT dpi);
+
 // The effective DPI of the monitor nearest to a point, or kBaseDpi when the
 // system cannot say.
 UINT dpiOfMonitorNearest(POINT point);
 
 // Moves and sizes a window to initialWindowRect for the monitor nearest to the
-// origin, without changing its Z order or activating it.
+// origin, kept inside that monitor's work area, without changing its Z order
+// or activating it.
 bool placeInitialWindow(HWND window);
 
 } // namespace sorvane::windows

@@ -4,11 +4,15 @@
 //   sorvane-screen-tour OUTPUT_FOLDER [--bundle FOLDER] [--only NAME]
 //
 // The bundle folder holds data/Sorvane/assets (default: the folder of this tool).
+// Pictures at device pixel ratio 2 come from a second run of the tool with
+// "--device-pixel-ratio 2": the scale factor of the whole toolkit is fixed
+// when it starts, so this run starts that one itself at the end.
 
 #include "app/main_window.h"
 #include "app/page_stack.h"
 #include "app/sorvane_app.h"
 #include "app/startup.h"
+#include "app/window_geometry.h"
 #include "controls/scroll_column.h"
 #include "data/asset_store.h"
 #include "data/horse_repository.h"
@@ -22,9 +26,11 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPainter>
+#include <QProcess>
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -60,8 +66,18 @@ bool save(QWidget &window, const QString &path)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The device pixel ratio of this run, before the toolkit reads its scale factor.
+    int devicePixelRatio = 1;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--device-pixel-ratio") == 0)
+            devicePixelRatio = qMax(1, QByteArray(argv[i + 1]).toInt());
+    }
+    if (devicePixelRatio != 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(devicePixelRatio));
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
+    if (const qsizetype at = args.indexOf(QStringLiteral("--device-pixel-ratio")); at >= 0 && at + 1 < args.size())
+        args.remove(at, 2);
     QString bundle = QCoreApplication::applicationDirPath();
     QString only;
     if (const qsizetype at = args.indexOf(QStringLiteral("--bundle")); at >= 0 && at + 1 < args.size()) {
@@ -86,6 +102,7 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     int written = 0;
     QStringList failures;
+    const std::vector<sorvane::tour::Shot> shots = sorvane::tour::allShots();
 
     for (const auto language : {sorvane::Language::es, sorvane::Language::en}) {
         for (const double scale : {1.0, 1.3}) {
@@ -94,11 +111,15 @@ int main(int argc, char *argv[])
                     .arg(language == sorvane::Language::en ? QStringLiteral("en") : QStringLiteral("es"))
                     .arg(scale == 1.0 ? QStringLiteral("10") : QStringLiteral("13"));
             const auto shoot = [&](const QString &name, const std::function<void(sorvane::SorvaneApp &)> &prepare,
-                                   bool splash) {
+                                   bool splash, QSize windowSize) {
                 if (!only.isEmpty() && !name.contains(only))
                     return;
                 sorvane::theme::applyTheme(1.0);
                 sorvane::MainWindow window;
+                // The offscreen screen is small: the window opens at the size a
+                // usual monitor gives it, or at the size the shot asks for.
+                window.setGeometry(QRect(sorvane::kInitialWindowOrigin,
+                                         windowSize.isEmpty() ? sorvane::kInitialWindowSize : windowSize));
                 QWidget *content = sorvane::startApplication(repository, *assets);
                 window.setContent(content);
                 window.show();
@@ -130,8 +151,10 @@ int main(int argc, char *argv[])
                     out << path << '\n';
                     ++written;
                 }
-                // A page taller than the window is also rendered whole.
-                if (root && root->pages().top()) {
+                // A page taller than the window is also rendered whole (not in
+                // a window larger than usual: little is hidden there).
+                const bool largeWindow = windowSize.width() > sorvane::kInitialWindowSize.width();
+                if (root && root->pages().top() && !largeWindow && devicePixelRatio == 1) {
                     for (auto *scroll : root->pages().top()->findChildren<sorvane::ScrollColumn *>()) {
                         if (scroll->isVisible() && scroll->widget()->height() > scroll->viewport()->height() + 40) {
                             const QString full = QDir(output).filePath(name + suffix + QStringLiteral("_full.png"));
@@ -144,14 +167,36 @@ int main(int argc, char *argv[])
                     }
                 }
             };
-            shoot(QStringLiteral("splash"), {}, true);
-            for (const auto &shot : sorvane::tour::allShots())
-                shoot(shot.name, shot.prepare, false);
+            if (devicePixelRatio == 1)
+                shoot(QStringLiteral("splash"), {}, true, {});
+            for (const auto &shot : shots) {
+                if (shot.devicePixelRatio == devicePixelRatio && (!shot.takenIn || shot.takenIn(language, scale)))
+                    shoot(shot.name, shot.prepare, false, shot.windowSize);
+            }
         }
     }
     out << written << " pictures\n";
     out.flush();
     for (const QString &failure : failures)
         std::fprintf(stderr, "sorvane-screen-tour: %s\n", qUtf8Printable(failure));
-    return written > 0 && failures.isEmpty() ? 0 : 1;
+    bool sharpRunFailed = false;
+    bool sharpRunWrote = false;
+    const bool sharpShotsWanted = std::ranges::any_of(shots, [&](const sorvane::tour::Shot &shot) {
+        return shot.devicePixelRatio == 2 && (only.isEmpty() || shot.name.contains(only));
+    });
+    if (devicePixelRatio == 1 && sharpShotsWanted) {
+        QStringList sharpArgs{output, QStringLiteral("--bundle"), bundle, QStringLiteral("--device-pixel-ratio"),
+                              QStringLiteral("2")};
+        if (!only.isEmpty())
+            sharpArgs << QStringLiteral("--only") << only;
+        QProcess sharpRun;
+        sharpRun.setProcessChannelMode(QProcess::ForwardedChannels);
+        sharpRun.start(QCoreApplication::applicationFilePath(), sharpArgs);
+        sharpRunFailed =
+            !sharpRun.waitForFinished(-1) || sharpRun.exitStatus() != QProcess::NormalExit || sharpRun.exitCode() != 0;
+        if (sharpRunFailed)
+            std::fputs("sorvane-screen-tour: the run at device pixel ratio 2 failed\n", stderr);
+        sharpRunWrote = !sharpRunFailed;
+    }
+    return (written > 0 || sharpRunWrote) && failures.isEmpty() && !sharpRunFailed ? 0 : 1;
 }

@@ -161,6 +161,7 @@ std::vector<Shot> allShots()
     std::ranges::move(crossesShots(), std::back_inserter(shots));
     std::ranges::move(printShots(), std::back_inserter(shots));
     std::ranges::move(keyboardShots(), std::back_inserter(shots));
+    std::ranges::move(windowSizeShots(), std::back_inserter(shots));
     return shots;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "l10n/language.h"
+
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -18,6 +21,12 @@ struct Shot
 {
     QString name;
     std::function<void(SorvaneApp &)> prepare;
+    // The window's size for this picture; empty: the size the program opens with.
+    QSize windowSize = {};
+    // 2: rendered as on a monitor at 200 %, every logical pixel drawn as two by two.
+    int devicePixelRatio = 1;
+    // The runs (language, text scale) that take this picture; empty: all of them.
+    std::function<bool(Language, double)> takenIn = {};
 };
 
 std::vector<Shot> allShots();
@@ -38,8 +47,13 @@ std::vector<Shot> printShots();
 // The folder the pictures go to, for shots that write files of their own.
 void setOutputFolder(const QString &folder);
 QString outputFolder();
+
 // The keyboard focus and pointer hover marks (tour_keyboard.cpp).
 std::vector<Shot> keyboardShots();
+
+// A representative set of screens at the smallest and a large window size and at
+// device pixel ratio 2 (tour_window_sizes.cpp).
+std::vector<Shot> windowSizeShots();
 
 // A shot that cannot bring the application into its state (a destination,
 // page, sheet or animal that does not exist) throws this; the tour then fails

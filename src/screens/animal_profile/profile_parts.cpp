@@ -13,6 +13,7 @@
 #include "theme/colors.h"
 #include "theme/icons.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -183,7 +184,7 @@ ReferenceToggle::ReferenceToggle(AppContext &context, QWidget *parent)
     } else {
         auto *image = new QLabel(m_body);
         image->setObjectName(QStringLiteral("referenceImage"));
-        image->setPixmap(picture.scaledToWidth(qMin(picture.width(), 860), Qt::SmoothTransformation));
+        image->setPixmap(scaledToLogicalWidth(picture, qMin(picture.width(), 860), qGuiApp->devicePixelRatio()));
         image->setAlignment(Qt::AlignCenter);
         body->addWidget(image);
     }

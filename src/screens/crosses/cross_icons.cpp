@@ -1,9 +1,9 @@
 #include "screens/crosses/cross_icons.h"
 
-#include <QGuiApplication>
+#include "theme/painted_icon.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 #include <cmath>
 
@@ -128,16 +128,11 @@ void paintCrossIcon(QPainter &painter, const QRectF &box, CrossIcon icon, const 
     painter.restore();
 }
 
-QIcon makeCrossIcon(CrossIcon icon, const QColor &color, int size, bool filled)
+QIcon makeCrossIcon(CrossIcon icon, const QColor &color, int, bool filled)
 {
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paintCrossIcon(painter, QRectF(0, 0, size, size), icon, color, filled);
-    painter.end();
-    return QIcon(pixmap);
+    return paintedIcon([icon, color, filled](QPainter &painter, const QRectF &box) {
+        paintCrossIcon(painter, box, icon, color, filled);
+    });
 }
 
 } // namespace sorvane

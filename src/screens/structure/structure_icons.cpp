@@ -1,11 +1,10 @@
 #include "screens/structure/structure_icons.h"
 
 #include "theme/colors.h"
+#include "theme/painted_icon.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 
 namespace sorvane {
 
@@ -78,16 +77,11 @@ void paintStructureIcon(QPainter &painter, const QRectF &box, StructureIcon icon
     painter.restore();
 }
 
-QIcon makeStructureIcon(StructureIcon icon, const QColor &color, int size, bool filled)
+QIcon makeStructureIcon(StructureIcon icon, const QColor &color, int, bool filled)
 {
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    paintStructureIcon(painter, QRectF(0, 0, size, size), icon, color, filled);
-    painter.end();
-    return QIcon(pixmap);
+    return paintedIcon([icon, color, filled](QPainter &painter, const QRectF &box) {
+        paintStructureIcon(painter, box, icon, color, filled);
+    });
 }
 
 } // namespace sorvane
