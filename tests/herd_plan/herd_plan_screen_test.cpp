@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -178,8 +179,23 @@ TEST(HerdPlanScreen, FiltersAndTheMareSelectionChangeThePlan)
     EXPECT_EQ(model.rowAt(2).reason, UnplannedReason::filtered);
     EXPECT_EQ(page.plan().value(0), u"Alba → Sol");
 
-    // "None" over the mares the search shows, then all of them again.
+    // A click on a mare's row, or Space on it, unticks and ticks her.
     MareSelectionPanel *mares = page.screen.mareSelection();
+    page.screen.setMarePanelOpen(true);
+    page.screen.show();
+    QListView *list = mares->list();
+    const QRect first = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+    page.waitForPlan();
+    EXPECT_FALSE(mares->isSelected(0));
+    EXPECT_EQ(model.rowCount(), 4);
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Space);
+    page.waitForPlan();
+    EXPECT_TRUE(mares->isSelected(0));
+    EXPECT_EQ(model.rowCount(), 5);
+
+    // "None" over the mares the search shows, then all of them again.
     mares->setSearchText(u"BR"_s);
     page.screen.findChild<QPushButton *>(u"selectNoMares"_s)->click();
     page.waitForPlan();
@@ -200,7 +216,7 @@ TEST(HerdPlanScreen, ChangesWhilePlanningEndInThePlanOfTheNewestInputs)
 {
     PlanPage page;
     QSignalSpy shown(&page.screen, &HerdPlanScreen::planShown);
-    for (int maximum : {3, 1, 2, 1})
+    for (int maximum : {2, 3, 2, 1})
         page.screen.setMaxMaresPerStallion(maximum);
     page.waitForPlan();
     EXPECT_EQ(page.screen.model()->plan().maxMaresPerStallion, 1);
@@ -227,6 +243,7 @@ TEST(HerdPlanScreen, MatingAdvisorOpensThePlanWithItsCriterionAndFilters)
     EXPECT_TRUE(filters.hideCappedRelatives);
     EXPECT_EQ(filters.thresholds.value(MatingSortKey::cs), 70.0);
     EXPECT_EQ(plan->selectedMares().size(), 5u) << "every genotyped mare, selected";
+    EXPECT_EQ(plan->maxMaresPerStallion(), 3) << "the even share: five mares over two stallions, rounded up";
     QSignalSpy shown(plan, &HerdPlanScreen::planShown);
     if (plan->isPlanning()) {
         ASSERT_TRUE(shown.wait(5000));

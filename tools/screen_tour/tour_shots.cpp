@@ -145,6 +145,7 @@ std::vector<Shot> allShots()
     for (Shot &shot : rankingsShots())
         shots.push_back(std::move(shot));
     std::ranges::move(crossesShots(), std::back_inserter(shots));
+    std::ranges::move(herdPlanShots(), std::back_inserter(shots));
     return shots;
 }
 

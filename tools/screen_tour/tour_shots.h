@@ -31,6 +31,8 @@ std::vector<Shot> structureShots();
 std::vector<Shot> rankingsShots();
 // The genomic crosses destination (tour_crosses.cpp).
 std::vector<Shot> crossesShots();
+// The season's herd mating plan (tour_herd_plan.cpp).
+std::vector<Shot> herdPlanShots();
 
 // A shot that cannot bring the application into its state (a destination,
 // page, sheet or animal that does not exist) throws this; the tour then fails

@@ -28,7 +28,7 @@ struct HerdPlanRowData
     QString stallion; // empty when she has none
     QString value; // the criterion's value as the advisor writes it
     quint32 valueColor = 0; // the colour of the advisor's chip for that value
-    QString deltaF; // "—" when the cross has none
+    QString deltaF; // "—" when the cross has none; empty when ΔF is the criterion
     quint32 deltaFColor = 0;
     QString relative; // the close-relative chip; empty without one
     quint32 relativeColor = 0;

@@ -153,7 +153,9 @@ void HerdPlanColumnHeader::paintEvent(QPaintEvent *)
     title(c.mare, t::mareColumn.in(language), Qt::AlignLeft);
     title(c.stallion, t::stallionColumn.in(language), Qt::AlignLeft);
     title(c.value, m_valueTitle, Qt::AlignRight);
-    title(c.deltaF, MatingScale::shortLabel(MatingSortKey::deltaF), Qt::AlignRight);
+    const QString deltaF = MatingScale::shortLabel(MatingSortKey::deltaF);
+    if (m_valueTitle != deltaF) // else the value column already is ΔF
+        title(c.deltaF, deltaF, Qt::AlignRight);
     title(c.relative, t::relativeColumn.in(language), Qt::AlignLeft);
     p.setPen(QPen(color::qt(color::outline), 1));
     p.drawLine(QPointF(0, height() - 0.5), QPointF(width, height() - 0.5));

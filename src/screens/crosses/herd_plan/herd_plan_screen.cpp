@@ -70,7 +70,6 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     , m_exportFolders(std::move(exportFolders))
     , m_roster(genotypedRoster(context.repository, context.repository.loadedMares()))
     , m_criterion(settings.criterion)
-    , m_maxPerStallion(qMax(1, settings.maxMaresPerStallion))
     , m_hideAffectedRisk(settings.hideAffectedRisk)
     , m_onlyWithPriorFoals(settings.onlyWithPriorFoals)
     , m_hideCappedRelatives(settings.hideCappedRelatives)
@@ -78,8 +77,20 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     const UiEnvironment env = context.env();
     setObjectName(QStringLiteral("herdPlanScreen"));
     setProperty("page", true);
-    for (const CrossResult &cross : context.repository.crosses())
-        m_maresWithCrosses.insert(PedigreeCrossTable::nk(cross.mare));
+    QSet<QString> rosterKeys;
+    for (const Horse *mare : m_roster)
+        rosterKeys.insert(PedigreeCrossTable::nk(mare->name));
+    QSet<QString> stallionsOfRoster;
+    for (const CrossResult &cross : context.repository.crosses()) {
+        const QString mare = PedigreeCrossTable::nk(cross.mare);
+        m_maresWithCrosses.insert(mare);
+        if (rosterKeys.contains(mare))
+            stallionsOfRoster.insert(PedigreeCrossTable::nk(cross.stallion));
+    }
+    const int evenShare = stallionsOfRoster.isEmpty()
+        ? 1
+        : (int(rosterKeys.size()) + int(stallionsOfRoster.size()) - 1) / int(stallionsOfRoster.size());
+    m_maxPerStallion = qMax(1, settings.maxMaresPerStallion.value_or(evenShare));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -121,10 +132,6 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     m_limits->hide();
     column->addWidget(m_limits);
     column->addWidget(figuresCard());
-    m_note = ui::paragraph(env, QString(), typography::Role::bodySmall, controls);
-    m_note->setObjectName(QStringLiteral("herdPlanNote"));
-    ui::setMuted(m_note);
-    column->addWidget(m_note);
     m_status = ui::coloredLabel(env, QString(), typography::Role::bodySmall, color::secondary, controls);
     m_status->setObjectName(QStringLiteral("herdPlanStatus"));
     column->addWidget(m_status);
@@ -257,24 +264,33 @@ QWidget *HerdPlanScreen::figuresCard()
     const UiEnvironment env = m_context.env();
     QFrame *card = ui::card();
     card->setObjectName(QStringLiteral("herdPlanFigures"));
-    auto *grid = new QGridLayout(card);
-    grid->setContentsMargins(14, 10, 14, 10);
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(14, 10, 14, 10);
+    row->setSpacing(24);
+    auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(4);
     grid->addWidget(ui::label(env, t::planColumn, typography::Role::label, card), 0, 1, Qt::AlignRight);
     grid->addWidget(ui::mutedLabel(env, t::firstChoiceColumn, typography::Role::label, card), 0, 2, Qt::AlignRight);
     for (int i = 0; i < 4; ++i) {
-        m_figureLabels[std::size_t(i)] = ui::mutedLabel(env, QString(), typography::Role::bodySmall, card);
-        m_planFigures[std::size_t(i)] = ui::label(env, QString(), typography::Role::body, card);
-        ui::setRole(m_planFigures[std::size_t(i)], env, typography::Role::body, QFont::DemiBold);
-        m_planFigures[std::size_t(i)]->setObjectName(QStringLiteral("planFigure%1").arg(i));
-        m_firstChoiceFigures[std::size_t(i)] = ui::mutedLabel(env, QString(), typography::Role::body, card);
-        m_firstChoiceFigures[std::size_t(i)]->setObjectName(QStringLiteral("firstChoiceFigure%1").arg(i));
-        grid->addWidget(m_figureLabels[std::size_t(i)], i + 1, 0);
-        grid->addWidget(m_planFigures[std::size_t(i)], i + 1, 1, Qt::AlignRight);
-        grid->addWidget(m_firstChoiceFigures[std::size_t(i)], i + 1, 2, Qt::AlignRight);
+        const std::size_t at = std::size_t(i);
+        m_figureLabels[at] = ui::mutedLabel(env, QString(), typography::Role::bodySmall, card);
+        m_planFigures[at] = ui::label(env, QString(), typography::Role::body, card);
+        ui::setRole(m_planFigures[at], env, typography::Role::body, QFont::DemiBold);
+        m_planFigures[at]->setObjectName(QStringLiteral("planFigure%1").arg(i));
+        m_firstChoiceFigures[at] = ui::mutedLabel(env, QString(), typography::Role::body, card);
+        m_firstChoiceFigures[at]->setObjectName(QStringLiteral("firstChoiceFigure%1").arg(i));
+        grid->addWidget(m_figureLabels[at], i + 1, 0);
+        grid->addWidget(m_planFigures[at], i + 1, 1, Qt::AlignRight);
+        grid->addWidget(m_firstChoiceFigures[at], i + 1, 2, Qt::AlignRight);
     }
-    grid->setColumnStretch(0, 1);
+    row->addLayout(grid);
+    // Why the plan differs from the first choices, beside the figures that show it.
+    m_note = ui::paragraph(env, QString(), typography::Role::bodySmall, card);
+    m_note->setObjectName(QStringLiteral("herdPlanNote"));
+    ui::setMuted(m_note);
+    m_note->setMinimumWidth(260);
+    row->addWidget(m_note, 1, Qt::AlignVCenter);
     return card;
 }
 
@@ -441,7 +457,10 @@ void HerdPlanScreen::retranslate()
     m_note->setText(plan.rows.empty()    ? QString()
                         : differing == 0 ? t::sameAsFirstChoice.in(language)
                                          : t::differsFromFirstChoice.in(language, QString::number(differing)));
-    m_note->setVisible(!plan.rows.empty());
+    // With ΔF as the criterion its total would repeat the mean ΔF below it.
+    const bool showValue = plan.criterion != MatingSortKey::deltaF;
+    for (QLabel *label : {m_figureLabels[valueFigure], m_planFigures[valueFigure], m_firstChoiceFigures[valueFigure]})
+        label->setVisible(showValue);
 
     const bool noMares = m_mares->selectedCount() == 0;
     m_status->setText(m_planning ? t::computing.in(language) : noMares ? t::noMaresSelected.in(language) : QString());

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -41,7 +42,10 @@ struct HerdPlanSettings
     // out unless the breeder asks for it.
     bool hideCappedRelatives = true;
     std::array<QString, 7> limitTexts{}; // the limit fields' texts, in the criteria's order
-    int maxMaresPerStallion = 2;
+    // None: the even share, the mares divided by the stallions they have
+    // crosses with, rounded up: the least that lets every mare be planned
+    // when the stallions are shared out evenly.
+    std::optional<int> maxMaresPerStallion;
 };
 
 // The season's plan for the herd: one stallion for each selected genotyped
@@ -119,7 +123,6 @@ private:
     MareSelectionPanel *m_mares = nullptr;
     LimitsPanel *m_limits = nullptr;
     bool m_limitsOpen = false;
-    QLabel *m_figureTitle = nullptr;
     std::array<QLabel *, 4> m_figureLabels{};
     std::array<QLabel *, 4> m_planFigures{};
     std::array<QLabel *, 4> m_firstChoiceFigures{};
