@@ -205,7 +205,7 @@ TEST(HerdPlanScreen, FiltersAndTheMareSelectionChangeThePlan)
     page.screen.findChild<QPushButton *>(u"selectNoMares"_s)->click();
     page.waitForPlan();
     EXPECT_EQ(model.rowCount(), 0);
-    EXPECT_TRUE(page.screen.findChild<QLabel *>(u"herdPlanStatus"_s)->isVisibleTo(&page.screen));
+    EXPECT_EQ(page.screen.findChild<QLabel *>(u"herdPlanNote"_s)->text(), u"Elegí al menos una yegua para planificar.");
     EXPECT_FALSE(page.screen.findChild<QPushButton *>(u"exportCsvButton"_s)->isEnabled()) << "nothing to export";
     page.screen.findChild<QPushButton *>(u"selectAllMares"_s)->click();
     page.waitForPlan();

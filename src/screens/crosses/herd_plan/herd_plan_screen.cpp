@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace sorvane {
@@ -132,9 +133,12 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     m_limits->hide();
     column->addWidget(m_limits);
     column->addWidget(figuresCard());
-    m_status = ui::coloredLabel(env, QString(), typography::Role::bodySmall, color::secondary, controls);
-    m_status->setObjectName(QStringLiteral("herdPlanStatus"));
-    column->addWidget(m_status);
+    // A plan that takes a moment says so in place of the note; a quick one
+    // just replaces the figures, without a flash of text.
+    m_busyTimer = new QTimer(this);
+    m_busyTimer->setSingleShot(true);
+    m_busyTimer->setInterval(200);
+    connect(m_busyTimer, &QTimer::timeout, this, &HerdPlanScreen::retranslate);
     layout->addWidget(ui::contentRow(controls, this, 12, 4));
 
     m_model = new HerdPlanListModel(env, this);
@@ -398,6 +402,7 @@ void HerdPlanScreen::startPlanning()
 {
     m_stale = false;
     m_planning = true;
+    m_busyTimer->start();
     retranslate();
     updateExportButton();
     const HerdPlanRequest request{m_criterion, filters(), m_maxPerStallion};
@@ -414,6 +419,7 @@ void HerdPlanScreen::startPlanning()
 
 void HerdPlanScreen::showPlan(HerdMatingPlan plan)
 {
+    m_busyTimer->stop();
     std::vector<bool> hasCrosses;
     for (const HerdPlanRow &row : plan.rows)
         hasCrosses.push_back(m_maresWithCrosses.contains(PedigreeCrossTable::nk(row.mare)));
@@ -454,17 +460,20 @@ void HerdPlanScreen::retranslate()
         if (first && (!planned || PedigreeCrossTable::nk(planned->stallion) != PedigreeCrossTable::nk(first->stallion)))
             ++differing;
     }
-    m_note->setText(plan.rows.empty()    ? QString()
-                        : differing == 0 ? t::sameAsFirstChoice.in(language)
-                                         : t::differsFromFirstChoice.in(language, QString::number(differing)));
+    if (m_planning && !m_busyTimer->isActive())
+        m_note->setText(t::computing.in(language));
+    else if (m_mares->selectedCount() == 0)
+        m_note->setText(t::noMaresSelected.in(language));
+    else if (plan.rows.empty())
+        m_note->clear(); // the first plan is on its way
+    else if (differing == 0)
+        m_note->setText(t::sameAsFirstChoice.in(language));
+    else
+        m_note->setText(t::differsFromFirstChoice.in(language, QString::number(differing)));
     // With ΔF as the criterion its total would repeat the mean ΔF below it.
     const bool showValue = plan.criterion != MatingSortKey::deltaF;
     for (QLabel *label : {m_figureLabels[valueFigure], m_planFigures[valueFigure], m_firstChoiceFigures[valueFigure]})
         label->setVisible(showValue);
-
-    const bool noMares = m_mares->selectedCount() == 0;
-    m_status->setText(m_planning ? t::computing.in(language) : noMares ? t::noMaresSelected.in(language) : QString());
-    m_status->setVisible(m_planning || noMares);
 }
 
 void HerdPlanScreen::updateExportButton()

@@ -16,6 +16,7 @@ class QLabel;
 class QListView;
 class QPushButton;
 class QSpinBox;
+class QTimer;
 template<typename T>
 class QFutureWatcher;
 
@@ -127,7 +128,7 @@ private:
     std::array<QLabel *, 4> m_planFigures{};
     std::array<QLabel *, 4> m_firstChoiceFigures{};
     QLabel *m_note = nullptr;
-    QLabel *m_status = nullptr;
+    QTimer *m_busyTimer = nullptr; // runs for the first moments of each plan
     HerdPlanListModel *m_model = nullptr;
     HerdPlanColumnHeader *m_header = nullptr;
     QListView *m_list = nullptr;
