@@ -300,6 +300,12 @@ TEST(HerdPlanScreen, LanguageAndTextSizeChangeInPlaceAndKeepTheInputs)
     EXPECT_EQ(page.screen.maxMaresPerStallion(), 1);
     EXPECT_FALSE(page.screen.mareSelection()->isSelected(4));
     EXPECT_TRUE(page.screen.mareSelection()->isVisibleTo(&page.screen));
+
+    // The + beside the maximum steps it and plans again.
+    page.screen.findChild<QPushButton *>(u"moreMaresButton"_s)->click();
+    page.waitForPlan();
+    EXPECT_EQ(page.screen.model()->plan().maxMaresPerStallion, 2);
+    EXPECT_EQ(page.plan().value(2), u"Cometa → Sol");
 }
 
 } // namespace

@@ -24,6 +24,8 @@ inline constexpr Text selectAllTip{u"Marca las yeguas de la lista (las que muest
 inline constexpr Text selectNoneTip{u"Desmarca las yeguas de la lista (las que muestra la búsqueda)",
                                     u"Unticks the mares listed (those the search shows)"};
 inline constexpr Text maxPerStallion{u"Máximo de yeguas por padrillo", u"Most mares per stallion"};
+inline constexpr Text fewerMares{u"Una yegua menos por padrillo", u"One mare fewer per stallion"};
+inline constexpr Text moreMares{u"Una yegua más por padrillo", u"One mare more per stallion"};
 inline constexpr Text hideCappedRelatives{u"Excluir parientes cercanos bloqueados", u"Exclude blocked close relatives"};
 
 // The figures beside each other.

@@ -82,7 +82,6 @@ MatingAdvisorScreen::MatingAdvisorScreen(AppContext &context, QWidget *parent)
     // The season's plan for the whole herd starts from this page's criterion and filters.
     QPushButton *planButton = ui::button(env, texts::herdPlan::planSeason, "outlined", this);
     planButton->setObjectName(QStringLiteral("planSeasonButton"));
-    planButton->setIcon(makeIcon(Icon::listCheck, color::qt(color::onSurface), 18));
     live::setToolTip(planButton, env, texts::herdPlan::planSeasonTip);
     connect(planButton, &QPushButton::clicked, this, &MatingAdvisorScreen::openHerdPlan);
     m_titleBar->addAction(planButton);

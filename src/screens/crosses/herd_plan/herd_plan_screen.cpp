@@ -224,10 +224,29 @@ QWidget *HerdPlanScreen::inputsRow()
     m_maxBox->setRange(1, qMax(1, int(m_roster.size())));
     m_maxBox->setValue(m_maxPerStallion);
     m_maxBox->setAccelerated(true);
+    // Typed, stepped with the arrow keys or with the − and + buttons beside it.
+    m_maxBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_maxBox->setAlignment(Qt::AlignCenter);
+    m_maxBox->setStyleSheet(
+        QStringLiteral("QSpinBox { background: %1; border: 1px solid %2; border-radius: 12px; "
+                       "padding: 6px 8px; }"
+                       "QSpinBox:focus { border-color: %3; }")
+            .arg(color::css(color::surface), color::css(color::outline), color::css(color::primary)));
+    live::onTextScale(m_maxBox, env, [this, env] { m_maxBox->setFixedWidth(env.scaled(64)); });
     ui::setRole(m_maxBox, env, typography::Role::bodySmall);
     live::setToolTip(m_maxBox, env, t::maxPerStallion);
     connect(m_maxBox, &QSpinBox::valueChanged, this, &HerdPlanScreen::setMaxMaresPerStallion);
+    const auto stepButton = [&](const QString &symbol, const Text &tip, const char *name, int step) {
+        QPushButton *button = ui::button(env, symbol, "outlined", maximum);
+        button->setObjectName(QLatin1StringView(name));
+        live::setToolTip(button, env, tip);
+        live::onLanguage(button, env, [button, tip, env] { button->setAccessibleName(tip.in(env.language())); });
+        connect(button, &QPushButton::clicked, this, [this, step] { m_maxBox->stepBy(step); });
+        maximumLayout->addWidget(button);
+    };
+    stepButton(QStringLiteral("−"), t::fewerMares, "fewerMaresButton", -1);
     maximumLayout->addWidget(m_maxBox);
+    stepButton(QStringLiteral("+"), t::moreMares, "moreMaresButton", 1);
     flow->addWidget(maximum);
     return row;
 }
