@@ -110,7 +110,8 @@ HerdPlanColumnHeader::HerdPlanColumnHeader(const UiEnvironment &env, const HerdP
     setObjectName(QStringLiteral("herdPlanColumnHeader"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // The columns follow the list's width, which changes with its scroll bar.
-    view->viewport()->installEventFilter(this);
+    m_viewport = view->viewport();
+    m_viewport->installEventFilter(this);
     live::onLanguageOrScale(this, env, [this] {
         updateGeometry();
         update();
@@ -130,7 +131,8 @@ QSize HerdPlanColumnHeader::sizeHint() const
 
 bool HerdPlanColumnHeader::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view->viewport() && event->type() == QEvent::Resize)
+    // Compared with the viewport kept at the start: the view may be half torn down here.
+    if (watched == m_viewport && event->type() == QEvent::Resize)
         update();
     return QWidget::eventFilter(watched, event);
 }

@@ -58,6 +58,7 @@ private:
     UiEnvironment m_env;
     const HerdPlanRowDelegate &m_delegate;
     QAbstractItemView *m_view;
+    QObject *m_viewport = nullptr;
     QString m_valueTitle;
 };
 
