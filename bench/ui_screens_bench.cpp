@@ -13,6 +13,7 @@
 #include "data/horse_repository.h"
 #include "data/relative_lookup.h"
 #include "screens/animal_profile_screen.h"
+#include "screens/crosses/herd_plan/herd_plan_screen.h"
 #include "screens/genotyping_priority_screen.h"
 #include "screens/main_shell.h"
 #include "theme/style_sheet.h"
@@ -96,7 +97,8 @@ RelativeRecords richProfile(const HorseRepository &repository)
 }
 
 // Shows the screen under test: a main destination by index, the profile page
-// (index -1) or the genotyping priority page (index -2) pushed over the shell.
+// (index -1), the genotyping priority page (index -2) or the season's herd plan
+// with its first plan shown (index -3) pushed over the shell.
 void showScreen(RunningApp &running, int index)
 {
     if (index >= 0) {
@@ -105,9 +107,16 @@ void showScreen(RunningApp &running, int index)
     }
     if (index == -1)
         running.app->pushPage(new AnimalProfileScreen(running.app->context(), richProfile(*bundle().repository), true));
-    else
+    else if (index == -2)
         running.app->pushPage(new GenotypingPriorityScreen(running.app->context()));
+    else
+        running.app->pushPage(new HerdPlanScreen(running.app->context()));
     settle();
+    if (auto *plan = qobject_cast<HerdPlanScreen *>(running.app->pages().top())) {
+        while (plan->isPlanning())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        settle();
+    }
 }
 
 void BM_OpenMainScreen(benchmark::State &state)
@@ -170,6 +179,30 @@ void BM_OpenPriorityList(benchmark::State &state)
     }
 }
 
+// The season's herd plan page over every genotyped mare: the page shown
+// (range 0), and the page shown with its first plan, worked out off the
+// interface thread (range 1).
+void BM_OpenHerdPlan(benchmark::State &state)
+{
+    RunningApp running;
+    const bool untilPlanned = state.range(0) == 1;
+    state.SetLabel(untilPlanned ? "with the first plan" : "page");
+    for (auto _ : state) {
+        auto *page = new HerdPlanScreen(running.app->context());
+        running.app->pushPage(page);
+        running.render();
+        if (untilPlanned) {
+            while (page->isPlanning())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            running.render();
+        }
+        state.PauseTiming();
+        running.app->closePage(page);
+        settle();
+        state.ResumeTiming();
+    }
+}
+
 void BM_LanguageSwitch(benchmark::State &state)
 {
     RunningApp running;
@@ -190,10 +223,10 @@ void BM_TextScaleSwitch(benchmark::State &state)
     }
 }
 
-// Destinations 0–5 as the demo flavour offers them; -1 the profile page, -2 the priority list.
+// Destinations 0–5 as the demo flavour offers them; -1 the profile page, -2 the priority list, -3 the herd plan.
 void screens(benchmark::internal::Benchmark *b)
 {
-    for (int i = -2; i < 6; ++i)
+    for (int i = -3; i < 6; ++i)
         b->Arg(i);
     b->Unit(benchmark::kMillisecond);
 }
@@ -208,6 +241,7 @@ void mainScreens(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_OpenMainScreen)->Apply(mainScreens);
 BENCHMARK(BM_OpenProfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPriorityList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenHerdPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LanguageSwitch)->Apply(screens);
 BENCHMARK(BM_TextScaleSwitch)->Apply(screens);
 

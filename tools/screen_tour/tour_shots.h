@@ -55,6 +55,9 @@ std::vector<Shot> keyboardShots();
 // device pixel ratio 2 (tour_window_sizes.cpp).
 std::vector<Shot> windowSizeShots();
 
+// The season's herd mating plan (tour_herd_plan.cpp).
+std::vector<Shot> herdPlanShots();
+
 // A shot that cannot bring the application into its state (a destination,
 // page, sheet or animal that does not exist) throws this; the tour then fails
 // with the message instead of saving a picture of something else.

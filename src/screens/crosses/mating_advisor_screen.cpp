@@ -1,6 +1,7 @@
 #include "screens/crosses/mating_advisor_screen.h"
 
 #include "app/app_context.h"
+#include "app/navigator.h"
 #include "controls/animal_picker_field.h"
 #include "controls/flow_layout.h"
 #include "controls/info_buttons.h"
@@ -11,12 +12,14 @@
 #include "data/horse_repository.h"
 #include "data/mating_repository.h"
 #include "l10n/texts/genomic_crosses_texts.h"
+#include "l10n/texts/herd_plan_texts.h"
 #include "l10n/texts/herd_texts.h"
 #include "models/mating_scale.h"
 #include "screens/crosses/advisor/limits_panel.h"
 #include "screens/crosses/advisor/mating_list_model.h"
 #include "screens/crosses/advisor/mating_tile_delegate.h"
 #include "screens/crosses/genotyped_roster.h"
+#include "screens/crosses/herd_plan/herd_plan_screen.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 #include "theme/metrics.h"
@@ -27,6 +30,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace sorvane {
@@ -76,6 +80,12 @@ MatingAdvisorScreen::MatingAdvisorScreen(AppContext &context, QWidget *parent)
     layout->setSpacing(0);
     m_titleBar = new TitleBar(env, this);
     m_titleBar->setTitle(crossTexts::advisorTitle);
+    // The season's plan for the whole herd starts from this page's criterion and filters.
+    QPushButton *planButton = ui::button(env, texts::herdPlan::planSeason, "outlined", this);
+    planButton->setObjectName(QStringLiteral("planSeasonButton"));
+    live::setToolTip(planButton, env, texts::herdPlan::planSeasonTip);
+    connect(planButton, &QPushButton::clicked, this, &MatingAdvisorScreen::openHerdPlan);
+    m_titleBar->addAction(planButton);
     m_titleBar->addStandardActions(context.cart, context.navigator);
     layout->addWidget(m_titleBar);
 
@@ -298,6 +308,16 @@ MatingFilters MatingAdvisorScreen::filters() const
     f.thresholds = m_panel->limits().thresholds;
     f.onlyWithPriorFoals = m_onlyWithPriorFoals;
     return f;
+}
+
+void MatingAdvisorScreen::openHerdPlan()
+{
+    HerdPlanSettings settings;
+    settings.criterion = m_sortKey;
+    settings.hideAffectedRisk = m_hideAffectedRisk;
+    settings.onlyWithPriorFoals = m_onlyWithPriorFoals;
+    settings.limitTexts = m_panel->texts();
+    m_context.navigator.pushPage(new HerdPlanScreen(m_context, settings));
 }
 
 void MatingAdvisorScreen::updateLimitsChip()

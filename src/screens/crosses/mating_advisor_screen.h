@@ -57,6 +57,9 @@ public:
     // Opens the candidate's details, or closes them when open.
     void toggleExpanded(const QString &candidate);
 
+    // Opens the season's plan for the herd with this page's criterion, filters and limits.
+    void openHerdPlan();
+
     // The filters in force now, limits included.
     MatingFilters filters() const;
     MatingListModel *listModel() const { return m_model; }

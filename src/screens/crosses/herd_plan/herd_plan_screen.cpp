@@ -1,0 +1,532 @@
+#include "screens/crosses/herd_plan/herd_plan_screen.h"
+
+#include "app/app_context.h"
+#include "app/navigator.h"
+#include "controls/flow_layout.h"
+#include "controls/selectors.h"
+#include "controls/title_bar.h"
+#include "controls/ui_helpers.h"
+#include "data/horse_repository.h"
+#include "l10n/texts/genomic_crosses_texts.h"
+#include "l10n/texts/herd_plan_texts.h"
+#include "l10n/texts/priority_texts.h"
+#include "models/cross_result.h"
+#include "models/horse.h"
+#include "models/mating_scale.h"
+#include "models/pedigree_cross_table.h"
+#include "screens/crosses/advisor/limits_panel.h"
+#include "screens/crosses/genotyped_roster.h"
+#include "screens/crosses/herd_plan/herd_plan_list_model.h"
+#include "screens/crosses/herd_plan/herd_plan_row_delegate.h"
+#include "screens/crosses/herd_plan/mare_selection_panel.h"
+#include "theme/colors.h"
+#include "theme/icons.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QFutureWatcher>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPromise>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QThreadPool>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace sorvane {
+
+namespace {
+
+namespace t = texts::herdPlan;
+namespace crossTexts = texts::genomicCrosses;
+
+enum Figure { maresFigure, valueFigure, deltaFFigure, stallionsFigure };
+
+// The criterion's figure of a plan: its total, except for the probabilities,
+// whose sum is no percentage: they show their mean per planned mare.
+QString criterionFigure(MatingSortKey criterion, const HerdPlanFigures &figures)
+{
+    if (figures.mares == 0)
+        return QStringLiteral("—");
+    const double value = MatingScale::isPercent(criterion) ? figures.totalValue / figures.mares : figures.totalValue;
+    return MatingScale::formatValue(criterion, value);
+}
+
+QString meanDeltaFText(const HerdPlanFigures &figures)
+{
+    return figures.meanDeltaF ? MatingScale::formatValue(MatingSortKey::deltaF, *figures.meanDeltaF)
+                              : QStringLiteral("—");
+}
+
+} // namespace
+
+HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &settings, FolderLookup exportFolders,
+                               QWidget *parent)
+    : QWidget(parent)
+    , m_context(context)
+    , m_exportFolders(std::move(exportFolders))
+    , m_roster(genotypedRoster(context.repository, context.repository.loadedMares()))
+    , m_criterion(settings.criterion)
+    , m_hideAffectedRisk(settings.hideAffectedRisk)
+    , m_onlyWithPriorFoals(settings.onlyWithPriorFoals)
+    , m_hideCappedRelatives(settings.hideCappedRelatives)
+{
+    const UiEnvironment env = context.env();
+    setObjectName(QStringLiteral("herdPlanScreen"));
+    setProperty("page", true);
+    QSet<QString> rosterKeys;
+    for (const Horse *mare : m_roster)
+        rosterKeys.insert(PedigreeCrossTable::nk(mare->name));
+    QSet<QString> stallionsOfRoster;
+    for (const CrossResult &cross : context.repository.crosses()) {
+        const QString mare = PedigreeCrossTable::nk(cross.mare);
+        m_maresWithCrosses.insert(mare);
+        if (rosterKeys.contains(mare))
+            stallionsOfRoster.insert(PedigreeCrossTable::nk(cross.stallion));
+    }
+    const int evenShare = stallionsOfRoster.isEmpty()
+        ? 1
+        : (int(rosterKeys.size()) + int(stallionsOfRoster.size()) - 1) / int(stallionsOfRoster.size());
+    m_maxPerStallion = qMax(1, settings.maxMaresPerStallion.value_or(evenShare));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_titleBar = new TitleBar(env, this);
+    m_titleBar->setTitle(t::title);
+    m_titleBar->setBackVisible(true);
+    connect(m_titleBar, &TitleBar::backRequested, this, [this] { m_context.navigator.closePage(this); });
+    m_exportButton = ui::button(env, QString(), "filled", this);
+    m_exportButton->setObjectName(QStringLiteral("exportCsvButton"));
+    connect(m_exportButton, &QPushButton::clicked, this, &HerdPlanScreen::exportCsv);
+    m_titleBar->addAction(m_exportButton);
+    m_titleBar->addStandardActions();
+    layout->addWidget(m_titleBar);
+
+    auto *controls = new QWidget(this);
+    auto *column = new QVBoxLayout(controls);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(inputsRow());
+    column->addWidget(filterRow());
+    QStringList names;
+    for (const Horse *mare : m_roster)
+        names << mare->name;
+    m_mares = new MareSelectionPanel(env, names, controls);
+    m_mares->hide();
+    connect(m_mares, &MareSelectionPanel::selectionChanged, this, [this] {
+        retranslate();
+        replan();
+    });
+    column->addWidget(m_mares);
+    m_limits = new LimitsPanel(env, controls);
+    for (const MatingSortKey key : kAllMatingSortKeys)
+        m_limits->field(key)->setText(settings.limitTexts[std::size_t(key)]);
+    connect(m_limits, &LimitsPanel::limitsEdited, this, [this] {
+        updateLimitsChip();
+        replan();
+    });
+    m_limits->hide();
+    column->addWidget(m_limits);
+    column->addWidget(figuresCard());
+    // A plan that takes a moment says so in place of the note; a quick one
+    // just replaces the figures, without a flash of text.
+    m_busyTimer = new QTimer(this);
+    m_busyTimer->setSingleShot(true);
+    m_busyTimer->setInterval(200);
+    connect(m_busyTimer, &QTimer::timeout, this, &HerdPlanScreen::retranslate);
+    layout->addWidget(ui::contentRow(controls, this, 12, 4));
+
+    m_model = new HerdPlanListModel(env, this);
+    m_list = new QListView(this);
+    m_list->setObjectName(QStringLiteral("herdPlanList"));
+    m_list->setModel(m_model);
+    auto *delegate = new HerdPlanRowDelegate(*m_model, env, m_list);
+    m_list->setItemDelegate(delegate);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setResizeMode(QListView::Adjust);
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(100);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setSpacing(0);
+    m_header = new HerdPlanColumnHeader(env, *delegate, m_list, this);
+    layout->addWidget(m_header);
+    layout->addWidget(m_list, 1);
+
+    m_planWatcher = new QFutureWatcher<HerdMatingPlan>(this);
+    connect(m_planWatcher, &QFutureWatcher<HerdMatingPlan>::finished, this, [this] {
+        m_planning = false;
+        if (m_stale) {
+            // Inputs changed meanwhile: this plan is already out of date.
+            startPlanning();
+            return;
+        }
+        showPlan(m_planWatcher->result());
+    });
+
+    updateLimitsChip();
+    live::onLanguage(this, env, [this] {
+        retranslate();
+        updateExportButton();
+    });
+    replan();
+}
+
+HerdPlanScreen::~HerdPlanScreen()
+{
+    *m_alive = false;
+    // The plan reads the repository's crosses: it must end before they might.
+    if (m_planning)
+        m_planWatcher->waitForFinished();
+}
+
+QWidget *HerdPlanScreen::inputsRow()
+{
+    const UiEnvironment env = m_context.env();
+    auto *row = new QWidget;
+    auto *flow = new FlowLayout(row, 10);
+    flow->setContentsMargins(0, 0, 0, 0);
+
+    auto *criterion = new QWidget(row);
+    auto *criterionLayout = new QHBoxLayout(criterion);
+    criterionLayout->setContentsMargins(0, 0, 0, 0);
+    criterionLayout->setSpacing(8);
+    criterionLayout->addWidget(
+        ui::coloredLabel(env, t::criterion, typography::Role::bodySmall, color::secondary, criterion));
+    m_criterionBox = new QComboBox(criterion);
+    m_criterionBox->setObjectName(QStringLiteral("criterionCombo"));
+    ui::setRole(m_criterionBox, env, typography::Role::bodySmall);
+    for (const MatingSortKey key : kAllMatingSortKeys)
+        m_criterionBox->addItem(MatingScale::sortLabel(key).in(env.language()));
+    m_criterionBox->setCurrentIndex(int(m_criterion));
+    live::onLanguage(m_criterionBox, env, [this, env] {
+        for (int i = 0; i < m_criterionBox->count(); ++i)
+            m_criterionBox->setItemText(i,
+                                        MatingScale::sortLabel(kAllMatingSortKeys[std::size_t(i)]).in(env.language()));
+    });
+    connect(m_criterionBox, &QComboBox::currentIndexChanged, this,
+            [this](int index) { setCriterion(kAllMatingSortKeys[std::size_t(qMax(0, index))]); });
+    criterionLayout->addWidget(m_criterionBox);
+    flow->addWidget(criterion);
+
+    auto *maximum = new QWidget(row);
+    auto *maximumLayout = new QHBoxLayout(maximum);
+    maximumLayout->setContentsMargins(0, 0, 0, 0);
+    maximumLayout->setSpacing(8);
+    maximumLayout->addWidget(
+        ui::coloredLabel(env, t::maxPerStallion, typography::Role::bodySmall, color::secondary, maximum));
+    m_maxBox = new QSpinBox(maximum);
+    m_maxBox->setObjectName(QStringLiteral("maxPerStallionSpin"));
+    m_maxBox->setRange(1, qMax(1, int(m_roster.size())));
+    m_maxBox->setValue(m_maxPerStallion);
+    m_maxBox->setAccelerated(true);
+    // Typed, stepped with the arrow keys or with the − and + buttons beside it.
+    m_maxBox->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_maxBox->setAlignment(Qt::AlignCenter);
+    m_maxBox->setStyleSheet(
+        QStringLiteral("QSpinBox { background: %1; border: 1px solid %2; border-radius: 12px; "
+                       "padding: 6px 8px; }"
+                       "QSpinBox:focus { border-color: %3; }")
+            .arg(color::css(color::surface), color::css(color::outline), color::css(color::primary)));
+    live::onTextScale(m_maxBox, env, [this, env] { m_maxBox->setFixedWidth(env.scaled(64)); });
+    ui::setRole(m_maxBox, env, typography::Role::bodySmall);
+    live::setToolTip(m_maxBox, env, t::maxPerStallion);
+    connect(m_maxBox, &QSpinBox::valueChanged, this, &HerdPlanScreen::setMaxMaresPerStallion);
+    const auto stepButton = [&](const QString &symbol, const Text &tip, const char *name, int step) {
+        QPushButton *button = ui::button(env, symbol, "outlined", maximum);
+        button->setObjectName(QLatin1StringView(name));
+        live::setToolTip(button, env, tip);
+        live::onLanguage(button, env, [button, tip, env] { button->setAccessibleName(tip.in(env.language())); });
+        connect(button, &QPushButton::clicked, this, [this, step] { m_maxBox->stepBy(step); });
+        maximumLayout->addWidget(button);
+    };
+    stepButton(QStringLiteral("−"), t::fewerMares, "fewerMaresButton", -1);
+    maximumLayout->addWidget(m_maxBox);
+    stepButton(QStringLiteral("+"), t::moreMares, "moreMaresButton", 1);
+    flow->addWidget(maximum);
+    return row;
+}
+
+QWidget *HerdPlanScreen::filterRow()
+{
+    const UiEnvironment env = m_context.env();
+    auto *row = new QWidget;
+    auto *flow = new FlowLayout(row, 8);
+    flow->setContentsMargins(0, 0, 0, 0);
+    m_maresChip = new ToggleChip(env, QString(), row);
+    m_maresChip->setObjectName(QStringLiteral("maresChip"));
+    connect(m_maresChip, &ToggleChip::clicked, this, [this] { setMarePanelOpen(m_mares->isHidden()); });
+    flow->addWidget(m_maresChip);
+    m_hideChip = new ToggleChip(env, crossTexts::hideAffectedRisk, row);
+    m_hideChip->setObjectName(QStringLiteral("hideAffectedChip"));
+    m_hideChip->setChecked(m_hideAffectedRisk);
+    connect(m_hideChip, &ToggleChip::toggled, this, &HerdPlanScreen::setHideAffectedRisk);
+    flow->addWidget(m_hideChip);
+    m_cappedChip = new ToggleChip(env, t::hideCappedRelatives, row);
+    m_cappedChip->setObjectName(QStringLiteral("hideCappedChip"));
+    m_cappedChip->setChecked(m_hideCappedRelatives);
+    connect(m_cappedChip, &ToggleChip::toggled, this, &HerdPlanScreen::setHideCappedRelatives);
+    flow->addWidget(m_cappedChip);
+    m_priorChip = new ToggleChip(env, crossTexts::onlyWithPriorFoals, row);
+    m_priorChip->setObjectName(QStringLiteral("priorFoalsChip"));
+    m_priorChip->setChecked(m_onlyWithPriorFoals);
+    connect(m_priorChip, &ToggleChip::toggled, this, &HerdPlanScreen::setOnlyWithPriorFoals);
+    flow->addWidget(m_priorChip);
+    m_limitsChip = new LimitsChip(env, row);
+    connect(m_limitsChip, &LimitsChip::clicked, this, [this] { setLimitsPanelOpen(!m_limitsOpen); });
+    flow->addWidget(m_limitsChip);
+    return row;
+}
+
+QWidget *HerdPlanScreen::figuresCard()
+{
+    const UiEnvironment env = m_context.env();
+    QFrame *card = ui::card();
+    card->setObjectName(QStringLiteral("herdPlanFigures"));
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(14, 10, 14, 10);
+    row->setSpacing(24);
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(4);
+    grid->addWidget(ui::label(env, t::planColumn, typography::Role::label, card), 0, 1, Qt::AlignRight);
+    grid->addWidget(ui::mutedLabel(env, t::firstChoiceColumn, typography::Role::label, card), 0, 2, Qt::AlignRight);
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t at = std::size_t(i);
+        m_figureLabels[at] = ui::mutedLabel(env, QString(), typography::Role::bodySmall, card);
+        m_planFigures[at] = ui::label(env, QString(), typography::Role::body, card);
+        ui::setRole(m_planFigures[at], env, typography::Role::body, QFont::DemiBold);
+        m_planFigures[at]->setObjectName(QStringLiteral("planFigure%1").arg(i));
+        m_firstChoiceFigures[at] = ui::mutedLabel(env, QString(), typography::Role::body, card);
+        m_firstChoiceFigures[at]->setObjectName(QStringLiteral("firstChoiceFigure%1").arg(i));
+        grid->addWidget(m_figureLabels[at], i + 1, 0);
+        grid->addWidget(m_planFigures[at], i + 1, 1, Qt::AlignRight);
+        grid->addWidget(m_firstChoiceFigures[at], i + 1, 2, Qt::AlignRight);
+    }
+    row->addLayout(grid);
+    // Why the plan differs from the first choices, beside the figures that show it.
+    m_note = ui::paragraph(env, QString(), typography::Role::bodySmall, card);
+    m_note->setObjectName(QStringLiteral("herdPlanNote"));
+    ui::setMuted(m_note);
+    m_note->setMinimumWidth(260);
+    row->addWidget(m_note, 1, Qt::AlignVCenter);
+    return card;
+}
+
+std::vector<const Horse *> HerdPlanScreen::selectedMares() const
+{
+    std::vector<const Horse *> selected;
+    for (int i = 0; i < int(m_roster.size()); ++i) {
+        if (m_mares->isSelected(i))
+            selected.push_back(m_roster[std::size_t(i)]);
+    }
+    return selected;
+}
+
+MatingFilters HerdPlanScreen::filters() const
+{
+    MatingFilters f;
+    f.hideAffectedRisk = m_hideAffectedRisk;
+    f.thresholds = m_limits->limits().thresholds;
+    f.onlyWithPriorFoals = m_onlyWithPriorFoals;
+    f.hideCappedRelatives = m_hideCappedRelatives;
+    return f;
+}
+
+void HerdPlanScreen::setCriterion(MatingSortKey key)
+{
+    if (m_criterionBox->currentIndex() != int(key)) {
+        m_criterionBox->setCurrentIndex(int(key)); // comes back here through the signal
+        return;
+    }
+    if (key == m_criterion)
+        return;
+    m_criterion = key;
+    replan();
+}
+
+void HerdPlanScreen::setMaxMaresPerStallion(int maximum)
+{
+    maximum = qBound(m_maxBox->minimum(), maximum, m_maxBox->maximum());
+    if (m_maxBox->value() != maximum) {
+        m_maxBox->setValue(maximum); // comes back here through the signal
+        return;
+    }
+    if (maximum == m_maxPerStallion)
+        return;
+    m_maxPerStallion = maximum;
+    replan();
+}
+
+void HerdPlanScreen::setHideAffectedRisk(bool hide)
+{
+    m_hideChip->setChecked(hide);
+    if (hide == m_hideAffectedRisk)
+        return;
+    m_hideAffectedRisk = hide;
+    replan();
+}
+
+void HerdPlanScreen::setOnlyWithPriorFoals(bool only)
+{
+    m_priorChip->setChecked(only);
+    if (only == m_onlyWithPriorFoals)
+        return;
+    m_onlyWithPriorFoals = only;
+    replan();
+}
+
+void HerdPlanScreen::setHideCappedRelatives(bool hide)
+{
+    m_cappedChip->setChecked(hide);
+    if (hide == m_hideCappedRelatives)
+        return;
+    m_hideCappedRelatives = hide;
+    replan();
+}
+
+void HerdPlanScreen::setMarePanelOpen(bool open)
+{
+    m_mares->setVisible(open);
+    m_maresChip->setChecked(open);
+}
+
+void HerdPlanScreen::setLimitsPanelOpen(bool open)
+{
+    m_limitsOpen = open;
+    m_limits->setVisible(open);
+    updateLimitsChip();
+}
+
+void HerdPlanScreen::updateLimitsChip()
+{
+    const MatingScale::Limits limits = m_limits->limits();
+    m_limitsChip->setState(m_limitsOpen, limits.anyText, limits.count);
+}
+
+void HerdPlanScreen::replan()
+{
+    if (m_planning) {
+        m_stale = true;
+        return;
+    }
+    startPlanning();
+}
+
+void HerdPlanScreen::startPlanning()
+{
+    m_stale = false;
+    m_planning = true;
+    m_busyTimer->start();
+    retranslate();
+    updateExportButton();
+    const HerdPlanRequest request{m_criterion, filters(), m_maxPerStallion};
+    const std::vector<const Horse *> mares = selectedMares();
+    const std::vector<CrossResult> *crosses = &m_context.repository.crosses();
+    auto promise = std::make_shared<QPromise<HerdMatingPlan>>();
+    promise->start();
+    m_planWatcher->setFuture(promise->future());
+    QThreadPool::globalInstance()->start([promise, crosses, mares, request] {
+        promise->addResult(planHerd(buildHerdPlanInput(*crosses, mares, request)));
+        promise->finish();
+    });
+}
+
+void HerdPlanScreen::showPlan(HerdMatingPlan plan)
+{
+    m_busyTimer->stop();
+    std::vector<bool> hasCrosses;
+    for (const HerdPlanRow &row : plan.rows)
+        hasCrosses.push_back(m_maresWithCrosses.contains(PedigreeCrossTable::nk(row.mare)));
+    m_model->setPlan(std::move(plan), std::move(hasCrosses));
+    retranslate();
+    updateExportButton();
+    emit planShown();
+}
+
+void HerdPlanScreen::retranslate()
+{
+    const Language language = m_context.locale.language();
+    const HerdMatingPlan &plan = m_model->plan();
+    m_maresChip->setText(
+        t::maresSelected.in(language, QString::number(m_mares->selectedCount()), QString::number(m_mares->count())));
+    m_header->setValueTitle(MatingScale::shortLabel(plan.criterion));
+
+    const QString shortLabel = MatingScale::shortLabel(plan.criterion);
+    m_figureLabels[maresFigure]->setText(t::maresPlanned.in(language));
+    m_figureLabels[valueFigure]->setText(
+        (MatingScale::isPercent(plan.criterion) ? t::meanOf : t::totalOf).in(language, shortLabel));
+    m_figureLabels[deltaFFigure]->setText(t::meanDeltaF.in(language));
+    m_figureLabels[stallionsFigure]->setText(t::stallionsUsed.in(language));
+    const QString selected = QString::number(plan.rows.size());
+    const auto fill = [&](std::array<QLabel *, 4> &labels, const HerdPlanFigures &figures) {
+        labels[maresFigure]->setText(t::plannedOf.in(language, QString::number(figures.mares), selected));
+        labels[valueFigure]->setText(criterionFigure(plan.criterion, figures));
+        labels[deltaFFigure]->setText(meanDeltaFText(figures));
+        labels[stallionsFigure]->setText(QString::number(figures.stallionsUsed));
+    };
+    fill(m_planFigures, plan.figures);
+    fill(m_firstChoiceFigures, plan.firstChoiceFigures);
+
+    int differing = 0;
+    for (std::size_t i = 0; i < plan.rows.size() && i < plan.firstChoices.size(); ++i) {
+        const CrossResult *planned = plan.rows[i].cross;
+        const CrossResult *first = plan.firstChoices[i].cross;
+        if (first && (!planned || PedigreeCrossTable::nk(planned->stallion) != PedigreeCrossTable::nk(first->stallion)))
+            ++differing;
+    }
+    if (m_planning && !m_busyTimer->isActive())
+        m_note->setText(t::computing.in(language));
+    else if (m_mares->selectedCount() == 0)
+        m_note->setText(t::noMaresSelected.in(language));
+    else if (plan.rows.empty())
+        m_note->clear(); // the first plan is on its way
+    else if (differing == 0)
+        m_note->setText(t::sameAsFirstChoice.in(language));
+    else
+        m_note->setText(t::differsFromFirstChoice.in(language, QString::number(differing)));
+    // With ΔF as the criterion its total would repeat the mean ΔF below it.
+    const bool showValue = plan.criterion != MatingSortKey::deltaF;
+    for (QLabel *label : {m_figureLabels[valueFigure], m_planFigures[valueFigure], m_firstChoiceFigures[valueFigure]})
+        label->setVisible(showValue);
+}
+
+void HerdPlanScreen::updateExportButton()
+{
+    const Language language = m_context.locale.language();
+    m_exportButton->setEnabled(!m_exporting && !m_planning && !m_model->plan().rows.empty());
+    m_exportButton->setText((m_exporting ? texts::priority::exporting : texts::priority::exportCsv).in(language));
+    m_exportButton->setIcon(makeIcon(Icon::download, color::qt(m_exporting ? color::muted : color::onSurface), 18));
+}
+
+void HerdPlanScreen::exportCsv()
+{
+    if (m_exporting || m_planning || m_model->plan().rows.empty())
+        return;
+    m_exporting = true;
+    updateExportButton();
+    auto *watcher = new QFutureWatcher<DeliveryOutcome>(this);
+    const std::shared_ptr<bool> alive = m_alive;
+    Navigator *navigator = &m_context.navigator;
+    LocaleService *locale = &m_context.locale;
+    connect(watcher, &QFutureWatcher<DeliveryOutcome>::finished, this, [this, watcher, alive, navigator, locale] {
+        const DeliveryOutcome outcome = watcher->result();
+        watcher->deleteLater();
+        if (!*alive)
+            return;
+        m_exporting = false;
+        updateExportButton();
+        const Language language = locale->language();
+        navigator->showMessage(outcome.ok() ? texts::priority::saved.in(language, *outcome.path)
+                                            : texts::priority::exportFailed.in(language, outcome.error));
+        emit exportFinished(outcome.ok());
+    });
+    const HerdMatingPlan &plan = m_model->plan();
+    watcher->setFuture(StructureExport::deliverInBackground(plan.csv(), plan.exportFileName(), m_exportFolders));
+}
+
+} // namespace sorvane

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "data/herd_mating_plan.h"
+#include "data/structure_export.h"
+
+#include <QSet>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QListView;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+template<typename T>
+class QFutureWatcher;
+
+namespace sorvane {
+
+struct AppContext;
+struct Horse;
+class HerdPlanColumnHeader;
+class HerdPlanListModel;
+class LimitsChip;
+class LimitsPanel;
+class MareSelectionPanel;
+class TitleBar;
+class ToggleChip;
+
+// What the plan page starts from: the advisor's criterion, filters and
+// custom limits as they stand when the breeder opens it.
+struct HerdPlanSettings
+{
+    MatingSortKey criterion = MatingSortKey::cs;
+    bool hideAffectedRisk = true;
+    bool onlyWithPriorFoals = false;
+    // A capped close relative is a cross to avoid; a season's plan leaves it
+    // out unless the breeder asks for it.
+    bool hideCappedRelatives = true;
+    std::array<QString, 7> limitTexts{}; // the limit fields' texts, in the criteria's order
+    // None: the even share, the mares divided by the stallions they have
+    // crosses with, rounded up: the least that lets every mare be planned
+    // when the stallions are shared out evenly.
+    std::optional<int> maxMaresPerStallion;
+};
+
+// The season's plan for the herd: one stallion for each selected genotyped
+// mare, the best total of the chosen criterion with at most so many mares per
+// stallion, beside each mare's own first choice, with export as a CSV file.
+// The plan is worked out off the interface thread whenever an input changes;
+// while one is being worked out, further changes wait and only the newest
+// inputs are planned next.
+class HerdPlanScreen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HerdPlanScreen(AppContext &context, const HerdPlanSettings &settings = {},
+                            FolderLookup exportFolders = StructureExport::platformFolders(), QWidget *parent = nullptr);
+    ~HerdPlanScreen() override;
+
+    MareSelectionPanel *mareSelection() const { return m_mares; }
+    std::vector<const Horse *> selectedMares() const;
+    MatingSortKey criterion() const { return m_criterion; }
+    int maxMaresPerStallion() const { return m_maxPerStallion; }
+    MatingFilters filters() const;
+    bool isPlanning() const { return m_planning; }
+    bool isExporting() const { return m_exporting; }
+    HerdPlanListModel *model() const { return m_model; }
+
+    void setCriterion(MatingSortKey key);
+    void setMaxMaresPerStallion(int maximum);
+    void setHideAffectedRisk(bool hide);
+    void setOnlyWithPriorFoals(bool only);
+    void setHideCappedRelatives(bool hide);
+    void setMarePanelOpen(bool open);
+    void setLimitsPanelOpen(bool open);
+    // Writes the shown plan as a CSV file; the outcome arrives as a transient message.
+    void exportCsv();
+
+signals:
+    // A plan for the newest inputs is shown.
+    void planShown();
+    void exportFinished(bool ok);
+
+private:
+    QWidget *inputsRow();
+    QWidget *filterRow();
+    QWidget *figuresCard();
+    void replan();
+    void startPlanning();
+    void showPlan(HerdMatingPlan plan);
+    // The texts that depend on the plan or the inputs, in the current language.
+    void retranslate();
+    void updateExportButton();
+    void updateLimitsChip();
+
+    AppContext &m_context;
+    FolderLookup m_exportFolders;
+    std::vector<const Horse *> m_roster; // every genotyped mare, by name
+    QSet<QString> m_maresWithCrosses; // name keys
+    MatingSortKey m_criterion;
+    int m_maxPerStallion;
+    bool m_hideAffectedRisk;
+    bool m_onlyWithPriorFoals;
+    bool m_hideCappedRelatives;
+    bool m_planning = false;
+    bool m_stale = false; // inputs changed while planning
+    bool m_exporting = false;
+
+    TitleBar *m_titleBar = nullptr;
+    QPushButton *m_exportButton = nullptr;
+    QComboBox *m_criterionBox = nullptr;
+    QSpinBox *m_maxBox = nullptr;
+    ToggleChip *m_maresChip = nullptr;
+    ToggleChip *m_hideChip = nullptr;
+    ToggleChip *m_priorChip = nullptr;
+    ToggleChip *m_cappedChip = nullptr;
+    LimitsChip *m_limitsChip = nullptr;
+    MareSelectionPanel *m_mares = nullptr;
+    LimitsPanel *m_limits = nullptr;
+    bool m_limitsOpen = false;
+    std::array<QLabel *, 4> m_figureLabels{};
+    std::array<QLabel *, 4> m_planFigures{};
+    std::array<QLabel *, 4> m_firstChoiceFigures{};
+    QLabel *m_note = nullptr;
+    QTimer *m_busyTimer = nullptr; // runs for the first moments of each plan
+    HerdPlanListModel *m_model = nullptr;
+    HerdPlanColumnHeader *m_header = nullptr;
+    QListView *m_list = nullptr;
+    QFutureWatcher<HerdMatingPlan> *m_planWatcher = nullptr;
+    // Cleared when the page closes, so a late export result shows no message.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace sorvane

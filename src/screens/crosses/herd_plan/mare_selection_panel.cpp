@@ -1,0 +1,193 @@
+#include "screens/crosses/herd_plan/mare_selection_panel.h"
+
+#include "controls/live.h"
+#include "controls/ui_helpers.h"
+#include "l10n/texts/herd_plan_texts.h"
+#include "theme/colors.h"
+#include "theme/icons.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace sorvane {
+
+namespace {
+
+// A mare's row: a tick box in the theme's colours and her name. A click
+// anywhere on the row, Space or Enter ticks or unticks her.
+class MareCheckDelegate : public QStyledItemDelegate
+{
+public:
+    MareCheckDelegate(const UiEnvironment &env, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_env(env)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return QSize(200, QFontMetrics(font()).height() + m_env.scaled(8));
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        const QRect row = option.rect;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        if (option.state & QStyle::State_HasFocus)
+            p->fillRect(row, color::withOpacity(color::primary, 0.10));
+        const int box = m_env.scaled(14);
+        const QRectF tick(row.left() + 6, row.center().y() - box / 2.0 + 0.5, box, box);
+        p->setPen(QPen(color::qt(checked ? color::primary : color::muted), 1.5));
+        p->setBrush(checked ? color::qt(color::primary) : QColor(Qt::transparent));
+        p->drawRoundedRect(tick.adjusted(0.75, 0.75, -0.75, -0.75), 3, 3);
+        if (checked)
+            paintIcon(*p, tick.adjusted(1.5, 1.5, -1.5, -1.5), Icon::check, color::qt(color::background));
+        p->setFont(font());
+        p->setPen(color::qt(color::onSurface));
+        const QRect text(int(tick.right()) + 8, row.top(), row.right() - int(tick.right()) - 12, row.height());
+        p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                    QFontMetrics(font()).elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+        p->restore();
+    }
+
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &,
+                     const QModelIndex &index) override
+    {
+        bool toggle = false;
+        if (event->type() == QEvent::MouseButtonRelease)
+            toggle = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            toggle = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Select;
+        }
+        if (!toggle)
+            return false;
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+
+private:
+    QFont font() const { return typography::font(typography::Role::bodySmall, m_env.scale()); }
+
+    UiEnvironment m_env;
+};
+
+} // namespace
+
+MareSelectionPanel::MareSelectionPanel(const UiEnvironment &env, const QStringList &names, QWidget *parent)
+    : QWidget(parent)
+{
+    namespace t = texts::herdPlan;
+    setObjectName(QStringLiteral("mareSelectionPanel"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("mareSearch"));
+    m_search->setClearButtonEnabled(true);
+    live::setPlaceholder(m_search, env, t::searchMares);
+    ui::setRole(m_search, env, typography::Role::bodySmall);
+    row->addWidget(m_search, 1);
+    QPushButton *all = ui::button(env, t::selectAll, "outlined", this);
+    all->setObjectName(QStringLiteral("selectAllMares"));
+    live::setToolTip(all, env, t::selectAllTip);
+    connect(all, &QPushButton::clicked, this, [this] { setShownSelected(true); });
+    row->addWidget(all);
+    QPushButton *none = ui::button(env, t::selectNone, "outlined", this);
+    none->setObjectName(QStringLiteral("selectNoMares"));
+    live::setToolTip(none, env, t::selectNoneTip);
+    connect(none, &QPushButton::clicked, this, [this] { setShownSelected(false); });
+    row->addWidget(none);
+    column->addLayout(row);
+
+    m_model = new QStandardItemModel(this);
+    for (const QString &name : names) {
+        auto *item = new QStandardItem(name);
+        item->setCheckable(true);
+        item->setCheckState(Qt::Checked);
+        item->setEditable(false);
+        m_model->appendRow(item);
+    }
+    m_shown = new QSortFilterProxyModel(this);
+    m_shown->setSourceModel(m_model);
+    m_shown->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    connect(m_search, &QLineEdit::textChanged, m_shown, &QSortFilterProxyModel::setFilterFixedString);
+
+    m_list = new QListView(this);
+    m_list->setObjectName(QStringLiteral("mareSelectionList"));
+    m_list->setModel(m_shown);
+    m_list->setUniformItemSizes(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The tick boxes drawn in the theme's colours: an outline, filled when ticked.
+    m_list->setStyleSheet(QStringLiteral("QListView { border: 1px solid %1; border-radius: 8px; padding: 4px; }")
+                              .arg(color::css(color::outline)));
+    m_list->setItemDelegate(new MareCheckDelegate(env, m_list));
+    live::relayoutOnChange(m_list, env, [] {});
+    live::onTextScale(m_list, env, [this, env] { m_list->setFixedHeight(env.scaled(150)); });
+    column->addWidget(m_list);
+
+    connect(m_model, &QStandardItemModel::itemChanged, this, [this] {
+        if (!m_bulk)
+            emit selectionChanged();
+    });
+}
+
+int MareSelectionPanel::count() const
+{
+    return m_model->rowCount();
+}
+
+int MareSelectionPanel::selectedCount() const
+{
+    int selected = 0;
+    for (int i = 0; i < count(); ++i)
+        selected += isSelected(i);
+    return selected;
+}
+
+bool MareSelectionPanel::isSelected(int index) const
+{
+    return m_model->item(index)->checkState() == Qt::Checked;
+}
+
+void MareSelectionPanel::setSelected(int index, bool selected)
+{
+    m_model->item(index)->setCheckState(selected ? Qt::Checked : Qt::Unchecked);
+}
+
+void MareSelectionPanel::setShownSelected(bool selected)
+{
+    bool changed = false;
+    m_bulk = true;
+    for (int row = 0; row < m_shown->rowCount(); ++row) {
+        const int index = m_shown->mapToSource(m_shown->index(row, 0)).row();
+        if (isSelected(index) != selected) {
+            setSelected(index, selected);
+            changed = true;
+        }
+    }
+    m_bulk = false;
+    if (changed)
+        emit selectionChanged();
+}
+
+void MareSelectionPanel::setSearchText(const QString &text)
+{
+    m_search->setText(text);
+}
+
+} // namespace sorvane
