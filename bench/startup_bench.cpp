@@ -56,6 +56,23 @@ QString largeBundleProgram()
     return program;
 }
 
+// Without a display: the offscreen platform with a 1920 × 1080 screen, so the
+// window opens at its usual size (the platform's own screen is 800 × 600).
+QString offscreenPlatform()
+{
+    static QTemporaryDir folder;
+    static const QString platform = [] {
+        const QString path = folder.path() + QStringLiteral("/screen.json");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QStringLiteral("offscreen");
+        file.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        return QStringLiteral("offscreen:configfile=") + path;
+    }();
+    return platform;
+}
+
 void emptyFileCache()
 {
     if (qEnvironmentVariableIntValue("SORVANE_STARTUP_COLD") != 1)
@@ -76,7 +93,7 @@ void startUp(benchmark::State &state, const QString &program)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("SORVANE_STARTUP_PROBE"), QStringLiteral("1"));
         if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), offscreenPlatform());
         process.setProcessEnvironment(environment);
         const Clock::time_point started = Clock::now();
         process.start(program, {});
