@@ -30,6 +30,20 @@ TEST(HorseRepository, PreloadFillsEveryStartupMember)
     EXPECT_EQ(repo->getCareer(QStringLiteral("sol_x"))->ps, 55);
 }
 
+TEST(HorseRepository, PreloadRunsTheWaitingWorkOnceWhileTheFilesLoad)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.repository();
+    int runs = 0;
+    repo->preload([&] {
+        ++runs;
+        // Nothing is installed while the loads run: the work must not need the data.
+        EXPECT_TRUE(repo->horses().empty());
+    });
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(repo->horses().size(), 6u);
+}
+
 TEST(HorseRepository, AnswersNoneAndDefaultsBeforeLoading)
 {
     test::HerdFixture herd;
@@ -237,10 +251,14 @@ TEST(HorseRepository, PreloadFailuresBecomeAssetLoadExceptions)
             herd.assets.writeSealed(c.file, c.content);
         else
             herd.assets.writePlain(c.file, c.content);
+        int waitingWorkRuns = 0;
         try {
-            repo->preload();
+            // The start-up work done while the files load (the typeface, the
+            // theme) runs even when a file then fails: the error page needs it.
+            repo->preload([&] { ++waitingWorkRuns; });
             ADD_FAILURE() << c.what << ": preload succeeded";
         } catch (const AssetLoadException &e) {
+            EXPECT_EQ(waitingWorkRuns, 1) << c.what;
             EXPECT_EQ(e.assetPath(), c.path) << c.what;
             EXPECT_NE(e.underlyingErrorText().toStdString().find(c.underlying), std::string::npos)
                 << c.what << ": " << e.underlyingErrorText().toStdString();
