@@ -18,15 +18,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter qt6-translations-l10n
 )
-# The test command also checks the Windows program's native pieces: MinGW-w64
-# cross compiler and resource compiler, and Wine to run the result.
+# The test command also checks the Windows program's native pieces (MinGW-w64
+# cross compiler and resource compiler, and Wine to run the result), and the
+# printed-pedigree tests read the PDF's text and pages with pdftotext and
+# pdfinfo (the screen tour renders its first page with pdftoppm).
 if [[ "$mode" == "test" ]]; then
-  packages+=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64)
-fi
-# The printed-pedigree tests read the PDF's text and pages with pdftotext and
-# pdfinfo; the screen tour renders its first page with pdftoppm.
-if [[ "$mode" == "test" ]]; then
-  packages+=(poppler-utils)
+  packages+=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64 poppler-utils)
 fi
 missing=()
 for p in "${packages[@]}"; do
