@@ -104,13 +104,19 @@ BottomSheet::BottomSheet(QWidget *content, bool draggable, QWidget *parent)
     // The sheet follows its content's natural height while it is open.
     m_content->installEventFilter(this);
     // A control that disappears with the focus (a removed row) leaves it with the sheet, not with the page behind.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (!now && isVisible() && !m_dismissed)
             QTimer::singleShot(0, this, [this] {
                 if (!QApplication::focusWidget() && isVisible())
                     setFocus(Qt::OtherFocusReason);
             });
     });
+}
+
+BottomSheet::~BottomSheet()
+{
+    // Destroying the widgets below moves the focus; by then this is no longer a sheet.
+    disconnect(m_focusWatch);
 }
 
 int BottomSheet::maximumHeight() const

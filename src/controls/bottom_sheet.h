@@ -18,6 +18,7 @@ class BottomSheet : public QWidget
     Q_OBJECT
 public:
     explicit BottomSheet(QWidget *content, bool draggable = false, QWidget *parent = nullptr);
+    ~BottomSheet() override;
 
     QWidget *content() const { return m_content; }
     bool isDraggable() const { return m_draggable; }
@@ -59,6 +60,7 @@ private:
     int m_dragStartY = 0;
     int m_dragStartHeight = 0;
     bool m_dismissed = false;
+    QMetaObject::Connection m_focusWatch;
     QPointer<QWidget> m_returnFocus; // the control that had the focus before the sheet opened
 };
 
