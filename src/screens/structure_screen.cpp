@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/navigator.h"
 #include "controls/bottom_sheet.h"
+#include "controls/export_delivery.h"
 #include "controls/info_buttons.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
@@ -26,7 +27,6 @@
 #include "theme/metrics.h"
 
 #include <QComboBox>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -454,23 +454,14 @@ void StructureScreen::exportImage()
         return;
     m_exporting = true;
     m_saveButton->setBusy(true);
-    auto *watcher = new QFutureWatcher<DeliveryOutcome>(this);
-    const std::shared_ptr<bool> alive = m_alive;
-    Navigator *navigator = &m_context.navigator;
-    LocaleService *locale = &m_context.locale;
-    connect(watcher, &QFutureWatcher<DeliveryOutcome>::finished, this, [this, watcher, alive, navigator, locale] {
-        const DeliveryOutcome outcome = watcher->result();
-        watcher->deleteLater();
-        if (!*alive)
-            return;
+    whenDelivered(this, m_alive, startStructureExport(exportRequest()), [this](const DeliveryOutcome &outcome) {
         m_exporting = false;
         m_saveButton->setBusy(false);
-        const Language language = locale->language();
-        navigator->showMessage(outcome.ok() ? texts::structure::imageSaved.in(language, *outcome.path)
-                                            : texts::structure::imageNotSaved.in(language, outcome.error));
+        const Language language = m_context.locale.language();
+        m_context.navigator.showMessage(outcome.ok() ? texts::structure::imageSaved.in(language, *outcome.path)
+                                                     : texts::structure::imageNotSaved.in(language, outcome.error));
         emit exportFinished(outcome.ok());
     });
-    watcher->setFuture(startStructureExport(exportRequest()));
 }
 
 } // namespace sorvane

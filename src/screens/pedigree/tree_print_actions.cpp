@@ -1,12 +1,12 @@
 #include "screens/pedigree/tree_print_actions.h"
 
 #include "app/navigator.h"
+#include "controls/export_delivery.h"
 #include "controls/live.h"
 #include "controls/ui_helpers.h"
 #include "l10n/texts/print_texts.h"
 #include "l10n/texts/priority_texts.h"
 
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -87,21 +87,13 @@ void TreePrintActions::savePdf()
     }
     m_saving = true;
     m_pdfButton->setEnabled(false);
-    auto *watcher = new QFutureWatcher<DeliveryOutcome>(this);
-    const std::shared_ptr<bool> alive = m_alive;
-    connect(watcher, &QFutureWatcher<DeliveryOutcome>::finished, this, [this, watcher, alive] {
-        const DeliveryOutcome outcome = watcher->result();
-        watcher->deleteLater();
-        if (!*alive)
-            return;
-        m_saving = false;
-        m_pdfButton->setEnabled(true);
-        const Language language = m_env.language();
-        m_navigator.showMessage(outcome.ok() ? texts::priority::saved.in(language, *outcome.path)
-                                             : texts::priority::exportFailed.in(language, outcome.error));
-        emit pdfSaved(outcome.ok());
-    });
-    watcher->setFuture(StructureExport::deliverInBackground(bytes, job->fileName, m_folders));
+    whenDelivered(this, m_alive, StructureExport::deliverInBackground(bytes, job->fileName, m_folders),
+                  [this](const DeliveryOutcome &outcome) {
+                      m_saving = false;
+                      m_pdfButton->setEnabled(true);
+                      m_navigator.showMessage(deliveryMessage(outcome, m_env.language()));
+                      emit pdfSaved(outcome.ok());
+                  });
 }
 
 } // namespace sorvane

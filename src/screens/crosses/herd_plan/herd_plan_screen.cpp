@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/navigator.h"
+#include "controls/export_delivery.h"
 #include "controls/flow_layout.h"
 #include "controls/selectors.h"
 #include "controls/title_bar.h"
@@ -509,24 +510,15 @@ void HerdPlanScreen::exportCsv()
         return;
     m_exporting = true;
     updateExportButton();
-    auto *watcher = new QFutureWatcher<DeliveryOutcome>(this);
-    const std::shared_ptr<bool> alive = m_alive;
-    Navigator *navigator = &m_context.navigator;
-    LocaleService *locale = &m_context.locale;
-    connect(watcher, &QFutureWatcher<DeliveryOutcome>::finished, this, [this, watcher, alive, navigator, locale] {
-        const DeliveryOutcome outcome = watcher->result();
-        watcher->deleteLater();
-        if (!*alive)
-            return;
-        m_exporting = false;
-        updateExportButton();
-        const Language language = locale->language();
-        navigator->showMessage(outcome.ok() ? texts::priority::saved.in(language, *outcome.path)
-                                            : texts::priority::exportFailed.in(language, outcome.error));
-        emit exportFinished(outcome.ok());
-    });
     const HerdMatingPlan &plan = m_model->plan();
-    watcher->setFuture(StructureExport::deliverInBackground(plan.csv(), plan.exportFileName(), m_exportFolders));
+    whenDelivered(this, m_alive,
+                  StructureExport::deliverInBackground(plan.csv(), plan.exportFileName(), m_exportFolders),
+                  [this](const DeliveryOutcome &outcome) {
+                      m_exporting = false;
+                      updateExportButton();
+                      m_context.navigator.showMessage(deliveryMessage(outcome, m_context.locale.language()));
+                      emit exportFinished(outcome.ok());
+                  });
 }
 
 } // namespace sorvane
