@@ -12,7 +12,7 @@ fi
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build ccache mold pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libsimdjson-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -37,23 +37,35 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-cmake --preset default
-cmake --build --preset default
+# Ninja sizes itself to the machine; CTest is told the number of cores.
+jobs="$(nproc)"
+# ccache keys its cache on paths relative to the checkout, so a fresh clone
+# elsewhere on the same machine (CI's) reuses what an earlier build compiled.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+
+# A build folder made by an older checkout with another generator is
+# configured afresh (its cache is replaced; nothing outside it is touched).
+configure() {
+  local preset="$1" folder="$2" fresh=()
+  if [[ -f "$folder/CMakeCache.txt" ]] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$folder/CMakeCache.txt"; then
+    fresh=(--fresh)
+  fi
+  cmake --preset "$preset" "${fresh[@]}"
+}
+
+# The developers' preset: the default build with warnings as errors.
+configure dev build
+cmake --build --preset dev
 
 if [[ "$mode" == "test" ]]; then
-  ctest --preset default
+  ctest --preset dev --parallel "$jobs"
   bash tools/windows_check.sh
   # Every suite once more under the address, undefined-behaviour and
   # float-cast sanitizers (the debug preset and its test environment).
-  cmake --preset debug
+  configure debug build-debug
   cmake --build --preset debug
-  ctest --preset debug
+  ctest --preset debug --parallel "$jobs"
   exit 0
 fi
 
-if [[ ! -x build/bin/sorvane ]]; then
-  echo "The data layer and the sorvane-data tool are built (build/bin), but the program window" >&2
-  echo "and the generated demo flavour do not exist yet, so there is nothing to start." >&2
-  exit 1
-fi
 exec build/bin/sorvane

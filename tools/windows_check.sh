@@ -41,10 +41,14 @@ done
 
 echo "== Windows native pieces: cross build"
 mkdir -p "$build"
-cmake -S tests/windows -B "$build" --toolchain "$root/cmake/mingw-w64-x86_64.cmake" \
+fresh=()
+if [[ -f "$build/CMakeCache.txt" ]] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$build/CMakeCache.txt"; then
+  fresh=(--fresh)
+fi
+cmake -S tests/windows -B "$build" -G Ninja "${fresh[@]}" --toolchain "$root/cmake/mingw-w64-x86_64.cmake" \
   -D CMAKE_BUILD_TYPE=Release -D SORVANE_ICON_GENERATOR="$root/build/bin/sorvane-icon-gen" \
   "${launcher[@]}" > "$build/configure.log" 2>&1 || { cat "$build/configure.log" >&2; exit 1; }
-cmake --build "$build" -j2
+cmake --build "$build"
 
 echo "== Windows native pieces: tests under Wine"
 status=0

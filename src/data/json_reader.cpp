@@ -88,15 +88,25 @@ std::string memberPath(std::string_view key)
     // A member name of megabytes must not make a message of megabytes: past
     // 40 bytes it is shown cut, like a text value.
     constexpr std::size_t kShownBytes = 40;
+    // Built by appending: GCC 12 at -O3 takes the operator+ chain for an
+    // overlapping copy (a false -Wrestrict).
+    std::string out;
     if (key.size() > kShownBytes) {
         std::size_t cut = kShownBytes;
         while (cut > 0 && (static_cast<unsigned char>(key[cut]) & 0xC0) == 0x80)
             --cut;
-        return "[\"" + std::string(key.substr(0, cut)) + "…\"]";
+        out.reserve(cut + 7);
+        out.append("[\"").append(key.substr(0, cut)).append("…\"]");
+        return out;
     }
-    if (isIdentifierKey(key))
-        return "." + std::string(key);
-    return "[\"" + std::string(key) + "\"]";
+    if (isIdentifierKey(key)) {
+        out.reserve(key.size() + 1);
+        out.append(".").append(key);
+        return out;
+    }
+    out.reserve(key.size() + 4);
+    out.append("[\"").append(key).append("\"]");
+    return out;
 }
 
 std::string Path::render() const
