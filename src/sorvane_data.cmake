@@ -22,6 +22,7 @@ add_library(sorvane_data STATIC
   data/ranking_repository.cpp
   data/ranking_values.cpp
   data/sibling_finder.cpp
+  data/replacing_file_writer.cpp
   data/structure_export.cpp
   data/utf8.cpp
   models/app_config.cpp

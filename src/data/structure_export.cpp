@@ -1,11 +1,11 @@
 #include "data/structure_export.h"
 
+#include "data/replacing_file_writer.h"
+
 #include <QDir>
 #include <QPromise>
-#include <QSaveFile>
 #include <QThreadPool>
 
-#include <cerrno>
 #include <memory>
 
 namespace sorvane {
@@ -74,32 +74,7 @@ QString StructureExport::deliver(const QByteArray &bytes, const QString &fileNam
         throw ExportError(QStringLiteral("\"%1\" is not a plain file name.").arg(fileName));
     const QString path = QDir::toNativeSeparators(QDir(exportFolder(folders)).filePath(fileName));
 
-    // QSaveFile writes beside the target and renames over it on commit, after
-    // flushing to disk; until then the old file stays as it was. Unbuffered,
-    // so that a full disk fails the write that meets it with the system's
-    // reason: through a buffer the failure surfaces in commit() as "Unknown
-    // error", or a short write even passes as success.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw ExportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        // A short write is retried; the retry reports why the rest did not fit.
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            throw ExportError(QStringLiteral("Cannot write %1: %2").arg(path, reason));
-        }
-        written += n;
-    }
-    if (!file.commit()) {
-        const int systemError = errno;
-        QString reason = file.errorString();
-        if (reason.isEmpty() || reason == u"Unknown error")
-            reason = qt_error_string(systemError);
-        throw ExportError(QStringLiteral("Cannot write %1: %2").arg(path, reason));
-    }
+    writeFileReplacing(path, bytes);
     return path;
 }
 

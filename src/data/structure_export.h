@@ -53,9 +53,10 @@ public:
     static QString cleanedNamePart(const QString &text);
 
     // Writes the bytes unchanged under fileName (a plain name, no folders) and
-    // returns the full path with the platform's separators. An existing file
-    // is replaced atomically once every byte is written and flushed, so a
-    // failed write leaves the old file, or none, never a partial one. Throws
+    // returns the full path with the platform's separators. What has that
+    // name is replaced by the new file once every byte is written and
+    // flushed, never written through (see writeFileReplacing), so a failed
+    // write leaves the old file, or none, never a partial one. Throws
     // ExportError when no folder is known or the write fails.
     static QString deliver(const QByteArray &bytes, const QString &fileName,
                            const FolderLookup &folders = platformFolders());

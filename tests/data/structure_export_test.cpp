@@ -13,9 +13,11 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 
 namespace sorvane {
 namespace {
@@ -126,6 +128,71 @@ TEST(StructureExport, AFolderThatRefusesWritesReportsAndLeavesNoPartialFile)
     EXPECT_EQ(contentOf(path), "old content") << "the old file is untouched";
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("list.csv")})
         << "no temporary or partial file is left";
+}
+
+// What already has the target's name is replaced by the new regular file,
+// never followed or written through, or refused with the reason; nothing else
+// in the folder changes.
+TEST(StructureExport, WhatHasTheTargetsNameIsReplacedOrRefusedNeverFollowed)
+{
+    enum class Expect { replaced, refused };
+    struct Case
+    {
+        const char *what;
+        std::function<void(const QString &target, const QString &elsewhere)> make;
+        Expect expect;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"a link to another file",
+         [](const QString &target, const QString &elsewhere) { QFile::link(elsewhere, target); }, Expect::replaced, ""},
+        {"a dangling link",
+         [](const QString &target, const QString &) { QFile::link(QStringLiteral("/nonexistent/x"), target); },
+         Expect::replaced, ""},
+        {"a named pipe",
+         [](const QString &target, const QString &) { ::mkfifo(QFile::encodeName(target).constData(), 0644); },
+         Expect::replaced, ""},
+        {"a folder", [](const QString &target, const QString &) { QDir().mkdir(target); }, Expect::refused,
+         "a folder has that name"},
+        {"a read-only file",
+         [](const QString &target, const QString &) {
+             QFile file(target);
+             file.open(QIODevice::WriteOnly);
+             file.write("kept");
+             file.close();
+             QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+         },
+         Expect::refused, "the existing file is read-only"},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir home, other;
+        const QString elsewhere = other.filePath(QStringLiteral("precious.png"));
+        {
+            QFile file(elsewhere);
+            file.open(QIODevice::WriteOnly);
+            file.write("precious");
+        }
+        const QString target = QDir::toNativeSeparators(home.filePath(QStringLiteral("Estructura_x.png")));
+        c.make(target, elsewhere);
+        const std::string error = test::errorOf([&] {
+            StructureExport::deliver("new image", QStringLiteral("Estructura_x.png"), folders(home.path(), {}));
+        });
+        EXPECT_EQ(contentOf(elsewhere), "precious") << c.what << ": the file a link points to is never written";
+        const QFileInfo written(target);
+        if (c.expect == Expect::replaced) {
+            EXPECT_EQ(error, "<no error>") << c.what;
+            EXPECT_TRUE(written.isFile() && !written.isSymLink()) << c.what << ": a regular file now has the name";
+            EXPECT_EQ(contentOf(target), "new image") << c.what;
+        } else {
+            EXPECT_EQ(error, "Cannot write " + target.toStdString() + ": " + c.reason) << c.what;
+            if (written.isFile()) {
+                EXPECT_EQ(contentOf(target), "kept") << c.what;
+            }
+        }
+        EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+                  QStringList{QStringLiteral("Estructura_x.png")})
+            << c.what << ": no temporary file is left";
+    }
 }
 
 // A disk that fills up while writing. The process may write files of at most
