@@ -5,6 +5,7 @@ add_executable(sorvane_data_layer_tests
   data/ranking_repository_test.cpp
   data/structure_export_test.cpp
   models/classifiers_test.cpp
+  models/csv_text_test.cpp
   models/genotyping_priority_test.cpp
   models/pedigree_cross_table_test.cpp
   models/pedigree_graph_test.cpp
