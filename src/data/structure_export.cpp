@@ -1,5 +1,6 @@
 #include "data/structure_export.h"
 
+#include "data/export_file_name.h"
 #include "data/replacing_file_writer.h"
 
 #include <QDir>
@@ -55,7 +56,22 @@ QString StructureExport::fileName(const QString &cohortValue, const QString &xAx
     QString cohort = cleaned(cohortValue);
     if (cohort.isEmpty())
         cohort = QStringLiteral("cohorte");
-    return QStringLiteral("Estructura_%1_%2-%3.png").arg(cohort, cleaned(xAxisName), cleaned(yAxisName));
+    QString xAxis = cleaned(xAxisName);
+    QString yAxis = cleaned(yAxisName);
+
+    // The cleaned parts are ASCII, one byte a character. A long name is cut
+    // in the cohort first, so the axes that tell two images apart stay; only
+    // axes too long by themselves are cut too, evenly.
+    constexpr qsizetype kFixed = sizeof("Estructura__-.png") - 1;
+    constexpr qsizetype kMinCohort = 8;
+    const qsizetype room = kMaxExportFileNameBytes - kFixed;
+    if (xAxis.size() + yAxis.size() > room - kMinCohort) {
+        const qsizetype axisRoom = (room - kMinCohort) / 2;
+        xAxis.truncate(axisRoom);
+        yAxis.truncate(axisRoom);
+    }
+    cohort.truncate(room - xAxis.size() - yAxis.size());
+    return QStringLiteral("Estructura_%1_%2-%3.png").arg(cohort, xAxis, yAxis);
 }
 
 QString StructureExport::cleanedNamePart(const QString &text)
@@ -72,7 +88,7 @@ QString StructureExport::deliver(const QByteArray &bytes, const QString &fileNam
 {
     if (!isPlainFileName(fileName))
         throw ExportError(QStringLiteral("\"%1\" is not a plain file name.").arg(fileName));
-    const QString path = QDir::toNativeSeparators(QDir(exportFolder(folders)).filePath(fileName));
+    const QString path = QDir::toNativeSeparators(QDir(exportFolder(folders)).filePath(safeExportFileName(fileName)));
 
     writeFileReplacing(path, bytes);
     return path;

@@ -1,3 +1,4 @@
+#include "data/export_file_name.h"
 #include "data/structure_export.h"
 #include "support/error_capture.h"
 #include "support/gtest_qt_printers.h"
@@ -255,6 +256,62 @@ TEST(StructureExport, OnlyPlainFileNames)
             << name.toStdString();
     }
     EXPECT_TRUE(QDir(home.path()).isEmpty());
+}
+
+// Long cohort and axis names must not make a name no file system takes: the
+// cohort is cut first, so the axes that tell two images apart stay.
+TEST(StructureExport, LongNamesAreCutKeepingTheAxes)
+{
+    const QString longCohort(500, u'C');
+    const QString name = StructureExport::fileName(longCohort, QStringLiteral("PC1"), QStringLiteral("PC2"));
+    EXPECT_LE(name.toUtf8().size(), kMaxExportFileNameBytes);
+    EXPECT_TRUE(name.startsWith(u"Estructura_CCCCCCCC")) << name.toStdString();
+    EXPECT_TRUE(name.endsWith(u"_PC1-PC2.png")) << name.toStdString();
+
+    const QString longAxes = StructureExport::fileName(longCohort, QString(300, u'X'), QString(300, u'Y'));
+    EXPECT_LE(longAxes.toUtf8().size(), kMaxExportFileNameBytes);
+    EXPECT_TRUE(longAxes.contains(u"_XXXX") && longAxes.contains(u"-YYYY") && longAxes.endsWith(u".png"))
+        << longAxes.toStdString();
+    EXPECT_TRUE(longAxes.startsWith(u"Estructura_CCCCCCCC")) << "some of the cohort stays: " << longAxes.toStdString();
+}
+
+TEST(StructureExport, FileNamesFollowTheRulesOfEverySystem)
+{
+    const struct
+    {
+        QString name;
+        QString safe;
+    } cases[] = {
+        {QStringLiteral("Estructura_a_PC1-PC2.png"), QStringLiteral("Estructura_a_PC1-PC2.png")},
+        {QStringLiteral("CON.csv"), QStringLiteral("_CON.csv")},
+        {QStringLiteral("nul"), QStringLiteral("_nul")},
+        {QStringLiteral("Com1.tar.gz"), QStringLiteral("_Com1.tar.gz")},
+        {QStringLiteral("lpt9 .pdf"), QStringLiteral("_lpt9 .pdf")},
+        {QStringLiteral("CONSOLA.csv"), QStringLiteral("CONSOLA.csv")},
+        {QStringLiteral("trailing. . "), QStringLiteral("trailing")},
+        {QStringLiteral("a:b?c*<d>|\"e\x01.csv"), QStringLiteral("a_b_c__d___e_.csv")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(safeExportFileName(c.name), c.safe) << c.name.toStdString();
+
+    for (const QString &longName :
+         {QString(300, u'ñ') + QStringLiteral(".csv"),
+          QString::fromUtf8(QByteArray("\xF0\x9F\x90\x8E").repeated(100)) + QStringLiteral(".pdf")}) {
+        const QString safe = safeExportFileName(longName);
+        EXPECT_LE(safe.toUtf8().size(), kMaxExportFileNameBytes);
+        EXPECT_GT(safe.toUtf8().size(), kMaxExportFileNameBytes - 4) << "cut, not emptied";
+        EXPECT_EQ(safe.right(4), longName.right(4)) << "the extension stays";
+        EXPECT_EQ(QString::fromUtf8(safe.toUtf8()), safe) << "no half character is left";
+    }
+}
+
+TEST(StructureExport, ALongNameIsWrittenUnderItsShortenedForm)
+{
+    QTemporaryDir home;
+    const QString name = QString(600, u'x') + QStringLiteral(".png");
+    const QString path = StructureExport::deliver("png", name, folders(home.path(), {}));
+    EXPECT_EQ(contentOf(path), "png");
+    EXPECT_EQ(path, QDir::toNativeSeparators(home.filePath(safeExportFileName(name))));
 }
 
 TEST(StructureExport, InTheBackgroundTheOutcomeCarriesPathOrError)
