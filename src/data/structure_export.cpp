@@ -4,6 +4,7 @@
 #include "data/replacing_file_writer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPromise>
 #include <QThreadPool>
 
@@ -21,16 +22,30 @@ bool isPlainFileName(const QString &name)
         && !name.contains(QChar(0));
 }
 
+// A folder that exists (a link to one counts) and takes new files. A
+// missing one is not created: the documents folder serves instead.
+bool isUsableFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return !folder.isEmpty() && info.isDir() && info.isWritable();
+}
+
 QString exportFolder(const FolderLookup &folders)
 {
-    QString folder = folders(QStandardPaths::DownloadLocation);
-    if (folder.isEmpty())
-        folder = folders(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    const QString downloads = folders(QStandardPaths::DownloadLocation);
+    if (isUsableFolder(downloads))
+        return downloads;
+    const QString documents = folders(QStandardPaths::DocumentsLocation);
+    if (isUsableFolder(documents))
+        return documents;
+    if (downloads.isEmpty() && documents.isEmpty())
         throw ExportError(QStringLiteral("No downloads or documents folder is known."));
-    if (!QDir().mkpath(folder))
-        throw ExportError(QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder)));
-    return folder;
+    QStringList tried;
+    for (const QString &folder : {downloads, documents}) {
+        if (!folder.isEmpty())
+            tried << QDir::toNativeSeparators(folder);
+    }
+    throw ExportError(QStringLiteral("No usable downloads or documents folder: %1").arg(tried.join(u", ")));
 }
 
 // Keeps the characters a file name can carry on every platform.

@@ -35,7 +35,8 @@ struct DeliveryOutcome
 using FolderLookup = std::function<QString(QStandardPaths::StandardLocation)>;
 
 // Writes the two exports (the structure image, the genotyping priority CSV)
-// into the user's downloads folder, else the documents folder.
+// into the user's downloads folder when it exists and takes files, else the
+// documents folder; a missing folder is never created.
 class StructureExport
 {
 public:
@@ -59,7 +60,7 @@ public:
     // platform's separators. What has that name is replaced by the new file
     // once every byte is written and flushed, never written through (see
     // writeFileReplacing), so a failed write leaves the old file, or none,
-    // never a partial one. Throws ExportError when no folder is known or the
+    // never a partial one. Throws ExportError when neither folder can be used or the
     // write fails.
     static QString deliver(const QByteArray &bytes, const QString &fileName,
                            const FolderLookup &folders = platformFolders());

@@ -86,6 +86,8 @@ TEST(StructureExport, WritesIntoDownloadsElseDocuments)
     QTemporaryDir home;
     const QString downloads = home.filePath(QStringLiteral("Downloads"));
     const QString documents = home.filePath(QStringLiteral("Documents"));
+    QDir().mkdir(downloads);
+    QDir().mkdir(documents);
 
     const QString first =
         StructureExport::deliver("png bytes", QStringLiteral("Estructura_x.png"), folders(downloads, documents));
@@ -100,6 +102,57 @@ TEST(StructureExport, WritesIntoDownloadsElseDocuments)
 
     EXPECT_EQ(test::errorOf([&] { StructureExport::deliver("x", QStringLiteral("a.csv"), folders({}, {})); }),
               "No downloads or documents folder is known.");
+}
+
+// The downloads folder serves when it exists and takes files; else the
+// documents folder; no folder is ever created.
+TEST(StructureExport, AMissingOrBrokenDownloadsFolderFallsBackToDocuments)
+{
+    enum Downloads { missing, danglingLink, plainFile, linkToFolder };
+    const struct
+    {
+        Downloads downloads;
+        bool documentsExist;
+        const char *landsIn; // "Downloads", "Documents" or "" for an error
+    } cases[] = {
+        {missing, true, "Documents"},   {danglingLink, true, "Documents"},
+        {plainFile, true, "Documents"}, {linkToFolder, true, "Downloads"},
+        {missing, false, ""},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir home;
+        const QString downloads = home.filePath(QStringLiteral("Downloads"));
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        if (c.documentsExist)
+            QDir().mkdir(documents);
+        if (c.downloads == danglingLink)
+            QFile::link(home.filePath(QStringLiteral("gone")), downloads);
+        if (c.downloads == plainFile) {
+            QFile file(downloads);
+            file.open(QIODevice::WriteOnly);
+        }
+        if (c.downloads == linkToFolder) {
+            QDir().mkdir(home.filePath(QStringLiteral("elsewhere")));
+            QFile::link(home.filePath(QStringLiteral("elsewhere")), downloads);
+        }
+        const QStringList before = QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        QString path;
+        const std::string error = test::errorOf(
+            [&] { path = StructureExport::deliver("x", QStringLiteral("a.csv"), folders(downloads, documents)); });
+        const std::string context = "case " + std::to_string(&c - cases);
+        if (*c.landsIn) {
+            EXPECT_EQ(error, "<no error>") << context;
+            EXPECT_EQ(path, QDir::toNativeSeparators(home.filePath(QString::fromUtf8(c.landsIn) + "/a.csv")))
+                << context;
+        } else {
+            EXPECT_EQ(error,
+                      "No usable downloads or documents folder: " + QDir::toNativeSeparators(downloads).toStdString()
+                          + ", " + QDir::toNativeSeparators(documents).toStdString())
+                << context;
+        }
+        EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before)
+            << context << ": no folder is created";
+    }
 }
 
 TEST(StructureExport, ASecondDeliveryReplacesTheFirst)
@@ -124,7 +177,9 @@ TEST(StructureExport, AFolderThatRefusesWritesReportsAndLeavesNoPartialFile)
         const std::string error = test::errorOf([&] {
             StructureExport::deliver(QByteArray(1 << 20, 'n'), QStringLiteral("list.csv"), folders(home.path(), {}));
         });
-        EXPECT_TRUE(error.starts_with("Cannot write " + path.toStdString() + ": ")) << error;
+        EXPECT_EQ(error,
+                  "No usable downloads or documents folder: " + QDir::toNativeSeparators(home.path()).toStdString())
+            << "a downloads folder that takes no files is not used";
     }
     EXPECT_EQ(contentOf(path), "old content") << "the old file is untouched";
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("list.csv")})
