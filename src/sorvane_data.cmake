@@ -13,6 +13,7 @@ add_library(sorvane_data STATIC
   data/json_reader.cpp
   data/json_stream.cpp
   data/mating_repository.cpp
+  data/message_excerpt.cpp
   data/herd_mating_plan.cpp
   data/name_slug.cpp
   data/relative_lookup.cpp
