@@ -204,6 +204,14 @@ int Value::integer() const
     return int(v);
 }
 
+double Value::fraction() const
+{
+    const double v = number();
+    if (!(v >= 0 && v <= 1))
+        fail("proportion " + describe(m_element) + " is outside 0 to 1");
+    return v;
+}
+
 int Value::truncatedInt() const
 {
     const double v = std::trunc(number());
@@ -333,6 +341,13 @@ std::optional<double> Object::optionalNumber(std::string_view key) const
 {
     if (auto value = present(key))
         return value->number();
+    return std::nullopt;
+}
+
+std::optional<double> Object::optionalFraction(std::string_view key) const
+{
+    if (auto value = present(key))
+        return value->fraction();
     return std::nullopt;
 }
 
