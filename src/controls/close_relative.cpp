@@ -42,7 +42,7 @@ bool isCapped(const CrossRelationship &r)
 
 QString expectedFText(const CrossRelationship &r)
 {
-    return r.phi ? fmt::fixed(*r.phi * 100, 1) + QStringLiteral(" %") : QStringLiteral("—");
+    return r.phi ? fmt::percent(*r.phi, 1, u" %") : QStringLiteral("—");
 }
 
 } // namespace

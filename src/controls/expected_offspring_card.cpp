@@ -183,7 +183,7 @@ QWidget *ExpectedOffspringCard::indices()
         layout->addWidget(indexColumn(m_env, "retirementIndex", years(*retirement), band.color, band.label, row), 1);
     }
     if (const auto consistency = m_offspring.meanConsistency()) {
-        layout->addWidget(indexColumn(m_env, "consistencyIndex", QString(fmt::fixed(*consistency * 100, 0) + u'%'),
+        layout->addWidget(indexColumn(m_env, "consistencyIndex", fmt::percent(*consistency, 0),
                                       CareerScale::consistency(*consistency).color, texts::herd::consistency, row),
                           1);
     }

@@ -35,7 +35,7 @@ QLabel *inbreedingBadge(const UiEnvironment &env, const live::TextSource &text, 
 
 QString percentText(double fraction)
 {
-    return fmt::fixed(fraction * 100, 1) + u'%';
+    return fmt::percent(fraction, 1);
 }
 
 } // namespace

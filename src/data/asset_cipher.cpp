@@ -132,7 +132,7 @@ QByteArray decodeAssetBytes(QByteArray &&bytes, const DataKey &key)
     for (int i = 1; padOk && i <= pad; ++i)
         padOk = static_cast<unsigned char>(cipherText[cipherSize - i]) == pad;
     if (!padOk)
-        throw DataFormatError("invalid or corrupted padding after deciphering (wrong key or damaged file)");
+        throw KeyMismatchError("invalid or corrupted padding after deciphering (wrong key or damaged file)");
     bytes.chop(pad);
     bytes.remove(0, kContainerHeaderSize);
     return validatedText(std::move(bytes));

@@ -8,7 +8,9 @@
 namespace sorvane {
 
 // The one error through which a data file that could not be loaded ends
-// start-up. Its text tells the builder how to bundle a breeder's flavour.
+// start-up. Its text says what failed, naming the file and the place in it,
+// and, when the build carries no data set or not its key, how to bundle a
+// breeder's flavour.
 class AssetLoadException : public std::exception
 {
 public:

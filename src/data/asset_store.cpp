@@ -40,7 +40,10 @@ QByteArray FolderAssetStore::read(const QString &relativePath) const
         throw DataFormatError(QStringLiteral("asset path \"") + relativePath
                               + QStringLiteral("\" does not stay inside the bundle"));
     QFile file(m_bundleFolder + u'/' + relativePath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) && !file.exists())
+        throw MissingAssetError(QStringLiteral("asset \"") + relativePath + QStringLiteral("\" is not in the bundle (")
+                                + file.errorString() + u')');
+    if (!file.isOpen())
         throw DataFormatError(QStringLiteral("asset \"") + relativePath + QStringLiteral("\" is not in the bundle (")
                               + file.errorString() + u')');
     return file.readAll();

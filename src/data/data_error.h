@@ -19,6 +19,22 @@ public:
     }
 };
 
+// An asset the bundle does not hold: the build carries no data set, or not
+// this file.
+class MissingAssetError : public DataFormatError
+{
+public:
+    using DataFormatError::DataFormatError;
+};
+
+// An enciphered file that does not decipher under the build's key: a build
+// made without its flavour's key, or a damaged file.
+class KeyMismatchError : public DataFormatError
+{
+public:
+    using DataFormatError::DataFormatError;
+};
+
 // An operation that cannot go on in the current state (a key of the wrong
 // length, a search that grew beyond its guard).
 class DataStateError : public std::runtime_error

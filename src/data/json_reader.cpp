@@ -2,6 +2,7 @@
 
 #include "data/data_error.h"
 #include "data/json_stream.h"
+#include "data/message_excerpt.h"
 #include "models/text_limits.h"
 
 #include <charconv>
@@ -49,20 +50,8 @@ std::string describe(simdjson::dom::element element)
         return std::to_string(element.get_uint64().value());
     case element_type::DOUBLE:
         return shortestRealText(element.get_double().value());
-    case element_type::STRING: {
-        std::string_view s = element.get_string().value();
-        std::string shown = "text \"";
-        if (s.size() > 40) {
-            // Cut at a character boundary, not inside a UTF-8 sequence.
-            std::size_t cut = 40;
-            while (cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80)
-                --cut;
-            shown.append(s.substr(0, cut)).append("…\"");
-        } else {
-            shown.append(s).append("\"");
-        }
-        return shown;
-    }
+    case element_type::STRING:
+        return "text \"" + messageExcerpt(element.get_string().value()) + "\"";
     case element_type::ARRAY:
         return "an array";
     case element_type::OBJECT:
@@ -85,27 +74,20 @@ Path Path::with(const Segment &segment) const
 
 std::string memberPath(std::string_view key)
 {
-    // A member name of megabytes must not make a message of megabytes: past
-    // 40 bytes it is shown cut, like a text value.
+    // A member name of megabytes must not make a message of megabytes: it is
+    // shown cut, like a text value.
     constexpr std::size_t kShownBytes = 40;
-    // Built by appending: GCC 12 at -O3 takes the operator+ chain for an
+    // Built by appending: GCC 12 at -O3 takes an operator+ chain here for an
     // overlapping copy (a false -Wrestrict).
     std::string out;
-    if (key.size() > kShownBytes) {
-        std::size_t cut = kShownBytes;
-        while (cut > 0 && (static_cast<unsigned char>(key[cut]) & 0xC0) == 0x80)
-            --cut;
-        out.reserve(cut + 7);
-        out.append("[\"").append(key.substr(0, cut)).append("…\"]");
-        return out;
-    }
-    if (isIdentifierKey(key)) {
+    if (key.size() <= kShownBytes && isIdentifierKey(key)) {
         out.reserve(key.size() + 1);
         out.append(".").append(key);
         return out;
     }
-    out.reserve(key.size() + 4);
-    out.append("[\"").append(key).append("\"]");
+    const std::string excerpt = messageExcerpt(key);
+    out.reserve(excerpt.size() + 4);
+    out.append("[\"").append(excerpt).append("\"]");
     return out;
 }
 
@@ -229,6 +211,14 @@ int Value::integer() const
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
         fail("integer " + describe(m_element) + " is out of range");
     return int(v);
+}
+
+double Value::fraction() const
+{
+    const double v = number();
+    if (!(v >= 0 && v <= 1))
+        fail("proportion " + describe(m_element) + " is outside 0 to 1");
+    return v;
 }
 
 int Value::truncatedInt() const
@@ -363,6 +353,13 @@ std::optional<double> Object::optionalNumber(std::string_view key) const
     return std::nullopt;
 }
 
+std::optional<double> Object::optionalFraction(std::string_view key) const
+{
+    if (auto value = present(key))
+        return value->fraction();
+    return std::nullopt;
+}
+
 std::optional<bool> Object::optionalBoolean(std::string_view key) const
 {
     if (auto value = present(key))
@@ -392,6 +389,8 @@ bool Object::flag(std::string_view key) const
 
 Document Document::parse(const QByteArray &text, std::string_view fileName)
 {
+    if (const std::string bom = byteOrderMarkMessage(fileName, std::string_view(text)); !bom.empty())
+        throw DataFormatError(bom);
     auto state = std::make_unique<State>();
     state->fileName = std::string(fileName);
     state->rootPath = Path(state->fileName);

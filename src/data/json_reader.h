@@ -82,6 +82,7 @@ public:
     QString longText() const;
     std::string_view textView() const; // a JSON string of any length, without conversion
     double number() const; // any JSON number
+    double fraction() const; // a JSON number from 0 to 1 (a proportion)
     int integer() const; // a JSON integer (no fraction) within int range
     int truncatedInt() const; // any JSON number, truncated toward zero
     bool boolean() const; // true or false
@@ -131,6 +132,7 @@ public:
     std::optional<int> optionalInteger(std::string_view key) const;
     std::optional<int> optionalTruncatedInt(std::string_view key) const;
     std::optional<double> optionalNumber(std::string_view key) const;
+    std::optional<double> optionalFraction(std::string_view key) const;
     std::optional<bool> optionalBoolean(std::string_view key) const;
     std::optional<Object> optionalObject(std::string_view key) const;
     std::optional<Array> optionalArray(std::string_view key) const;

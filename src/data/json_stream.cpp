@@ -1,6 +1,7 @@
 #include "data/json_stream.h"
 
 #include "data/json_reader.h"
+#include "data/message_excerpt.h"
 #include "data/utf8.h"
 
 #include <algorithm>
@@ -31,13 +32,7 @@ std::string_view trimmedToken(std::string_view raw)
 // A token as a message shows it: at most 40 bytes, cut at a character boundary.
 std::string excerpt(std::string_view raw)
 {
-    raw = trimmedToken(raw);
-    if (raw.size() <= 40)
-        return std::string(raw);
-    std::size_t cut = 40;
-    while (cut > 0 && (static_cast<unsigned char>(raw[cut]) & 0xC0) == 0x80)
-        --cut;
-    return std::string(raw.substr(0, cut)) + "…";
+    return messageExcerpt(trimmedToken(raw));
 }
 
 [[noreturn]] void failAt(StreamDocument &doc, const char *location, const std::string &reason)
@@ -194,6 +189,8 @@ StreamDocument::StreamDocument(QByteArray text, std::string_view fileName)
     // padding rarely costs a copy.
     if (m_text.capacity() - m_text.size() < qsizetype(simdjson::SIMDJSON_PADDING))
         m_text.reserve(m_text.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+    if (const std::string bom = byteOrderMarkMessage(m_fileName, std::string_view(m_text)); !bom.empty())
+        throw DataFormatError(bom);
     if (std::all_of(m_text.cbegin(), m_text.cend(), isJsonSpace))
         throw DataFormatError(m_fileName + ": the file is empty, expected a JSON document");
     const auto error = m_parser.iterate(m_text.constData(), std::size_t(m_text.size()), std::size_t(m_text.capacity()))

@@ -171,7 +171,7 @@ QString valueText(RankingMetric metric, double value)
     case ValueStyle::decimals2:
         return fmt::fixed(value, 2);
     case ValueStyle::percent1:
-        return fmt::fixed(value * 100, 1) + u'%';
+        return fmt::percent(value, 1);
     case ValueStyle::years:
         return fmt::fixed(value, 0) + QStringLiteral(" yr");
     }

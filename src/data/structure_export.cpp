@@ -1,11 +1,13 @@
 #include "data/structure_export.h"
 
+#include "data/export_file_name.h"
+#include "data/replacing_file_writer.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QPromise>
-#include <QSaveFile>
 #include <QThreadPool>
 
-#include <cerrno>
 #include <memory>
 
 namespace sorvane {
@@ -20,16 +22,30 @@ bool isPlainFileName(const QString &name)
         && !name.contains(QChar(0));
 }
 
+// A folder that exists (a link to one counts) and takes new files. A
+// missing one is not created: the documents folder serves instead.
+bool isUsableFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return !folder.isEmpty() && info.isDir() && info.isWritable();
+}
+
 QString exportFolder(const FolderLookup &folders)
 {
-    QString folder = folders(QStandardPaths::DownloadLocation);
-    if (folder.isEmpty())
-        folder = folders(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    const QString downloads = folders(QStandardPaths::DownloadLocation);
+    if (isUsableFolder(downloads))
+        return downloads;
+    const QString documents = folders(QStandardPaths::DocumentsLocation);
+    if (isUsableFolder(documents))
+        return documents;
+    if (downloads.isEmpty() && documents.isEmpty())
         throw ExportError(QStringLiteral("No downloads or documents folder is known."));
-    if (!QDir().mkpath(folder))
-        throw ExportError(QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder)));
-    return folder;
+    QStringList tried;
+    for (const QString &folder : {downloads, documents}) {
+        if (!folder.isEmpty())
+            tried << QDir::toNativeSeparators(folder);
+    }
+    throw ExportError(QStringLiteral("No usable downloads or documents folder: %1").arg(tried.join(u", ")));
 }
 
 // Keeps the characters a file name can carry on every platform.
@@ -55,7 +71,22 @@ QString StructureExport::fileName(const QString &cohortValue, const QString &xAx
     QString cohort = cleaned(cohortValue);
     if (cohort.isEmpty())
         cohort = QStringLiteral("cohorte");
-    return QStringLiteral("Estructura_%1_%2-%3.png").arg(cohort, cleaned(xAxisName), cleaned(yAxisName));
+    QString xAxis = cleaned(xAxisName);
+    QString yAxis = cleaned(yAxisName);
+
+    // The cleaned parts are ASCII, one byte a character. A long name is cut
+    // in the cohort first, so the axes that tell two images apart stay; only
+    // axes too long by themselves are cut too, evenly.
+    constexpr qsizetype kFixed = sizeof("Estructura__-.png") - 1;
+    constexpr qsizetype kMinCohort = 8;
+    const qsizetype room = kMaxExportFileNameBytes - kFixed;
+    if (xAxis.size() + yAxis.size() > room - kMinCohort) {
+        const qsizetype axisRoom = (room - kMinCohort) / 2;
+        xAxis.truncate(axisRoom);
+        yAxis.truncate(axisRoom);
+    }
+    cohort.truncate(room - xAxis.size() - yAxis.size());
+    return QStringLiteral("Estructura_%1_%2-%3.png").arg(cohort, xAxis, yAxis);
 }
 
 QString StructureExport::cleanedNamePart(const QString &text)
@@ -72,34 +103,9 @@ QString StructureExport::deliver(const QByteArray &bytes, const QString &fileNam
 {
     if (!isPlainFileName(fileName))
         throw ExportError(QStringLiteral("\"%1\" is not a plain file name.").arg(fileName));
-    const QString path = QDir::toNativeSeparators(QDir(exportFolder(folders)).filePath(fileName));
+    const QString path = QDir::toNativeSeparators(QDir(exportFolder(folders)).filePath(safeExportFileName(fileName)));
 
-    // QSaveFile writes beside the target and renames over it on commit, after
-    // flushing to disk; until then the old file stays as it was. Unbuffered,
-    // so that a full disk fails the write that meets it with the system's
-    // reason: through a buffer the failure surfaces in commit() as "Unknown
-    // error", or a short write even passes as success.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw ExportError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
-    qint64 written = 0;
-    while (written < bytes.size()) {
-        // A short write is retried; the retry reports why the rest did not fit.
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            throw ExportError(QStringLiteral("Cannot write %1: %2").arg(path, reason));
-        }
-        written += n;
-    }
-    if (!file.commit()) {
-        const int systemError = errno;
-        QString reason = file.errorString();
-        if (reason.isEmpty() || reason == u"Unknown error")
-            reason = qt_error_string(systemError);
-        throw ExportError(QStringLiteral("Cannot write %1: %2").arg(path, reason));
-    }
+    writeFileReplacing(path, bytes);
     return path;
 }
 

@@ -35,7 +35,8 @@ struct DeliveryOutcome
 using FolderLookup = std::function<QString(QStandardPaths::StandardLocation)>;
 
 // Writes the two exports (the structure image, the genotyping priority CSV)
-// into the user's downloads folder, else the documents folder.
+// into the user's downloads folder when it exists and takes files, else the
+// documents folder; a missing folder is never created.
 class StructureExport
 {
 public:
@@ -45,18 +46,22 @@ public:
     // The file name of the structure image: "Estructura_" + cohort + "_" +
     // X axis + "-" + Y axis + ".png", each part keeping only ASCII letters,
     // digits, spaces, "_" and "-", trimmed, with runs of spaces as "_"; a
-    // cohort that cleans to nothing reads "cohorte".
+    // cohort that cleans to nothing reads "cohorte". A name longer than
+    // kMaxExportFileNameBytes is cut in the cohort, and in the axes only when
+    // they alone do not fit.
     static QString fileName(const QString &cohortValue, const QString &xAxisName, const QString &yAxisName);
     // One part of an export's file name cleaned by that rule: only ASCII
     // letters, digits, spaces, "_" and "-" kept, trimmed, runs of spaces as
     // "_". May be empty.
     static QString cleanedNamePart(const QString &text);
 
-    // Writes the bytes unchanged under fileName (a plain name, no folders) and
-    // returns the full path with the platform's separators. An existing file
-    // is replaced atomically once every byte is written and flushed, so a
-    // failed write leaves the old file, or none, never a partial one. Throws
-    // ExportError when no folder is known or the write fails.
+    // Writes the bytes unchanged under fileName (a plain name, no folders,
+    // made safe by safeExportFileName) and returns the full path with the
+    // platform's separators. What has that name is replaced by the new file
+    // once every byte is written and flushed, never written through (see
+    // writeFileReplacing), so a failed write leaves the old file, or none,
+    // never a partial one. Throws ExportError when neither folder can be used or the
+    // write fails.
     static QString deliver(const QByteArray &bytes, const QString &fileName,
                            const FolderLookup &folders = platformFolders());
 

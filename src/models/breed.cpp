@@ -52,7 +52,7 @@ BreedHorse BreedHorse::fromJson(const json::Object &o)
     h.dam = o.optionalText("dam");
     if (const auto career = o.optionalObject("career"))
         h.career = CareerStats::fromJson(*career);
-    h.inbreedingPed = o.optionalNumber("inbreedingPed");
+    h.inbreedingPed = o.optionalFraction("inbreedingPed");
     return h;
 }
 

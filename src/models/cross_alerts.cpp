@@ -16,6 +16,13 @@ QString percent(double fraction)
     return fmt::fixed(fraction * 100, 0);
 }
 
+// A share past 1 comes only from a damaged map; it raises no alert, whose
+// text would read "700%".
+bool atLeast(double share, double threshold)
+{
+    return share >= threshold && share <= 1;
+}
+
 } // namespace
 
 double bsiShare(const CrossResult &cross, bool above)
@@ -45,15 +52,15 @@ std::vector<AlertItem> crossAlerts(const CrossResult &cross, Language language)
 
     if (delta && *delta >= 10)
         add(AlertItem::Kind::deltaHigh, crossTexts::alertDeltaHigh.in(language, fmt::fixed(*delta, 1)));
-    if (sprinter >= 0.5)
+    if (atLeast(sprinter, 0.5))
         add(AlertItem::Kind::sprinter, crossTexts::alertSprinter.in(language, percent(sprinter)));
-    if (hasBsi && bsiShare(cross, true) > 0.5)
+    if (hasBsi && bsiShare(cross, true) > 0.5 && bsiShare(cross, true) <= 1)
         add(AlertItem::Kind::largeBsi, crossTexts::alertLargeBsi.in(language, percent(bsiShare(cross, true))));
-    if (intermedio >= 0.5 && fondista >= 0.25)
+    if (atLeast(intermedio, 0.5) && atLeast(fondista, 0.25))
         add(AlertItem::Kind::middleDistance, crossTexts::alertMiddleDistance.in(language, percent(intermedio)));
     if (!(cross.fibrosis.valueOrZero(u"portador++") > 0) && !(cross.wffs.valueOrZero(u"portador++") > 0))
         add(AlertItem::Kind::noDisease, crossTexts::alertNoDisease.in(language));
-    if (hasBsi && bsiShare(cross, false) >= 0.7)
+    if (hasBsi && atLeast(bsiShare(cross, false), 0.7))
         add(AlertItem::Kind::optimalBsi, crossTexts::alertOptimalBsi.in(language, percent(bsiShare(cross, false))));
     if (delta && *delta >= -8 && *delta <= 0)
         add(AlertItem::Kind::openCross, crossTexts::alertOpenCross.in(language));

@@ -5,11 +5,14 @@
 
 namespace sorvane {
 
-// The layout of the program's CSV exports: fields joined by ";", a ";" inside
-// a value turned into "," (nothing is quoted, so it would split the field;
-// line breaks stay as they are), each line ending in a line feed, the whole
-// file UTF-8 with a byte-order mark so that spreadsheet programs read the
-// accents right.
+// The layout of the program's CSV exports: fields joined by ";", each line
+// ending in a line feed, the whole file UTF-8 with a byte-order mark so that
+// spreadsheet programs read the accents right. A field holding ";", a double
+// quote or a line break is quoted (inner quotes doubled), so a name never
+// splits a row; a field a spreadsheet would run as a formula (one starting
+// with "=", "+", "-", "@", a tab or a carriage return, other than a plain
+// number) is written after an apostrophe, which makes it text. Ordinary
+// fields are written as they are.
 class CsvText
 {
 public:

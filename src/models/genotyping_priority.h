@@ -61,8 +61,8 @@ struct GenotypingPriority
     std::vector<GenotypingPriorityRow> rows; // row objects in file order
 
     // The CSV export: UTF-8 with a byte-order mark, a header of the 13 column
-    // keys, one line per row, fields joined by ";" with every ";" inside a
-    // value turned into ",", each line ending in a line feed, nothing quoted.
+    // keys, one line per row in the layout of CsvText (fields joined by ";",
+    // quoted only when they hold ";", quotes or line breaks).
     QByteArray csv() const;
     // "A_genotipar_" + the breeder with every character other than an ASCII
     // letter, digit, "_" or "-" replaced by "_", + ".csv".

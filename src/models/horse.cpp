@@ -21,8 +21,8 @@ Horse Horse::fromJson(const json::Object &o)
     h.dam = o.optionalText("dam");
     h.mstn = o.optionalText("mstn");
     h.temperament = o.optionalText("temperament");
-    h.inbreeding = o.optionalNumber("inbreeding");
-    h.inbreedingPed = o.optionalNumber("inbreedingPed");
+    h.inbreeding = o.optionalFraction("inbreeding");
+    h.inbreedingPed = o.optionalFraction("inbreedingPed");
     h.bsi = o.optionalNumber("bsi");
     h.coatAlazan = o.optionalText("coatAlazan");
     h.coatZaino = o.optionalText("coatZaino");

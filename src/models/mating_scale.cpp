@@ -96,7 +96,7 @@ QString MatingScale::formatValue(MatingSortKey key, double value)
     case MatingSortKey::intermedio:
     case MatingSortKey::sprinter:
     case MatingSortKey::fondista:
-        return fmt::fixed(value * 100, 0) + u'%';
+        return fmt::percent(value, 0);
     }
     return {};
 }

@@ -31,6 +31,13 @@ bool isExactTie(double value, int decimals)
 
 } // namespace
 
+QString percent(double fraction, int decimals, QStringView sign)
+{
+    if (!(fraction >= 0 && fraction <= 1))
+        return QStringLiteral("—");
+    return fixed(fraction * 100 + 0.0, decimals) + sign.toString(); // -0 reads "0"
+}
+
 QString fixed(double value, int decimals)
 {
     if (std::isnan(value))

@@ -13,6 +13,12 @@ namespace sorvane::fmt {
 // and "-Infinity".
 QString fixed(double value, int decimals);
 
+// A proportion (0 to 1) as a percentage with the given decimals and the sign
+// after it: percent(0.125, 1) → "12.5%". A value outside 0 to 1, or not a
+// number, is no proportion and shows as "—", never as "Infinity%" or
+// "-500.0%".
+QString percent(double fraction, int decimals, QStringView sign = u"%");
+
 // Nearest integer, an exact half away from zero. Values beyond the 64-bit
 // range saturate at its ends; NaN gives 0.
 std::int64_t roundHalfAway(double value);

@@ -62,8 +62,7 @@ const Band &PedigreeFScale::riskBand(QStringView riskLevel)
 
 QString PedigreeFScale::fmtPct(double f)
 {
-    const double p = f * 100;
-    return fmt::fixed(p, p >= 1 ? 1 : 2) + QStringLiteral(" %");
+    return fmt::percent(f, f * 100 >= 1 ? 1 : 2, u" %");
 }
 
 } // namespace sorvane

@@ -45,6 +45,8 @@ struct GraphDraft
     std::int64_t textSize = 0;
     std::optional<QString> format; // text form; none when the key is missing
     bool nSeen = false;
+    bool nGiven = false; // a number; a missing or null n counts as 0
+    std::string nTypeError; // set when n was neither a number nor null
     std::int64_t n = 0;
     ColumnRead id, name, born, sire, dam, flags;
     bool sexSeen = false;
@@ -197,8 +199,14 @@ void readField(std::string_view key, od::value &v, StreamDocument &doc, GraphDra
             skip(v, doc);
         } else {
             d.nSeen = true;
-            if (const auto number = numberOrNone(v, doc))
-                d.n = std::int64_t(std::clamp(std::trunc(*number), -1e15, 1e15));
+            if (takeNull(v, doc))
+                return;
+            if (typeOf(v, doc) != od::json_type::number) {
+                d.nTypeError = expectedMessage(where(key), "a number", v, doc);
+                return;
+            }
+            d.nGiven = true;
+            d.n = std::int64_t(std::clamp(std::trunc(*numberOrNone(v, doc)), -1e15, 1e15));
             // n usually comes first: size the columns once. A node takes at
             // least two characters of text per column, which bounds a damaged n.
             const std::size_t nodes = std::size_t(std::clamp<std::int64_t>(d.n, 0, d.textSize / 2));
@@ -305,9 +313,33 @@ PedigreeGraph PedigreeGraph::fromJson(QByteArray jsonText)
 
     if (d.format != QLatin1StringView(kFormat))
         fail("format " + d.format.value_or(QStringLiteral("null")).toStdString());
+    if (!d.nTypeError.empty())
+        throw DataFormatError(d.nTypeError);
     const std::int64_t n = d.n;
-    if (n == 0)
-        return PedigreeGraph();
+    if (n == 0) {
+        // An empty graph is one without nodes: columns holding nodes while n
+        // says none are a damaged file, not a graph to leave out silently.
+        const std::pair<std::string_view, std::int64_t> columns[] = {
+            {"id", d.id.length},
+            {"name", d.name.length},
+            {"born", d.born.length},
+            {"sire", d.sire.length},
+            {"dam", d.dam.length},
+            {"flags", d.flags.length},
+            {"sex", std::int64_t(d.sex.size())},
+        };
+        const ColumnRead *typed[] = {&d.id, &d.name, &d.born, &d.sire, &d.dam, &d.flags};
+        const auto filled =
+            std::find_if(std::begin(columns), std::end(columns), [](const auto &column) { return column.second != 0; });
+        const bool mistyped = std::any_of(std::begin(typed), std::end(typed),
+                                          [](const ColumnRead *column) { return !column->typeError.empty(); });
+        if (filled == std::end(columns) && !mistyped)
+            return PedigreeGraph();
+        if (!d.nGiven && filled != std::end(columns)) {
+            throw DataFormatError(where("n") + ": missing, but " + std::string(filled->first) + " has "
+                                  + std::to_string(filled->second) + " entries");
+        }
+    }
     checkColumn(d.id, "id", n);
     checkColumn(d.name, "name", n);
     checkColumn(d.born, "born", n);

@@ -133,7 +133,7 @@ TEST_F(HerdPlanTest, CsvListsEveryMareInTheExportLayout)
         planHerd(buildHerdPlanInput(withSemicolon, {&horses[0], &horses[1]}, advisorDefaults(MatingSortKey::cs, 1)));
     const QByteArray expected = "\xEF\xBB\xBF"
                                 "mare;stallion;criterion;value;delta_f;relationship;gate\n"
-                                "Luna;Sol, II;cs;70;1.25;half_sibs;watch\n"
+                                "Luna;\"Sol; II\";cs;70;1.25;half_sibs;watch\n"
                                 "Mora;;;;;;\n";
     EXPECT_EQ(plan.csv(), expected);
     EXPECT_EQ(plan.exportFileName(), u"Plan_de_cruzas_cs.csv");

@@ -1,5 +1,6 @@
 #include "data/asset_cipher.h"
 #include "data/asset_load_exception.h"
+#include "data/data_error.h"
 #include "data/horse_repository.h"
 #include "support/gtest_qt_printers.h"
 #include "support/herd_fixture.h"
@@ -232,8 +233,9 @@ TEST(HorseRepository, PreloadFailuresBecomeAssetLoadExceptions)
         bool sealed;
         QString path;
         std::string underlying;
+        bool rebuildAdvice = false; // only when the build lacks the file
     } cases[] = {
-        {"missing file", "horses.json", {}, true, root + "horses.json", "is not in the bundle"},
+        {"missing file", "horses.json", {}, true, root + "horses.json", "is not in the bundle", true},
         {"truncated container", "careers.json", QByteArray("SVC1abc"), false, root + "careers.json",
          "shorter than its 20-byte header"},
         {"malformed JSON", "crosses.json", "[{", true, root + "*.json", "crosses.json: malformed JSON"},
@@ -262,6 +264,10 @@ TEST(HorseRepository, PreloadFailuresBecomeAssetLoadExceptions)
             EXPECT_EQ(e.assetPath(), c.path) << c.what;
             EXPECT_NE(e.underlyingErrorText().toStdString().find(c.underlying), std::string::npos)
                 << c.what << ": " << e.underlyingErrorText().toStdString();
+            const QStringList lines = e.text().split(u'\n');
+            EXPECT_EQ(lines.value(1), QStringLiteral("Underlying error: ") + e.underlyingErrorText())
+                << c.what << ": what failed first";
+            EXPECT_EQ(e.text().contains(u"then rebuild."), c.rebuildAdvice) << c.what;
         }
     }
 }
@@ -278,25 +284,33 @@ TEST(HorseRepository, AWrongKeyShowsAsAPaddingFailureOfTheFirstFile)
         EXPECT_TRUE(e.assetPath().endsWith(u".json"));
         EXPECT_FALSE(e.assetPath().contains(u'*'));
         EXPECT_NE(e.underlyingErrorText().indexOf(u"invalid or corrupted padding"), -1);
+        EXPECT_TRUE(e.text().contains(u"then rebuild.")) << "a build without its flavour's key is told how to rebuild";
     }
 }
 
-TEST(AssetLoadException, TextNamesTheFileTheRemedyAndTheCause)
+TEST(AssetLoadException, TextNamesTheFileAndTheCauseThenTheRemedyWhereItFits)
 {
-    const AssetLoadException e(QStringLiteral("data/Sorvane/assets/horses.json"),
-                               std::make_exception_ptr(std::runtime_error("disk on fire")));
-    const QStringList lines = e.text().split(u'\n');
-    ASSERT_EQ(lines.size(), 9);
+    const AssetLoadException missing(
+        QStringLiteral("data/Sorvane/assets/horses.json"),
+        std::make_exception_ptr(MissingAssetError("asset \"data/Sorvane/assets/horses.json\" is not in the bundle")));
+    const QStringList lines = missing.text().split(u'\n');
+    ASSERT_EQ(lines.size(), 8);
     EXPECT_EQ(lines[0], u"Could not load \"data/Sorvane/assets/horses.json\".");
-    EXPECT_EQ(lines[1], u"");
-    EXPECT_EQ(lines[2], u"This build has no breeder data bundled, or was built without its");
-    EXPECT_NE(lines[3].indexOf(u"build_settings.env"), -1);
-    EXPECT_TRUE(lines[4].startsWith(u"    cmake --preset default -D SORVANE_FLAVOUR="));
-    EXPECT_EQ(lines[5], u"    cmake --build --preset default");
-    EXPECT_EQ(lines[6], u"then rebuild.");
-    EXPECT_EQ(lines[7], u"");
-    EXPECT_EQ(lines[8], u"Underlying error: disk on fire");
-    EXPECT_EQ(QString::fromUtf8(e.what()), e.text());
+    EXPECT_EQ(lines[1], u"Underlying error: asset \"data/Sorvane/assets/horses.json\" is not in the bundle");
+    EXPECT_EQ(lines[2], u"");
+    EXPECT_EQ(lines[3], u"This build has no breeder data bundled, or was built without its");
+    EXPECT_NE(lines[4].indexOf(u"build_settings.env"), -1);
+    EXPECT_TRUE(lines[5].startsWith(u"    cmake --preset default -D SORVANE_FLAVOUR="));
+    EXPECT_EQ(lines[6], u"    cmake --build --preset default");
+    EXPECT_EQ(lines[7], u"then rebuild.");
+    EXPECT_EQ(QString::fromUtf8(missing.what()), missing.text());
+
+    const AssetLoadException malformed(
+        QStringLiteral("data/Sorvane/assets/*.json"),
+        std::make_exception_ptr(DataFormatError("horses.json[12].birthYear: expected an integer, got 1999.5")));
+    EXPECT_EQ(malformed.text(),
+              u"Could not load \"data/Sorvane/assets/*.json\".\n"
+              u"Underlying error: horses.json[12].birthYear: expected an integer, got 1999.5");
 }
 
 } // namespace

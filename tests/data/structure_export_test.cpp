@@ -1,3 +1,4 @@
+#include "data/export_file_name.h"
 #include "data/structure_export.h"
 #include "support/error_capture.h"
 #include "support/gtest_qt_printers.h"
@@ -13,9 +14,11 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 
 namespace sorvane {
 namespace {
@@ -83,6 +86,8 @@ TEST(StructureExport, WritesIntoDownloadsElseDocuments)
     QTemporaryDir home;
     const QString downloads = home.filePath(QStringLiteral("Downloads"));
     const QString documents = home.filePath(QStringLiteral("Documents"));
+    QDir().mkdir(downloads);
+    QDir().mkdir(documents);
 
     const QString first =
         StructureExport::deliver("png bytes", QStringLiteral("Estructura_x.png"), folders(downloads, documents));
@@ -97,6 +102,57 @@ TEST(StructureExport, WritesIntoDownloadsElseDocuments)
 
     EXPECT_EQ(test::errorOf([&] { StructureExport::deliver("x", QStringLiteral("a.csv"), folders({}, {})); }),
               "No downloads or documents folder is known.");
+}
+
+// The downloads folder serves when it exists and takes files; else the
+// documents folder; no folder is ever created.
+TEST(StructureExport, AMissingOrBrokenDownloadsFolderFallsBackToDocuments)
+{
+    enum Downloads { missing, danglingLink, plainFile, linkToFolder };
+    const struct
+    {
+        Downloads downloads;
+        bool documentsExist;
+        const char *landsIn; // "Downloads", "Documents" or "" for an error
+    } cases[] = {
+        {missing, true, "Documents"},   {danglingLink, true, "Documents"},
+        {plainFile, true, "Documents"}, {linkToFolder, true, "Downloads"},
+        {missing, false, ""},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir home;
+        const QString downloads = home.filePath(QStringLiteral("Downloads"));
+        const QString documents = home.filePath(QStringLiteral("Documents"));
+        if (c.documentsExist)
+            QDir().mkdir(documents);
+        if (c.downloads == danglingLink)
+            QFile::link(home.filePath(QStringLiteral("gone")), downloads);
+        if (c.downloads == plainFile) {
+            QFile file(downloads);
+            file.open(QIODevice::WriteOnly);
+        }
+        if (c.downloads == linkToFolder) {
+            QDir().mkdir(home.filePath(QStringLiteral("elsewhere")));
+            QFile::link(home.filePath(QStringLiteral("elsewhere")), downloads);
+        }
+        const QStringList before = QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        QString path;
+        const std::string error = test::errorOf(
+            [&] { path = StructureExport::deliver("x", QStringLiteral("a.csv"), folders(downloads, documents)); });
+        const std::string context = "case " + std::to_string(&c - cases);
+        if (*c.landsIn) {
+            EXPECT_EQ(error, "<no error>") << context;
+            EXPECT_EQ(path, QDir::toNativeSeparators(home.filePath(QString::fromUtf8(c.landsIn) + "/a.csv")))
+                << context;
+        } else {
+            EXPECT_EQ(error,
+                      "No usable downloads or documents folder: " + QDir::toNativeSeparators(downloads).toStdString()
+                          + ", " + QDir::toNativeSeparators(documents).toStdString())
+                << context;
+        }
+        EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before)
+            << context << ": no folder is created";
+    }
 }
 
 TEST(StructureExport, ASecondDeliveryReplacesTheFirst)
@@ -121,11 +177,78 @@ TEST(StructureExport, AFolderThatRefusesWritesReportsAndLeavesNoPartialFile)
         const std::string error = test::errorOf([&] {
             StructureExport::deliver(QByteArray(1 << 20, 'n'), QStringLiteral("list.csv"), folders(home.path(), {}));
         });
-        EXPECT_TRUE(error.starts_with("Cannot write " + path.toStdString() + ": ")) << error;
+        EXPECT_EQ(error,
+                  "No usable downloads or documents folder: " + QDir::toNativeSeparators(home.path()).toStdString())
+            << "a downloads folder that takes no files is not used";
     }
     EXPECT_EQ(contentOf(path), "old content") << "the old file is untouched";
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("list.csv")})
         << "no temporary or partial file is left";
+}
+
+// What already has the target's name is replaced by the new regular file,
+// never followed or written through, or refused with the reason; nothing else
+// in the folder changes.
+TEST(StructureExport, WhatHasTheTargetsNameIsReplacedOrRefusedNeverFollowed)
+{
+    enum class Expect { replaced, refused };
+    struct Case
+    {
+        const char *what;
+        std::function<void(const QString &target, const QString &elsewhere)> make;
+        Expect expect;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"a link to another file",
+         [](const QString &target, const QString &elsewhere) { QFile::link(elsewhere, target); }, Expect::replaced, ""},
+        {"a dangling link",
+         [](const QString &target, const QString &) { QFile::link(QStringLiteral("/nonexistent/x"), target); },
+         Expect::replaced, ""},
+        {"a named pipe",
+         [](const QString &target, const QString &) { ::mkfifo(QFile::encodeName(target).constData(), 0644); },
+         Expect::replaced, ""},
+        {"a folder", [](const QString &target, const QString &) { QDir().mkdir(target); }, Expect::refused,
+         "a folder has that name"},
+        {"a read-only file",
+         [](const QString &target, const QString &) {
+             QFile file(target);
+             file.open(QIODevice::WriteOnly);
+             file.write("kept");
+             file.close();
+             QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+         },
+         Expect::refused, "the existing file is read-only"},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir home, other;
+        const QString elsewhere = other.filePath(QStringLiteral("precious.png"));
+        {
+            QFile file(elsewhere);
+            file.open(QIODevice::WriteOnly);
+            file.write("precious");
+        }
+        const QString target = QDir::toNativeSeparators(home.filePath(QStringLiteral("Estructura_x.png")));
+        c.make(target, elsewhere);
+        const std::string error = test::errorOf([&] {
+            StructureExport::deliver("new image", QStringLiteral("Estructura_x.png"), folders(home.path(), {}));
+        });
+        EXPECT_EQ(contentOf(elsewhere), "precious") << c.what << ": the file a link points to is never written";
+        const QFileInfo written(target);
+        if (c.expect == Expect::replaced) {
+            EXPECT_EQ(error, "<no error>") << c.what;
+            EXPECT_TRUE(written.isFile() && !written.isSymLink()) << c.what << ": a regular file now has the name";
+            EXPECT_EQ(contentOf(target), "new image") << c.what;
+        } else {
+            EXPECT_EQ(error, "Cannot write " + target.toStdString() + ": " + c.reason) << c.what;
+            if (written.isFile()) {
+                EXPECT_EQ(contentOf(target), "kept") << c.what;
+            }
+        }
+        EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+                  QStringList{QStringLiteral("Estructura_x.png")})
+            << c.what << ": no temporary file is left";
+    }
 }
 
 // A disk that fills up while writing. The process may write files of at most
@@ -188,6 +311,62 @@ TEST(StructureExport, OnlyPlainFileNames)
             << name.toStdString();
     }
     EXPECT_TRUE(QDir(home.path()).isEmpty());
+}
+
+// Long cohort and axis names must not make a name no file system takes: the
+// cohort is cut first, so the axes that tell two images apart stay.
+TEST(StructureExport, LongNamesAreCutKeepingTheAxes)
+{
+    const QString longCohort(500, u'C');
+    const QString name = StructureExport::fileName(longCohort, QStringLiteral("PC1"), QStringLiteral("PC2"));
+    EXPECT_LE(name.toUtf8().size(), kMaxExportFileNameBytes);
+    EXPECT_TRUE(name.startsWith(u"Estructura_CCCCCCCC")) << name.toStdString();
+    EXPECT_TRUE(name.endsWith(u"_PC1-PC2.png")) << name.toStdString();
+
+    const QString longAxes = StructureExport::fileName(longCohort, QString(300, u'X'), QString(300, u'Y'));
+    EXPECT_LE(longAxes.toUtf8().size(), kMaxExportFileNameBytes);
+    EXPECT_TRUE(longAxes.contains(u"_XXXX") && longAxes.contains(u"-YYYY") && longAxes.endsWith(u".png"))
+        << longAxes.toStdString();
+    EXPECT_TRUE(longAxes.startsWith(u"Estructura_CCCCCCCC")) << "some of the cohort stays: " << longAxes.toStdString();
+}
+
+TEST(StructureExport, FileNamesFollowTheRulesOfEverySystem)
+{
+    const struct
+    {
+        QString name;
+        QString safe;
+    } cases[] = {
+        {QStringLiteral("Estructura_a_PC1-PC2.png"), QStringLiteral("Estructura_a_PC1-PC2.png")},
+        {QStringLiteral("CON.csv"), QStringLiteral("_CON.csv")},
+        {QStringLiteral("nul"), QStringLiteral("_nul")},
+        {QStringLiteral("Com1.tar.gz"), QStringLiteral("_Com1.tar.gz")},
+        {QStringLiteral("lpt9 .pdf"), QStringLiteral("_lpt9 .pdf")},
+        {QStringLiteral("CONSOLA.csv"), QStringLiteral("CONSOLA.csv")},
+        {QStringLiteral("trailing. . "), QStringLiteral("trailing")},
+        {QStringLiteral("a:b?c*<d>|\"e\x01.csv"), QStringLiteral("a_b_c__d___e_.csv")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(safeExportFileName(c.name), c.safe) << c.name.toStdString();
+
+    for (const QString &longName :
+         {QString(300, u'ñ') + QStringLiteral(".csv"),
+          QString::fromUtf8(QByteArray("\xF0\x9F\x90\x8E").repeated(100)) + QStringLiteral(".pdf")}) {
+        const QString safe = safeExportFileName(longName);
+        EXPECT_LE(safe.toUtf8().size(), kMaxExportFileNameBytes);
+        EXPECT_GT(safe.toUtf8().size(), kMaxExportFileNameBytes - 4) << "cut, not emptied";
+        EXPECT_EQ(safe.right(4), longName.right(4)) << "the extension stays";
+        EXPECT_EQ(QString::fromUtf8(safe.toUtf8()), safe) << "no half character is left";
+    }
+}
+
+TEST(StructureExport, ALongNameIsWrittenUnderItsShortenedForm)
+{
+    QTemporaryDir home;
+    const QString name = QString(600, u'x') + QStringLiteral(".png");
+    const QString path = StructureExport::deliver("png", name, folders(home.path(), {}));
+    EXPECT_EQ(contentOf(path), "png");
+    EXPECT_EQ(path, QDir::toNativeSeparators(home.filePath(safeExportFileName(name))));
 }
 
 TEST(StructureExport, InTheBackgroundTheOutcomeCarriesPathOrError)

@@ -49,5 +49,33 @@ TEST(SyntaxErrorPlace, EveryReaderSaysLineAndColumn)
         EXPECT_EQ(errorOf(c.read), c.message) << c.what;
 }
 
+// A mark or a control character the eye cannot see must be named, and a NUL
+// must not end the message early, in the tree reader (horses.json) and the
+// stream reader (crosses.json) alike.
+TEST(SyntaxErrorPlace, InvisibleCharactersAreNamedNotHidden)
+{
+    const std::string bom = ": starts with a byte-order mark (bytes EF BB BF); save it as UTF-8 without one";
+    const struct
+    {
+        const char *what;
+        std::function<void()> read;
+        std::string message;
+    } cases[] = {
+        {"a byte-order mark before horses.json", [] { readHorses("\xEF\xBB\xBF[]"); }, "horses.json" + bom},
+        {"a byte-order mark before crosses.json", [] { readCrosses("\xEF\xBB\xBF[]"); }, "crosses.json" + bom},
+        {"a NUL in a text where a year belongs",
+         [] { readHorses(R"([{"id":"a","name":"R","sex":"M","birthYear":"19\u0000 99 and more"}])"); },
+         "horses.json[0].birthYear: expected an integer, got text \"19\\u0000 99 and more\""},
+        {"a NUL in a text where a score belongs",
+         [] { readCrosses(R"([{"stallion":"S","mare":"M","score":"7\u0000x\u001f"}])"); },
+         "crosses.json[0].score: expected a number, got text \"7\\u0000x\\u001F\""},
+        {"a byte-order mark inside a text",
+         [] { readHorses(R"([{"id":"a","name":"R","sex":"M","birthYear":"\ufeff1999"}])"); },
+         "horses.json[0].birthYear: expected an integer, got text \"\\uFEFF1999\""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(errorOf(c.read), c.message) << c.what;
+}
+
 } // namespace
 } // namespace sorvane

@@ -50,6 +50,9 @@ TEST(CrossAlerts, EachTestPassesFromItsBoundary)
         // Keys that are not whole classes count for neither share.
         {R"(,"bsi":{"distribution":{"x":0.9,"3.5":0.9,"9":0.1}})", {}},
         {R"(,"bsi":{"distribution":{"2":null,"3":0.8}})", {Kind::optimalBsi}},
+        // A share past 1 is a damaged map: no alert reads "700%".
+        {R"(,"mstn":{"sprinter":7,"intermedio":1e308,"fondista":0.5})", {}},
+        {R"(,"bsi":{"distribution":{"4":0.9,"5":0.9}})", {}},
         // The red tests come first, in their order, then the green ones.
         {R"(,"inbreedingDelta":12,"mstn":{"sprinter":0.5,"intermedio":0.5,"fondista":0.25},
             "bsi":{"distribution":{"5":1}})",

@@ -60,8 +60,8 @@ TEST(GenotypingPriority, CsvText)
         "\xEF\xBB\xBF"
         "rank;name;sex;born;horse_uid;n_progeny_pheno;rank_a;n_recent_foals;rank_c;priority_score;n_progeny_tc;"
         "n_progeny;last_foal\n"
-        "1;Luna, II;F;2010;u1;3;2;1;4;3.0;0;7;2022\n"
-        ";Dos\nl\xC3\xADneas;;;;;;;;2.5;;;\n";
+        "1;\"Luna; II\";F;2010;u1;3;2;1;4;3.0;0;7;2022\n"
+        ";\"Dos\nl\xC3\xADneas\";;;;;;;;2.5;;;\n";
     EXPECT_EQ(p.csv(), expected);
     EXPECT_EQ(GenotypingPriority().csv().count('\n'), 1) << "the header alone";
 }

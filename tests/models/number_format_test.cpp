@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace sorvane {
@@ -89,6 +90,24 @@ TEST(NumberFormat, SoundForEveryDouble)
               QStringLiteral("-9") + thin + QStringLiteral("223") + thin + QStringLiteral("372") + thin
                   + QStringLiteral("036") + thin + QStringLiteral("854") + thin + QStringLiteral("775") + thin
                   + QStringLiteral("808"));
+}
+
+// Only a proportion has a percentage; a damaged value must not read as one.
+TEST(NumberFormat, PercentOfAProportionElseADash)
+{
+    const struct
+    {
+        double fraction;
+        int decimals;
+        const char16_t *text;
+    } cases[] = {
+        {0.125, 1, u"12.5%"}, {0, 0, u"0%"},           {1, 1, u"100.0%"},
+        {-5, 1, u"—"},        {1e308, 1, u"—"},        {1.0000001, 0, u"—"},
+        {-0.0, 0, u"0%"},     {std::nan(""), 1, u"—"}, {-std::numeric_limits<double>::infinity(), 1, u"—"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(fmt::percent(c.fraction, c.decimals), QStringView(c.text)) << c.fraction;
+    EXPECT_EQ(fmt::percent(0.0625, 2, u" %"), u"6.25 %");
 }
 
 TEST(NumberFormat, GroupsIntegersWithThinSpaces)

@@ -140,16 +140,43 @@ TEST(PedigreeGraphReading, AMalformedTokenAnywhereNamesItsPlace)
         EXPECT_EQ(readError(graphJson(c.changes)), c.message) << c.what;
 }
 
-TEST(PedigreeGraphReading, NoNodeCountGivesTheEmptyGraph)
+TEST(PedigreeGraphReading, NoNodesGiveTheEmptyGraph)
 {
-    for (const QString &n : {QString(), QStringLiteral("0"), QStringLiteral("\"3\""), QStringLiteral("0.9")}) {
-        // With n 0 nothing else is read, so even broken arrays pass.
-        const PedigreeGraph g = PedigreeGraph::fromJson(graphJson({{"n", n}, {"sire", "7"}}));
+    const QMap<QString, QString> noColumns = {{"id", ""},  {"name", ""},  {"born", ""}, {"sire", ""},
+                                              {"dam", ""}, {"flags", ""}, {"sex", ""}};
+    for (const QString &n : {QString(), QStringLiteral("null"), QStringLiteral("0"), QStringLiteral("0.9")}) {
+        QMap<QString, QString> changes = noColumns;
+        changes.insert("n", n);
+        const PedigreeGraph g = PedigreeGraph::fromJson(graphJson(changes));
         EXPECT_EQ(g.n(), 0) << n.toStdString();
         EXPECT_TRUE(g.roster().empty());
         EXPECT_FALSE(g.backboneBuild());
     }
     EXPECT_EQ(PedigreeGraph::fromJson(graphJson({{"n", "3.7"}})).n(), 3) << "n is truncated";
+}
+
+// Columns that hold nodes while n is no count, or 0, are a damaged file:
+// without the check the graph would load as empty and its screens vanish.
+TEST(PedigreeGraphReading, ANodeCountThatDisagreesWithTheColumnsIsAFormatError)
+{
+    const struct
+    {
+        QMap<QString, QString> changes;
+        std::string message;
+    } cases[] = {
+        {{{"n", ""}}, "pedigree_graph.json.n: missing, but id has 3 entries"},
+        {{{"n", "null"}}, "pedigree_graph.json.n: missing, but id has 3 entries"},
+        {{{"n", "null"}, {"id", ""}, {"name", ""}, {"born", ""}, {"sire", ""}, {"dam", ""}, {"flags", ""}},
+         "pedigree_graph.json.n: missing, but sex has 3 entries"},
+        {{{"n", R"("3")"}}, "pedigree_graph.json.n: expected a number, got text \"3\""},
+        {{{"n", "[3]"}}, "pedigree_graph.json.n: expected a number, got an array"},
+        {{{"n", "0"}}, "pedigree_graph.json: id has 3 != 0"},
+        {{{"n", "0.9"}, {"id", "[]"}}, "pedigree_graph.json: name has 3 != 0"},
+        {{{"n", "0"}, {"id", "[]"}, {"name", "7"}}, "pedigree_graph.json.name: expected an array, got 7"},
+        {{{"n", "-2"}}, "pedigree_graph.json: id has 3 != -2"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(readError(graphJson(c.changes)), c.message) << graphJson(c.changes).toStdString();
 }
 
 TEST(PedigreeGraphReading, ConvertsEachColumnLeniently)

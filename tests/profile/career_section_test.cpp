@@ -241,6 +241,7 @@ TEST(CareerSection, AgeAndConsistencyBands)
         {7, "Normal", 0xFFFFB74D, 0.6999, "70%", "Medium", 0xFFFFB74D},
         {8, "Late", 0xFFEF5350, 0.39, "39%", "Low", 0xFFEF5350},
         {3, "Early", 0xFF66BB6A, 0.0, "0%", "Low", 0xFFEF5350},
+        {3, "Early", 0xFF66BB6A, -5, "—", "Low", 0xFFEF5350}, // no proportion: not "-500%"
     };
     ui.locale.setLanguage(Language::en);
     for (const auto &c : cases) {

@@ -343,7 +343,7 @@ TEST(StructureScreen, TheExportDrawsEveryAnimalOfTheVisibleLevelsAtRest)
 TEST(StructureScreen, ExportWritesThePictureAndSaysWhereWhileTheButtonIsBusy)
 {
     QTemporaryDir downloads;
-    ScreenFixture f(test::kStructureJson, test::downloadsOnly(downloads.filePath(QStringLiteral("new/folder"))));
+    ScreenFixture f(test::kStructureJson, test::downloadsOnly(downloads.path()));
     f.ui.locale.setLanguage(Language::en);
     auto *button = f.screen.findChild<BusyToolButton *>(QStringLiteral("saveImageButton"));
     QSignalSpy finished(&f.screen, &StructureScreen::exportFinished);
@@ -357,9 +357,8 @@ TEST(StructureScreen, ExportWritesThePictureAndSaysWhereWhileTheButtonIsBusy)
     EXPECT_TRUE(finished.at(0).at(0).toBool());
     EXPECT_FALSE(button->isBusy());
     EXPECT_TRUE(button->isEnabled());
-    const QString path =
-        QDir::toNativeSeparators(QDir(downloads.filePath(QStringLiteral("new/folder")))
-                                     .filePath(QStringLiteral("Estructura_Polo_2024_all_PC1-PC2.png")));
+    const QString path = QDir::toNativeSeparators(
+        QDir(downloads.path()).filePath(QStringLiteral("Estructura_Polo_2024_all_PC1-PC2.png")));
     ASSERT_EQ(f.ui.navigator.messages, QStringList{QStringLiteral("Image saved to ") + path});
     const QImage image(path, "PNG");
     EXPECT_EQ(image.size(), QSize(1600, 1200));
@@ -369,7 +368,7 @@ TEST(StructureScreen, ExportWritesThePictureAndSaysWhereWhileTheButtonIsBusy)
     f.screen.exportImage();
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_EQ(f.ui.navigator.messages.last(), QStringLiteral("Imagen guardada en ") + path);
-    EXPECT_EQ(QDir(downloads.filePath(QStringLiteral("new/folder"))).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(QDir(downloads.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST(StructureScreen, AFailedExportSaysWhyLeavesNoFileAndTheScreenUsable)

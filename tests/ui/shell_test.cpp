@@ -145,6 +145,8 @@ TEST(Startup, ShowsTheLoadErrorInTheWindow)
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->text().startsWith(u"Could not load \"data/Sorvane/assets/*.json\"."));
     EXPECT_TRUE(text->text().contains(u"Underlying error: crosses.json: malformed JSON"));
+    EXPECT_FALSE(text->text().contains(u"no breeder data bundled"))
+        << "the advice to rebuild fits a build without data, not a damaged file";
 }
 
 } // namespace

@@ -107,6 +107,5 @@ inline constexpr Text maxRiderHcp{u"HCP máx. jugador %1", u"Max rider HCP %1"};
 inline constexpr Text pedigreeInbreeding{u"CONSANGUINIDAD POR PEDIGRÍ", u"PEDIGREE INBREEDING"};
 inline constexpr Text expectedFoalF{u"Pedigrí (F) esperada del potrillo", u"Expected foal pedigree (F)"};
 // %1 the value with one decimal.
-inline constexpr Text expectedFPercent = Text::same(u"%1%");
 
 } // namespace sorvane::texts::pedigree

@@ -115,8 +115,7 @@ QWidget *inbreedingCard(AppContext &context, const PedigreeCross &cross, QWidget
     row->setContentsMargins(18, 14, 18, 14);
     row->setSpacing(16);
     QLabel *value =
-        ui::coloredLabel(env, texts::pedigree::expectedFPercent.in(Language::en, fmt::fixed(cross.expectedF * 100, 1)),
-                         typography::Role::display, band.color, card);
+        ui::coloredLabel(env, fmt::percent(cross.expectedF, 1), typography::Role::display, band.color, card);
     value->setObjectName(QStringLiteral("expectedF"));
     row->addWidget(value);
     auto *texts = new QVBoxLayout;

@@ -300,8 +300,8 @@ QWidget *CareerSection::ages(QWidget *parent)
     }
     if (m_career.careerConsistency) {
         const Band band = CareerScale::consistency(*m_career.careerConsistency);
-        figure("consistency", texts::herd::consistency, {}, fmt::fixed(*m_career.careerConsistency * 100, 0) + u'%',
-               band.label, band.color);
+        figure("consistency", texts::herd::consistency, {}, fmt::percent(*m_career.careerConsistency, 0), band.label,
+               band.color);
     }
     return w;
 }

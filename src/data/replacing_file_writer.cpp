@@ -1,0 +1,112 @@
+#include "data/replacing_file_writer.h"
+
+#include "data/structure_export.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace sorvane {
+
+namespace {
+
+std::filesystem::path fsPath(const QString &path)
+{
+    return std::filesystem::path(QDir::toNativeSeparators(path).toStdU16String());
+}
+
+[[noreturn]] void refuse(const QString &path, const QString &reason)
+{
+    throw ExportError(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+// Refuses what must not be replaced: a folder (the rename could not replace
+// it anyway) and a file its owner made read-only. A link is looked at itself,
+// never at what it points to.
+void checkTarget(const QString &path)
+{
+    const QFileInfo target(path);
+    if (target.isSymLink())
+        return;
+    if (target.isDir())
+        refuse(path, QStringLiteral("a folder has that name"));
+    if (target.isFile() && !(target.permissions() & QFileDevice::WriteOwner))
+        refuse(path, QStringLiteral("the existing file is read-only"));
+}
+
+// A new file beside the target, created only if no file of its name exists
+// (so never through a link), with the permissions a new file gets.
+QString createTemporary(const QString &path, QFile &file)
+{
+    const QFileInfo target(path);
+    const QString stem = target.dir().filePath(u'.' + target.fileName());
+    for (int attempt = 0;; ++attempt) {
+        const QString candidate = stem
+            + QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate() & 0xffffff, 6, 16, QChar(u'0'));
+        file.setFileName(candidate);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return candidate;
+        if (!QFileInfo::exists(candidate) || attempt >= 16)
+            refuse(path, file.errorString());
+    }
+}
+
+bool syncToDisk(QFile &file)
+{
+#ifdef Q_OS_WIN
+    return ::_commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+} // namespace
+
+void writeFileReplacing(const QString &path, const QByteArray &bytes)
+{
+    checkTarget(path);
+    QFile file;
+    const QString temporary = createTemporary(path, file);
+    const auto fail = [&](const QString &reason) {
+        file.close();
+        QFile::remove(temporary);
+        refuse(path, reason);
+    };
+
+    // Unbuffered, so that a full disk fails the write that meets it with the
+    // system's reason. A short write is retried; the retry reports why the
+    // rest did not fit.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            fail(file.errorString());
+        written += n;
+    }
+    if (!syncToDisk(file))
+        fail(qt_error_string(errno));
+    const QFileInfo old(path);
+    if (old.isFile() && !old.isSymLink())
+        file.setPermissions(old.permissions());
+    file.close();
+
+    // rename() replaces the name itself: a link or a special file there is
+    // replaced by the new regular file.
+    std::error_code error;
+    std::filesystem::rename(fsPath(temporary), fsPath(path), error);
+    if (error)
+        fail(QString::fromStdString(error.message()));
+}
+
+} // namespace sorvane
