@@ -251,10 +251,11 @@ void MatingAdvisorScreen::setSortKey(MatingSortKey key)
         m_sort->setCurrentIndex(int(key)); // comes back here through the signal
         return;
     }
-    showSortHelp();
     if (key == m_sortKey)
         return;
     m_sortKey = key;
+    // The help icon follows the key just chosen, so it is shown after the key is taken.
+    showSortHelp();
     refreshList();
 }
 
