@@ -3,12 +3,17 @@
 #include "controls/badges.h"
 #include "controls/chips.h"
 #include "controls/close_relative.h"
+#include "controls/flow_layout.h"
+#include "controls/selectors.h"
 #include "controls/sort_button.h"
 #include "data/data_file_readers.h"
 #include "l10n/search_text.h"
+#include "l10n/texts/genomic_crosses_texts.h"
+#include "l10n/texts/herd_plan_texts.h"
 #include "models/cross_result.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
+#include "theme/typography.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -21,6 +26,8 @@
 
 namespace sorvane {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 QStringList shownLabels(const AnimalListModel &model)
 {
@@ -149,6 +156,38 @@ TEST(ConfidenceChip, TextFollowsTheGenotypeSource)
     EXPECT_EQ(text("luna"), u"Solo PCR (MSTN)");
     EXPECT_EQ(text("other"), u"Solo pedigrí");
     EXPECT_EQ(ConfidenceChip(ui.context.env(), ui.navigator, nullptr).text(), u"Solo pedigrí");
+}
+
+TEST(ToggleChip, HoldsItsCheckMarkAndWholeTextWhenSwitchedOnInEveryLanguageAndScale)
+{
+    test::UiFixture ui;
+    for (const Language language : {Language::es, Language::en}) {
+        for (const double scale : {1.0, 1.3}) {
+            ui.locale.setLanguage(language);
+            ui.textScale.setValue(scale);
+            QWidget row;
+            auto *flow = new FlowLayout(&row, 8);
+            auto *prior = new ToggleChip(ui.context.env(), texts::genomicCrosses::onlyWithPriorFoals, &row);
+            auto *mares = new ToggleChip(ui.context.env(), QString(), &row);
+            mares->setText(texts::herdPlan::maresSelected.in(language, u"250"_s, u"250"_s));
+            flow->addWidget(prior);
+            flow->addWidget(mares);
+            row.resize(900, 200);
+            row.show();
+            test::processEvents();
+            for (ToggleChip *chip : {prior, mares}) {
+                chip->setChecked(true);
+                test::processEvents();
+                // The check mark and the text as the chip paints them, with its paddings.
+                const QFontMetricsF fm(typography::font(12.5, QFont::DemiBold, scale));
+                const double needed = 14 + fm.height() + fm.horizontalAdvance(chip->text()) + 12;
+                EXPECT_GE(chip->width(), needed) << chip->text().toStdString() << " at " << scale;
+                chip->setChecked(false);
+                test::processEvents();
+                EXPECT_EQ(chip->width(), chip->sizeHint().width()) << "switched off it gives the room back";
+            }
+        }
+    }
 }
 
 TEST(SortButton, ChecksTheCurrentModeAndReportsEveryChoice)
