@@ -522,7 +522,7 @@ void HerdPlanScreen::retranslate()
 void HerdPlanScreen::updateExportButton()
 {
     const Language language = m_context.locale.language();
-    m_exportButton->setEnabled(!m_exporting && !m_planning && !m_model->plan().rows.empty());
+    ui::setEnabledKeepingFocus(m_exportButton, !m_exporting && !m_planning && !m_model->plan().rows.empty());
     m_exportButton->setText((m_exporting ? texts::priority::exporting : texts::priority::exportCsv).in(language));
     m_exportButton->setIcon(makeIcon(Icon::download, color::qt(m_exporting ? color::muted : color::onSurface), 18));
 }
