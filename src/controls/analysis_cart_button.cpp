@@ -59,7 +59,7 @@ void AnalysisCartButton::paintEvent(QPaintEvent *event)
 
 void AnalysisCartButton::openSheet()
 {
-    m_navigator.showSheet(new BottomSheet(new AnalysisCartSheet(m_env, m_cart), true));
+    m_navigator.showSheet(new BottomSheet(new AnalysisCartSheet(m_env, m_cart, m_navigator), true));
 }
 
 } // namespace sorvane

@@ -1,5 +1,6 @@
 #include "controls/analysis_cart_sheet.h"
 
+#include "app/navigator.h"
 #include "controls/ui_helpers.h"
 #include "l10n/texts/access_texts.h"
 #include "l10n/texts/controls_texts.h"
@@ -7,7 +8,9 @@
 #include "theme/colors.h"
 #include "theme/icons.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,10 +18,18 @@
 
 namespace sorvane {
 
-AnalysisCartSheet::AnalysisCartSheet(const UiEnvironment &env, AnalysisCartService &cart, QWidget *parent)
+bool openWithSystem(const QUrl &link)
+{
+    return QDesktopServices::openUrl(link);
+}
+
+AnalysisCartSheet::AnalysisCartSheet(const UiEnvironment &env, AnalysisCartService &cart, Navigator &navigator,
+                                     LinkOpener openLink, QWidget *parent)
     : QWidget(parent)
     , m_env(env)
     , m_cart(cart)
+    , m_navigator(navigator)
+    , m_openLink(std::move(openLink))
 {
     setObjectName(QStringLiteral("analysisCartSheet"));
     m_layout = new QVBoxLayout(this);
@@ -91,9 +102,12 @@ void AnalysisCartSheet::rebuild()
 void AnalysisCartSheet::share()
 {
     const QUrl link = m_cart.shareUrl();
-    // Without a mail program the list only reaches the diagnostic output; the cart stays as it is.
-    if (!QDesktopServices::openUrl(link))
-        qWarning().noquote() << "Failed to launch" << link.toString(QUrl::FullyEncoded);
+    if (m_openLink(link))
+        return;
+    // Without a mail program the list is not lost: it goes to the clipboard, and the breeder is told so.
+    qWarning().noquote() << "Failed to launch" << link.toString(QUrl::FullyEncoded);
+    QGuiApplication::clipboard()->setText(m_cart.buildShareText());
+    m_navigator.showMessage(texts::controls::cartNoMailProgram.in(m_env.language()));
 }
 
 } // namespace sorvane

@@ -133,6 +133,19 @@ int BottomSheet::naturalHeight() const
     return qMin(kHandleHeight + contentHeight + 2, maximumHeight());
 }
 
+int BottomSheet::openHeight() const
+{
+    const int natural = naturalHeight();
+    return m_openFraction ? qMin(natural, int(height() * *m_openFraction)) : natural;
+}
+
+void BottomSheet::setHeightFractions(double openFraction, double maxFraction)
+{
+    m_openFraction = openFraction;
+    m_maxFraction = maxFraction;
+    layoutPanel();
+}
+
 int BottomSheet::panelHeight() const
 {
     return m_panel->height();
@@ -142,7 +155,7 @@ void BottomSheet::dragTo(int height)
 {
     if (!m_draggable)
         return;
-    m_dragHeight = qBound(naturalHeight(), height, maximumHeight());
+    m_dragHeight = qBound(openHeight(), height, maximumHeight());
     layoutPanel();
 }
 
@@ -153,9 +166,9 @@ void BottomSheet::layoutPanel()
         m_content->hasHeightForWidth() ? m_content->heightForWidth(width) : m_content->sizeHint().height();
     // Content that fits shows whole and never scrolls: a scroll bar that appeared for a pixel of rounding would
     // narrow the content and make it overflow for real.
-    const bool fits = kHandleHeight + contentHeight + 2 <= maximumHeight();
+    const int height = m_dragHeight < 0 ? openHeight() : qBound(openHeight(), m_dragHeight, maximumHeight());
+    const bool fits = kHandleHeight + contentHeight + 2 <= height;
     m_scroll->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    const int height = m_dragHeight < 0 ? naturalHeight() : qBound(naturalHeight(), m_dragHeight, maximumHeight());
     m_panel->setGeometry((this->width() - width) / 2, this->height() - height, width, height);
 }
 

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 class QScrollArea;
 class QVBoxLayout;
 
@@ -23,6 +25,9 @@ public:
     QWidget *content() const { return m_content; }
     bool isDraggable() const { return m_draggable; }
     double maxFraction() const { return m_maxFraction; }
+    // A long sheet that opens at a fraction of the window's height (its content
+    // scrolls there) and drags up to another; a shorter content opens whole.
+    void setHeightFractions(double openFraction, double maxFraction);
     // The panel's current height in logical pixels.
     int panelHeight() const;
     // Sets the panel height as a drag would (clamped between the natural height
@@ -47,6 +52,8 @@ protected:
 
 private:
     int naturalHeight() const;
+    // Where the sheet opens, and the least a drag leaves it at.
+    int openHeight() const;
     int maximumHeight() const;
     void layoutPanel();
 
@@ -56,6 +63,7 @@ private:
     QWidget *m_content = nullptr;
     bool m_draggable = false;
     double m_maxFraction = 0.9;
+    std::optional<double> m_openFraction; // none: opens at the natural height
     int m_dragHeight = -1; // -1: natural height
     int m_dragStartY = 0;
     int m_dragStartHeight = 0;

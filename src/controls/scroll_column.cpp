@@ -3,6 +3,7 @@
 #include "theme/metrics.h"
 
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace sorvane {
@@ -31,6 +32,24 @@ ScrollColumn::ScrollColumn(int maxWidth, QWidget *parent)
     row->addWidget(m_body, 1);
     row->addStretch(0);
     setWidget(outer);
+}
+
+void ScrollColumn::keepRoomForScrollBar()
+{
+    if (m_keepRoom)
+        return;
+    m_keepRoom = true;
+    // The bar is always there and takes its room from the start; with nothing to scroll it is disabled, and a
+    // disabled bar paints no handle (style sheet).
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &ScrollColumn::updateScrollBarRoom);
+    updateScrollBarRoom();
+}
+
+void ScrollColumn::updateScrollBarRoom()
+{
+    QScrollBar *bar = verticalScrollBar();
+    bar->setEnabled(bar->maximum() > bar->minimum());
 }
 
 } // namespace sorvane

@@ -8,9 +8,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace sorvane {
 
 namespace {
+
+// A toggle chip's paddings beside its check mark and text.
+constexpr double kChipPadLeft = 14;
+constexpr double kChipPadRight = 12;
 
 // The step the arrow keys ask for: -1 back, +1 on, 0 none.
 int arrowStep(const QKeyEvent *event)
@@ -44,12 +50,17 @@ ToggleChip::ToggleChip(const UiEnvironment &env, const live::TextSource &text, Q
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The check mark takes room when on: the layout has to hear of the new width.
+    connect(this, &QAbstractButton::toggled, this, [this] { updateGeometry(); });
 }
 
 QSize ToggleChip::sizeHint() const
 {
-    const QFontMetrics fm(typography::font(12.5, QFont::DemiBold, m_env.scale()));
-    return QSize(fm.horizontalAdvance(text()) + 28 + (isChecked() ? fm.height() : 0), fm.height() + 14);
+    // Measured in fractions, as the text is painted, and rounded up so that the last glyph is never cut.
+    const QFontMetricsF fm(typography::font(12.5, QFont::DemiBold, m_env.scale()));
+    const double check = isChecked() ? fm.height() : 0;
+    const double width = kChipPadLeft + check + fm.horizontalAdvance(text()) + kChipPadRight + 2;
+    return QSize(int(std::ceil(width)), int(std::ceil(fm.height())) + 14);
 }
 
 void ToggleChip::paintEvent(QPaintEvent *)
@@ -64,7 +75,7 @@ void ToggleChip::paintEvent(QPaintEvent *)
     p.drawRoundedRect(box, 8, 8);
     const QFont font = typography::font(12.5, QFont::DemiBold, m_env.scale());
     const QFontMetrics fm(font);
-    double x = 14;
+    double x = kChipPadLeft;
     if (on) {
         const double size = fm.height() - 2;
         paintIcon(p, QRectF(x - 2, (height() - size) / 2, size, size), Icon::check, color::qt(color::primary));
@@ -72,7 +83,7 @@ void ToggleChip::paintEvent(QPaintEvent *)
     }
     p.setFont(font);
     p.setPen(color::qt(on ? color::onSurface : color::muted));
-    p.drawText(QRectF(x, 0, width() - x - 12, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    p.drawText(QRectF(x, 0, width() - x - kChipPadRight, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
 SegmentedSelector::SegmentedSelector(const UiEnvironment &env, QWidget *parent)

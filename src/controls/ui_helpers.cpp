@@ -3,6 +3,7 @@
 #include "theme/colors.h"
 #include "theme/metrics.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,23 @@
 #include <QStyle>
 
 namespace sorvane::ui {
+
+void setEnabledKeepingFocus(QWidget *control, bool enabled)
+{
+    static constexpr char kFocusBack[] = "sorvaneFocusBack";
+    if (!enabled && control->isEnabled() && control->hasFocus()) {
+        control->setProperty(kFocusBack, true);
+        control->clearFocus();
+    }
+    control->setEnabled(enabled);
+    if (enabled && control->property(kFocusBack).toBool()) {
+        control->setProperty(kFocusBack, QVariant());
+        // Only when nothing else took the focus meanwhile.
+        QWidget *focused = QApplication::focusWidget();
+        if ((!focused || focused == control->window()) && control->isVisible())
+            control->setFocus(Qt::OtherFocusReason);
+    }
+}
 
 void repolish(QWidget *widget)
 {

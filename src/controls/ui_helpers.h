@@ -46,6 +46,11 @@ QLabel *iconLabel(const UiEnvironment &env, Icon icon, quint32 argb, double size
 // metrics::contentWidth wide, centred, with the page padding at the sides), for
 // what sits above a scrolling list, such as a search field.
 QWidget *contentRow(QWidget *content, QWidget *parent, int top = 12, int bottom = 0);
+// Disables a control while it works (an export) or enables it again. Disabling
+// the focused control would send the focus on to the next one as if Tab had
+// been pressed (and light the keyboard ring there); instead the focus rests
+// until the control is enabled again, and then comes back to it.
+void setEnabledKeepingFocus(QWidget *control, bool enabled);
 // Removes every item of a layout; its widgets are hidden and deleted once control returns to the event loop.
 void clearLayout(QLayout *layout);
 

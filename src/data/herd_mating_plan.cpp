@@ -200,9 +200,13 @@ QByteArray HerdMatingPlan::csv() const
             csv.appendLine(QStringList{row.mare, {}, {}, {}, {}, {}, {}});
             continue;
         }
+        // The relationship the close-relative chip names: only one with a gate is reported; without a pedigree
+        // code or a genomic equivalent it is plainly "related".
         const std::optional<CrossRelationship> &r = row.cross->relationship;
-        const QString relationship = r ? r->code.value_or(r->equivalent.value_or(QString())) : QString();
-        const QString gate = r ? r->gate.value_or(QString()) : QString();
+        const bool reported = r && r->gate;
+        const QString relationship =
+            reported ? r->code.value_or(r->equivalent.value_or(QStringLiteral("related"))) : QString();
+        const QString gate = reported ? *r->gate : QString();
         csv.appendLine(QStringList{row.mare, row.cross->stallion, criterionName,
                                    optionalNumber(row.value, exportDecimals(criterion)),
                                    optionalNumber(row.cross->inbreedingDelta, 2), relationship, gate});

@@ -97,7 +97,7 @@ void GenotypingPriorityScreen::updateExportButton()
     if (!m_exportButton)
         return;
     const Language language = m_context.locale.language();
-    m_exportButton->setEnabled(!m_exporting);
+    ui::setEnabledKeepingFocus(m_exportButton, !m_exporting);
     m_exportButton->setText((m_exporting ? texts::priority::exporting : texts::priority::exportCsv).in(language));
     m_exportButton->setIcon(makeIcon(Icon::download, color::qt(m_exporting ? color::muted : color::onSurface), 18));
 }

@@ -139,5 +139,35 @@ TEST_F(HerdPlanTest, CsvListsEveryMareInTheExportLayout)
     EXPECT_EQ(plan.exportFileName(), u"Plan_de_cruzas_cs.csv");
 }
 
+TEST_F(HerdPlanTest, CsvRelationshipIsWhatTheCloseRelativeChipNames)
+{
+    // Per mare one cross: a pedigree code, a genomic equivalent, only a kinship, and a code
+    // without a gate, which the program does not report as a close relative.
+    const std::vector<CrossResult> related = readCrosses(R"([
+      {"stallion":"A","mare":"Luna","score":70,"relationship":{"code":"half_sibs","gate":"watch"}},
+      {"stallion":"B","mare":"Mora","score":70,"relationship":{"equivalent":"full_sibs","phi":0.25,"gate":"cap"}},
+      {"stallion":"C","mare":"Nube","score":70,"relationship":{"phi":0.2,"gate":"watch"}},
+      {"stallion":"D","mare":"Zafra","score":70,"relationship":{"code":"cousins"}}
+    ])");
+    std::vector<Horse> herd(4);
+    const char *names[] = {"Luna", "Mora", "Nube", "Zafra"};
+    std::vector<const Horse *> selected;
+    for (std::size_t i = 0; i < herd.size(); ++i) {
+        herd[i].name = QString::fromLatin1(names[i]);
+        selected.push_back(&herd[i]);
+    }
+    HerdPlanRequest request = advisorDefaults(MatingSortKey::cs, 1);
+    request.filters.hideCappedRelatives = false;
+    request.filters.thresholds.clear();
+    const HerdMatingPlan plan = planHerd(buildHerdPlanInput(related, selected, request));
+    const QByteArray expected = "\xEF\xBB\xBF"
+                                "mare;stallion;criterion;value;delta_f;relationship;gate\n"
+                                "Luna;A;cs;70;;half_sibs;watch\n"
+                                "Mora;B;cs;70;;full_sibs;cap\n"
+                                "Nube;C;cs;70;;related;watch\n"
+                                "Zafra;D;cs;70;;;\n";
+    EXPECT_EQ(plan.csv(), expected);
+}
+
 } // namespace
 } // namespace sorvane

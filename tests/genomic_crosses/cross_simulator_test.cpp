@@ -10,6 +10,8 @@
 #include "support/ui_fixture.h"
 
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -127,6 +129,26 @@ TEST(CrossSimulator, ScoreColourAndAlertBannersOfAFullResult)
         EXPECT_EQ(r->findChild<AlertBanners *>()->lines(), c.alerts) << c.mare;
         const bool red = c.alerts.first().contains(u'Δ');
         EXPECT_EQ(r->findChild<QWidget *>(u"alertsRed"_s) != nullptr, red);
+    }
+}
+
+TEST(CrossSimulator, TheFormStaysStillWhenTheResultBringsAScrollBar)
+{
+    for (const double scale : {1.0, 1.3}) {
+        Simulator s;
+        s.ui.textScale.setValue(scale);
+        s.screen.resize(900, 600);
+        s.screen.show();
+        s.pick("Brisa", "Sol");
+        auto *button = s.screen.findChild<QPushButton *>(u"simulateButton"_s);
+        const QRect before(button->mapTo(&s.screen, QPoint(0, 0)), button->size());
+        s.screen.simulate();
+        ASSERT_TRUE(s.result());
+        test::processEvents();
+        auto *scroll = s.screen.findChild<QScrollArea *>(u"simulatorScroll"_s);
+        ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the result is taller than the window";
+        const QRect after(button->mapTo(&s.screen, QPoint(0, 0)), button->size());
+        EXPECT_EQ(after, before) << scale;
     }
 }
 

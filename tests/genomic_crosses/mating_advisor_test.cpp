@@ -1,7 +1,10 @@
+#include "controls/bottom_sheet.h"
 #include "data/horse_repository.h"
 #include "data/mating_repository.h"
 #include "genomic_crosses/crosses_fixture.h"
+#include "l10n/glossary.h"
 #include "models/cross_result.h"
+#include "models/mating_scale.h"
 #include "screens/crosses/advisor/candidate_index.h"
 #include "screens/crosses/advisor/limits_panel.h"
 #include "screens/crosses/advisor/mating_list_model.h"
@@ -10,11 +13,13 @@
 #include "support/ui_fixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +205,48 @@ TEST(MatingAdvisor, TiesGoByNameAndBarsRunFromBestToWorst)
     a.screen.setSortKey(Key::deltaF);
     EXPECT_EQ(a.model().tileAt(1).barFraction, 0.0);
     EXPECT_EQ(a.model().tileAt(1).value, u"+10.0%");
+}
+
+TEST(MatingAdvisor, TheSortHelpOpensTheEntryOfTheChosenKey)
+{
+    Advisor a;
+    a.screen.show();
+    auto *combo = a.screen.findChild<QComboBox *>(u"sortCombo"_s);
+    ASSERT_TRUE(combo);
+    const auto visibleHelp = [&a]() -> QToolButton * {
+        QToolButton *shown = nullptr;
+        for (int i = 0; i < int(kAllMatingSortKeys.size()); ++i) {
+            auto *help = a.screen.findChild<QToolButton *>(u"sortHelp_%1"_s.arg(i));
+            if (help && help->isVisibleTo(&a.screen)) {
+                EXPECT_EQ(shown, nullptr) << "one help icon at a time";
+                shown = help;
+            }
+        }
+        return shown;
+    };
+    const auto openedTitle = [&a]() -> QString {
+        if (a.ui.navigator.sheets.empty() || !a.ui.navigator.sheets.back())
+            return {};
+        auto *sheet = qobject_cast<BottomSheet *>(a.ui.navigator.sheets.back().data());
+        auto *title = sheet ? sheet->findChild<QLabel *>(u"infoTitle"_s) : nullptr;
+        return title ? title->text() : QString();
+    };
+    // Chosen from the list (the user's choice goes through the drop-down) and opened by mouse,
+    // then by keyboard; each key, also a choice that goes backwards.
+    const Key order[] = {Key::bsiMean, Key::cs, Key::deltaF, Key::siblingsTc, Key::sprinter, Key::cs};
+    for (const Key key : order) {
+        combo->setCurrentIndex(int(key));
+        ASSERT_EQ(a.screen.sortKey(), key);
+        const PhenotypeInfo *entry = glossaryEntry(Language::en, MatingScale::helpId(key));
+        ASSERT_TRUE(entry) << MatingScale::helpId(key).toStdString();
+        QToolButton *help = visibleHelp();
+        ASSERT_TRUE(help) << int(key);
+        QTest::mouseClick(help, Qt::LeftButton);
+        EXPECT_EQ(openedTitle(), entry->title) << "mouse, key " << int(key);
+        help->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(help, Qt::Key_Space);
+        EXPECT_EQ(openedTitle(), entry->title) << "keyboard, key " << int(key);
+    }
 }
 
 TEST(MatingAdvisor, LimitFieldsFilterAndLightTheChip)

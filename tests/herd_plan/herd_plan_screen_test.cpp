@@ -1,10 +1,15 @@
 #include "data/horse_repository.h"
+#include "data/log_capture.h"
 #include "models/cross_result.h"
 #include "screens/crosses/advisor/limits_panel.h"
+#include "screens/crosses/cross_simulator_screen.h"
+#include "screens/crosses/genomic_crosses_screen.h"
 #include "screens/crosses/herd_plan/herd_plan_list_model.h"
+#include "screens/crosses/herd_plan/herd_plan_row_layout.h"
 #include "screens/crosses/herd_plan/herd_plan_screen.h"
 #include "screens/crosses/herd_plan/mare_selection_panel.h"
 #include "screens/crosses/mating_advisor_screen.h"
+#include "screens/crosses/result_section.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
 
@@ -248,6 +253,130 @@ TEST(HerdPlanScreen, MatingAdvisorOpensThePlanWithItsCriterionAndFilters)
     if (plan->isPlanning()) {
         ASSERT_TRUE(shown.wait(5000));
     }
+}
+
+TEST(HerdPlanScreen, RankedByDeltaFTheValueColumnIsTheOnlyDeltaF)
+{
+    HerdPlanSettings settings;
+    settings.criterion = MatingSortKey::deltaF;
+    settings.maxMaresPerStallion = 1;
+    PlanPage page(settings);
+    page.ui.locale.setLanguage(Language::en);
+    const HerdPlanRowData &alba = page.screen.model()->rowAt(0);
+    ASSERT_TRUE(alba.planned());
+    EXPECT_EQ(alba.stallion, u"Trueno");
+    EXPECT_EQ(alba.value, u"-1.0%");
+    EXPECT_TRUE(alba.deltaF.isEmpty()) << "not a second time beside it";
+    EXPECT_FALSE(alba.deltaFColumn);
+    EXPECT_EQ(alba.relative, u"Half siblings (2x2)") << "the close relative, not a number";
+    for (const double scale : {1.0, 1.3}) {
+        // Without the ΔF column the relationship column follows the value column, for the rows and their header.
+        const auto with = HerdPlanRowLayout::columns(900, scale, true);
+        const auto without = HerdPlanRowLayout::columns(900, scale, false);
+        EXPECT_EQ(without.deltaF.width(), 0);
+        EXPECT_EQ(without.relative, with.relative);
+        EXPECT_EQ(without.value.right(), with.deltaF.right());
+        const HerdPlanRowLayout row(alba, 900, scale);
+        EXPECT_EQ(row.value().right(), without.value.right());
+        EXPECT_TRUE(row.deltaF().isEmpty());
+    }
+}
+
+TEST(HerdPlanScreen, ARowOpensItsPairInTheCrossSimulator)
+{
+    test::UiFixture ui{seasonHerd};
+    ui.locale.setLanguage(Language::en);
+    GenomicCrossesScreen crosses(ui.context);
+    crosses.resize(900, 900);
+    crosses.setSelectedView(1);
+    crosses.show();
+    crosses.advisor()->findChild<QPushButton *>(u"planSeasonButton"_s)->click();
+    ASSERT_EQ(ui.navigator.pages.size(), 1u);
+    auto *plan = qobject_cast<HerdPlanScreen *>(ui.navigator.pages[0].data());
+    ASSERT_NE(plan, nullptr);
+    plan->resize(900, 900);
+    plan->show();
+    if (plan->isPlanning()) {
+        QSignalSpy shown(plan, &HerdPlanScreen::planShown);
+        ASSERT_TRUE(shown.wait(5000));
+    }
+    QListView *list = plan->findChild<QListView *>(u"herdPlanList"_s);
+    ASSERT_NE(list, nullptr);
+    test::processEvents();
+    // Brisa's row by keyboard: the current row and Enter.
+    list->setFocus();
+    list->setCurrentIndex(plan->model()->index(1));
+    const HerdPlanRow brisa = plan->model()->plan().rows[1];
+    ASSERT_TRUE(brisa.cross);
+    QTest::keyClick(list, Qt::Key_Return);
+    test::processEvents();
+    EXPECT_TRUE(ui.navigator.pages[0].isNull()) << "the plan closes";
+    EXPECT_EQ(crosses.selectedView(), 0);
+    CrossSimulatorScreen *simulator = crosses.simulator();
+    ASSERT_TRUE(simulator->chosenMare() && simulator->chosenStallion());
+    EXPECT_EQ(simulator->chosenMare()->name, brisa.mare);
+    EXPECT_EQ(simulator->chosenStallion()->name, brisa.cross->stallion);
+    EXPECT_NE(simulator->findChild<ResultSection *>(), nullptr) << "the cross is simulated";
+}
+
+TEST(HerdPlanScreen, TheMareSelectionLastsAfterLeavingThePage)
+{
+    test::UiFixture ui{seasonHerd};
+    MatingAdvisorScreen advisor(ui.context);
+    auto *button = advisor.findChild<QPushButton *>(u"planSeasonButton"_s);
+    button->click();
+    auto *first = qobject_cast<HerdPlanScreen *>(ui.navigator.pages.back().data());
+    ASSERT_NE(first, nullptr);
+    first->mareSelection()->setSelected(1, false);
+    first->mareSelection()->setSelected(3, false);
+    ui.navigator.closePage(first);
+    test::processEvents();
+    ASSERT_TRUE(ui.navigator.pages.back().isNull());
+
+    button->click();
+    auto *second = qobject_cast<HerdPlanScreen *>(ui.navigator.pages.back().data());
+    ASSERT_NE(second, nullptr);
+    QStringList names;
+    for (const Horse *mare : second->selectedMares())
+        names << mare->name;
+    EXPECT_EQ(names, (QStringList{u"Alba"_s, u"Cometa"_s, u"Estrella"_s}));
+    if (second->isPlanning()) {
+        QSignalSpy shown(second, &HerdPlanScreen::planShown);
+        ASSERT_TRUE(shown.wait(5000));
+    }
+}
+
+TEST(HerdPlanScreen, TheMareSearchIsPlainTextWhateverItHolds)
+{
+    PlanPage page;
+    MareSelectionPanel *mares = page.screen.mareSelection();
+    QListView *list = mares->list();
+    const auto shown = [list] {
+        QStringList names;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            names << list->model()->index(row, 0).data().toString();
+        return names;
+    };
+    const struct
+    {
+        QString query;
+        QStringList names;
+    } cases[] = {
+        {u"BRI"_s, {u"Brisa"_s}},
+        {u"a ("_s, {}},
+        {u".*"_s, {}},
+        {u"r"_s, {u"Brisa"_s, u"Estrella"_s}},
+        {QString(QChar(0x01)), {}},
+        {u"Al"_s + QChar(0xD800), {}},
+        {QString(QChar(0xDC00)) + u"x"_s, {}},
+        {QString(), {u"Alba"_s, u"Brisa"_s, u"Cometa"_s, u"Duna"_s, u"Estrella"_s}},
+    };
+    test::LogCapture log;
+    for (const auto &c : cases) {
+        mares->setSearchText(c.query);
+        EXPECT_EQ(shown(), c.names) << c.query.toStdString();
+    }
+    EXPECT_TRUE(log.lines().filter(u"QRegularExpression"_s).isEmpty()) << log.lines().join(u'\n').toStdString();
 }
 
 TEST(HerdPlanScreen, ExportWritesThePlanShownAsCsv)

@@ -451,6 +451,20 @@ TEST(RankingScreen, InformationSheetAndPriorityList)
     EXPECT_EQ(sheet->findChild<QLabel *>(QStringLiteral("rankingInfoTitle"))->text(),
               u"Cómo se construye este ranking");
 
+    // Opens at three quarters of the window's height and drags up to 95 %, not below where it opened.
+    for (const double scale : {1.0, 1.3}) {
+        r.ui.textScale.setValue(scale);
+        sheet->resize(900, 1000);
+        sheet->show();
+        test::processEvents();
+        EXPECT_EQ(sheet->panelHeight(), 750) << scale;
+        sheet->dragTo(2000);
+        EXPECT_EQ(sheet->panelHeight(), 950) << scale;
+        sheet->dragTo(100);
+        EXPECT_EQ(sheet->panelHeight(), 750) << scale;
+    }
+    sheet->hide();
+
     QTest::mouseClick(r.child<QToolButton>("rankingPriorityButton"), Qt::LeftButton);
     ASSERT_EQ(r.ui.navigator.pages.size(), 1u);
     EXPECT_NE(qobject_cast<GenotypingPriorityScreen *>(r.ui.navigator.pages.back().data()), nullptr);

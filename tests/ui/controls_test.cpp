@@ -1,26 +1,39 @@
+#include "controls/analysis_cart_sheet.h"
 #include "controls/animal_picker_field.h"
 #include "controls/animal_search_page.h"
 #include "controls/badges.h"
 #include "controls/chips.h"
 #include "controls/close_relative.h"
+#include "controls/flow_layout.h"
+#include "controls/selectors.h"
 #include "controls/sort_button.h"
 #include "data/data_file_readers.h"
 #include "l10n/search_text.h"
+#include "l10n/texts/controls_texts.h"
+#include "l10n/texts/genomic_crosses_texts.h"
+#include "l10n/texts/herd_plan_texts.h"
 #include "models/cross_result.h"
+#include "services/analysis_cart_service.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
+#include "theme/typography.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace sorvane {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 QStringList shownLabels(const AnimalListModel &model)
 {
@@ -149,6 +162,74 @@ TEST(ConfidenceChip, TextFollowsTheGenotypeSource)
     EXPECT_EQ(text("luna"), u"Solo PCR (MSTN)");
     EXPECT_EQ(text("other"), u"Solo pedigrí");
     EXPECT_EQ(ConfidenceChip(ui.context.env(), ui.navigator, nullptr).text(), u"Solo pedigrí");
+}
+
+TEST(ToggleChip, HoldsItsCheckMarkAndWholeTextWhenSwitchedOnInEveryLanguageAndScale)
+{
+    test::UiFixture ui;
+    for (const Language language : {Language::es, Language::en}) {
+        for (const double scale : {1.0, 1.3}) {
+            ui.locale.setLanguage(language);
+            ui.textScale.setValue(scale);
+            QWidget row;
+            auto *flow = new FlowLayout(&row, 8);
+            auto *prior = new ToggleChip(ui.context.env(), texts::genomicCrosses::onlyWithPriorFoals, &row);
+            auto *mares = new ToggleChip(ui.context.env(), QString(), &row);
+            mares->setText(texts::herdPlan::maresSelected.in(language, u"250"_s, u"250"_s));
+            flow->addWidget(prior);
+            flow->addWidget(mares);
+            row.resize(900, 200);
+            row.show();
+            test::processEvents();
+            for (ToggleChip *chip : {prior, mares}) {
+                chip->setChecked(true);
+                test::processEvents();
+                // The check mark and the text as the chip paints them, with its paddings.
+                const QFontMetricsF fm(typography::font(12.5, QFont::DemiBold, scale));
+                const double needed = 14 + fm.height() + fm.horizontalAdvance(chip->text()) + 12;
+                EXPECT_GE(chip->width(), needed) << chip->text().toStdString() << " at " << scale;
+                chip->setChecked(false);
+                test::processEvents();
+                EXPECT_EQ(chip->width(), chip->sizeHint().width()) << "switched off it gives the room back";
+            }
+        }
+    }
+}
+
+TEST(AnalysisCartSheet, WithoutAMailProgramTheListGoesToTheClipboardAndSaysSo)
+{
+    test::UiFixture ui;
+    ui.cart.add({u"Pampa Alta"_s, u"sin ficha"_s});
+    for (const Language language : {Language::es, Language::en}) {
+        ui.locale.setLanguage(language);
+        ui.navigator.messages.clear();
+        QGuiApplication::clipboard()->clear();
+        std::vector<QUrl> opened;
+        bool mailProgram = false;
+        AnalysisCartSheet sheet(ui.context.env(), ui.cart, ui.navigator, [&](const QUrl &link) {
+            opened.push_back(link);
+            return mailProgram;
+        });
+        auto *exportButton = sheet.findChild<QPushButton *>(u"exportCartButton"_s);
+        ASSERT_TRUE(exportButton);
+
+        exportButton->click();
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], ui.cart.shareUrl());
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), ui.cart.buildShareText());
+        ASSERT_EQ(ui.navigator.messages.size(), 1);
+        EXPECT_EQ(ui.navigator.messages[0], texts::controls::cartNoMailProgram.in(language));
+        EXPECT_EQ(ui.cart.size(), 1) << "the cart stays as it is";
+
+        // With a mail program the list goes there only.
+        mailProgram = true;
+        ui.navigator.messages.clear();
+        QGuiApplication::clipboard()->clear();
+        exportButton->click();
+        EXPECT_EQ(opened.size(), 2u);
+        EXPECT_TRUE(ui.navigator.messages.isEmpty());
+        EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    }
 }
 
 TEST(SortButton, ChecksTheCurrentModeAndReportsEveryChoice)

@@ -1,10 +1,14 @@
+#include "models/genotyping_priority.h"
 #include "screens/genotyping_priority_screen.h"
 #include "screens/priority/priority_list_model.h"
+#include "screens/priority/priority_row_data.h"
 #include "screens/priority/priority_row_layout.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
+#include "theme/focus_ring.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -123,6 +127,53 @@ TEST(GenotypingPriorityScreen, ExportWritesTheCsvAndReportsWhereWhileTheButtonIs
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("\xEF\xBB\xBFrank;name;sex;born;horse_uid;"));
+}
+
+TEST(GenotypingPriorityScreen, AfterExportTheFocusIsBackOnTheButtonAndNoCardWearsTheRing)
+{
+    focusRing::install();
+    test::UiFixture ui;
+    QTemporaryDir downloads;
+    GenotypingPriorityScreen screen(ui.context, folderOnly(downloads.path()));
+    screen.resize(900, 700);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    auto *button = screen.findChild<QPushButton *>(QStringLiteral("exportCsvButton"));
+    QSignalSpy finished(&screen, &GenotypingPriorityScreen::exportFinished);
+    for (const bool byKeyboard : {false, true}) {
+        if (byKeyboard) {
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, Qt::Key_Space);
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        ASSERT_TRUE(screen.isExporting());
+        EXPECT_EQ(focusRing::keyboardActive(), byKeyboard) << "a click keeps the ring away";
+        EXPECT_EQ(qobject_cast<QListView *>(QApplication::focusWidget()), nullptr)
+            << "the focus does not jump onto the first card";
+        ASSERT_TRUE(finished.wait(5000));
+        EXPECT_EQ(QApplication::focusWidget(), button) << (byKeyboard ? "keyboard" : "mouse");
+        finished.clear();
+    }
+}
+
+TEST(PriorityRowData, ANameWithLineBreaksShowsOnOneLine)
+{
+    const struct
+    {
+        QString name, shown;
+    } cases[] = {
+        {QStringLiteral("Zorzal\nde la Loma"), QStringLiteral("Zorzal de la Loma")},
+        {QStringLiteral("Zorzal\r\nde la Loma\n"), QStringLiteral("Zorzal de la Loma")},
+        {QStringLiteral("Zorzal") + QChar(0x2028) + QStringLiteral("II"), QStringLiteral("Zorzal II")},
+        {QStringLiteral("Zorzal  II"), QStringLiteral("Zorzal  II")},
+    };
+    for (const auto &c : cases) {
+        GenotypingPriorityRow row;
+        row.texts[std::size_t(PriorityColumn::name)] = c.name;
+        EXPECT_EQ(PriorityRowData::make(row, Language::en).name, c.shown) << c.name.toStdString();
+    }
 }
 
 TEST(GenotypingPriorityScreen, AFolderThatRefusesWritesReportsTheFailure)

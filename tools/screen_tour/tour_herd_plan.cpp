@@ -69,6 +69,13 @@ std::vector<Shot> herdPlanShots()
                          plan->setLimitsPanelOpen(true);
                          waitForPlan(*plan);
                      }});
+    // Ranked by ΔF: one ΔF column, the relationship column beside it, close relatives allowed so that some show.
+    shots.push_back({u"herd_plan_delta_f_relatives"_s, [](SorvaneApp &app) {
+                         HerdPlanScreen *plan = openPlan(
+                             app, [](MatingAdvisorScreen &advisor) { advisor.setSortKey(MatingSortKey::deltaF); });
+                         plan->setHideCappedRelatives(false);
+                         waitForPlan(*plan);
+                     }});
     return shots;
 }
 

@@ -79,7 +79,7 @@ std::vector<Shot> keyboardShots()
         {QStringLiteral("keyboard_cart_sheet"), [](SorvaneApp &app) {
              app.context().cart.add({QStringLiteral("Torcaza Brava"), QString()});
              app.context().cart.add({QStringLiteral("Brisera Norte"), QString()});
-             app.showSheet(new BottomSheet(new AnalysisCartSheet(app.context().env(), app.context().cart), true));
+             app.showSheet(new BottomSheet(new AnalysisCartSheet(app.context().env(), app.context().cart, app), true));
              focusByKeyboard(app, firstVisible<QToolButton>(app, "a remove button", QStringLiteral("removeFromCart")));
          }});
     shots.push_back({QStringLiteral("pointer_hover"), [](SorvaneApp &app) {

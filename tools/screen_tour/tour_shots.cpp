@@ -45,7 +45,7 @@ namespace {
 
 void openCart(SorvaneApp &app)
 {
-    app.showSheet(new BottomSheet(new AnalysisCartSheet(app.context().env(), app.context().cart), true));
+    app.showSheet(new BottomSheet(new AnalysisCartSheet(app.context().env(), app.context().cart, app), true));
 }
 
 Shot destination(const QString &key)

@@ -86,5 +86,9 @@ inline constexpr Text cartClear = Text::same(u"Vaciar");
 inline constexpr Text cartEmpty = Text::same(u"Todavia no agregaste ningun animal. Tocá el \"+\" junto a un nombre "
                                              u"que no tenga ficha (no genotipado) para agregarlo aca.");
 inline constexpr Text cartExport = Text::same(u"Exportar lista (%1)");
+// When no mail program takes the list, it goes to the clipboard instead.
+inline constexpr Text cartNoMailProgram{
+    u"No se pudo abrir el programa de correo. La lista quedó copiada en el portapapeles.",
+    u"Could not open the mail program. The list was copied to the clipboard."};
 
 } // namespace sorvane::texts::controls

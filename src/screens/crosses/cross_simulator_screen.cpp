@@ -55,6 +55,8 @@ CrossSimulatorScreen::CrossSimulatorScreen(AppContext &context, QWidget *parent)
 
     m_scroll = new ScrollColumn(metrics::contentWidth, this);
     m_scroll->setObjectName(QStringLiteral("simulatorScroll"));
+    // The result below the form is often taller than the window.
+    m_scroll->keepRoomForScrollBar();
     layout->addWidget(m_scroll, 1);
     QWidget *body = m_scroll->body();
     QVBoxLayout *column = m_scroll->column();

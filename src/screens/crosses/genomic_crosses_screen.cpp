@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "controls/ui_helpers.h"
+#include "models/horse.h"
 #include "screens/crosses/cross_simulator_screen.h"
 #include "screens/crosses/mating_advisor_screen.h"
 #include "screens/crosses/view_selector.h"
@@ -28,6 +29,12 @@ GenomicCrossesScreen::GenomicCrossesScreen(AppContext &context, QWidget *parent)
     m_stack->addWidget(m_advisor);
     layout->addWidget(m_stack, 1);
     connect(m_selector, &ViewSelector::selectionChanged, m_stack, &QStackedWidget::setCurrentIndex);
+    connect(m_advisor, &MatingAdvisorScreen::simulatePair, this, [this](const Horse *mare, const Horse *stallion) {
+        setSelectedView(0);
+        m_simulator->chooseMare(mare);
+        m_simulator->chooseStallion(stallion);
+        m_simulator->simulate();
+    });
 }
 
 int GenomicCrossesScreen::selectedView() const

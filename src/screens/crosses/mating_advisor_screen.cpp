@@ -251,10 +251,11 @@ void MatingAdvisorScreen::setSortKey(MatingSortKey key)
         m_sort->setCurrentIndex(int(key)); // comes back here through the signal
         return;
     }
-    showSortHelp();
     if (key == m_sortKey)
         return;
     m_sortKey = key;
+    // The help icon follows the key just chosen, so it is shown after the key is taken.
+    showSortHelp();
     refreshList();
 }
 
@@ -317,7 +318,19 @@ void MatingAdvisorScreen::openHerdPlan()
     settings.hideAffectedRisk = m_hideAffectedRisk;
     settings.onlyWithPriorFoals = m_onlyWithPriorFoals;
     settings.limitTexts = m_panel->texts();
-    m_context.navigator.pushPage(new HerdPlanScreen(m_context, settings));
+    settings.untickedMares = m_planUntickedMares;
+    auto *plan = new HerdPlanScreen(m_context, settings);
+    connect(plan, &HerdPlanScreen::untickedMaresChanged, this,
+            [this](const QSet<QString> &unticked) { m_planUntickedMares = unticked; });
+    connect(plan, &HerdPlanScreen::pairChosen, this, [this, plan](const QString &mare, const QString &stallion) {
+        const Horse *m = m_context.repository.genomicByName(mare);
+        const Horse *s = m_context.repository.genomicByName(stallion);
+        if (!m || !s)
+            return;
+        m_context.navigator.closePage(plan);
+        emit simulatePair(m, s);
+    });
+    m_context.navigator.pushPage(plan);
 }
 
 void MatingAdvisorScreen::updateLimitsChip()

@@ -65,6 +65,10 @@ public:
     MatingListModel *listModel() const { return m_model; }
     QListView *listView() const { return m_list; }
 
+signals:
+    // A row of the season's plan was opened: the page has closed, the pair is to be simulated.
+    void simulatePair(const Horse *mare, const Horse *stallion);
+
 private:
     QWidget *sortRow();
     QWidget *filterRow();
@@ -86,6 +90,8 @@ private:
     bool m_onlyWithPriorFoals = false;
     bool m_panelOpen = false;
     QSet<QString> m_expanded;
+    // The mares unticked on the season's plan, kept for its next opening while the program runs.
+    QSet<QString> m_planUntickedMares;
 
     TitleBar *m_titleBar = nullptr;
     SegmentedSelector *m_mode = nullptr;

@@ -58,7 +58,9 @@ RankingInfoSheet::RankingInfoSheet(const UiEnvironment &env, QWidget *parent)
 
 BottomSheet *RankingInfoSheet::inBottomSheet(const UiEnvironment &env)
 {
-    return new BottomSheet(new RankingInfoSheet(env), true);
+    auto *sheet = new BottomSheet(new RankingInfoSheet(env), true);
+    sheet->setHeightFractions(0.75, 0.95);
+    return sheet;
 }
 
 } // namespace sorvane

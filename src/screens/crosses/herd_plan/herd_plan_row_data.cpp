@@ -35,6 +35,7 @@ HerdPlanRowData HerdPlanRowData::make(const HerdPlanRow &planned, const HerdPlan
     namespace t = texts::herdPlan;
     HerdPlanRowData d;
     d.mare = planned.mare;
+    d.deltaFColumn = criterion != MatingSortKey::deltaF;
     d.reason = unplannedReason(planned, firstChoice, hasCrosses);
     switch (d.reason) {
     case UnplannedReason::none:
@@ -53,9 +54,11 @@ HerdPlanRowData HerdPlanRowData::make(const HerdPlanRow &planned, const HerdPlan
     d.stallion = cross.stallion;
     d.value = valueText(criterion, planned.value);
     d.valueColor = planned.value ? MatingScale::chipColor(criterion, *planned.value) : palette::muted;
-    d.deltaF = valueText(MatingSortKey::deltaF, cross.inbreedingDelta);
-    d.deltaFColor =
-        cross.inbreedingDelta ? MatingScale::chipColor(MatingSortKey::deltaF, *cross.inbreedingDelta) : palette::muted;
+    if (d.deltaFColumn) {
+        d.deltaF = valueText(MatingSortKey::deltaF, cross.inbreedingDelta);
+        d.deltaFColor = cross.inbreedingDelta ? MatingScale::chipColor(MatingSortKey::deltaF, *cross.inbreedingDelta)
+                                              : palette::muted;
+    }
     const CrossRelationship *relationship = cross.relationship ? &*cross.relationship : nullptr;
     if (const auto chip = closeRelativeShort(language, relationship)) {
         d.relative = *chip;

@@ -30,6 +30,7 @@ struct HerdPlanRowData
     quint32 valueColor = 0; // the colour of the advisor's chip for that value
     QString deltaF; // "—" when the cross has none; empty when ΔF is the criterion
     quint32 deltaFColor = 0;
+    bool deltaFColumn = true; // false when ΔF is the criterion: the value column already is ΔF
     QString relative; // the close-relative chip; empty without one
     quint32 relativeColor = 0;
     // Under a planned row: her first choice when the plan gives her another

@@ -46,6 +46,11 @@ int HerdPlanRowDelegate::tableLeft() const
     return qMax(0, (m_view->viewport()->width() - tableWidth()) / 2);
 }
 
+bool HerdPlanRowDelegate::hasDeltaFColumn() const
+{
+    return m_model.plan().criterion != MatingSortKey::deltaF;
+}
+
 QSize HerdPlanRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     const int width = tableWidth();
@@ -143,7 +148,8 @@ void HerdPlanColumnHeader::paintEvent(QPaintEvent *)
     const Language language = m_env.language();
     const double scale = m_env.scale();
     const int width = m_delegate.tableWidth();
-    const HerdPlanRowLayout::Columns c = HerdPlanRowLayout::columns(width, scale);
+    const bool deltaFColumn = m_delegate.hasDeltaFColumn();
+    const HerdPlanRowLayout::Columns c = HerdPlanRowLayout::columns(width, scale, deltaFColumn);
     QPainter p(this);
     const int viewportLeft = m_view->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
     p.translate(viewportLeft + m_delegate.tableLeft(), 0);
@@ -155,9 +161,8 @@ void HerdPlanColumnHeader::paintEvent(QPaintEvent *)
     title(c.mare, t::mareColumn.in(language), Qt::AlignLeft);
     title(c.stallion, t::stallionColumn.in(language), Qt::AlignLeft);
     title(c.value, m_valueTitle, Qt::AlignRight);
-    const QString deltaF = MatingScale::shortLabel(MatingSortKey::deltaF);
-    if (m_valueTitle != deltaF) // else the value column already is ΔF
-        title(c.deltaF, deltaF, Qt::AlignRight);
+    if (deltaFColumn)
+        title(c.deltaF, MatingScale::shortLabel(MatingSortKey::deltaF), Qt::AlignRight);
     title(c.relative, t::relativeColumn.in(language), Qt::AlignLeft);
     p.setPen(QPen(color::qt(color::outline), 1));
     p.drawLine(QPointF(0, height() - 0.5), QPointF(width, height() - 0.5));

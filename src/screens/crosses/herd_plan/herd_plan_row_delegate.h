@@ -29,6 +29,8 @@ public:
     // column header above the list uses both to line up with the rows.
     int tableWidth() const;
     int tableLeft() const;
+    // Whether the rows have a ΔF column beside the value (not when ΔF is the criterion).
+    bool hasDeltaFColumn() const;
 
 private:
     const HerdPlanListModel &m_model;

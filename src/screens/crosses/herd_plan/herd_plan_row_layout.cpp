@@ -40,14 +40,15 @@ QFont HerdPlanRowLayout::headerFont(double scale)
     return typography::font(typography::Role::caption, scale);
 }
 
-HerdPlanRowLayout::Columns HerdPlanRowLayout::columns(int width, double scale)
+HerdPlanRowLayout::Columns HerdPlanRowLayout::columns(int width, double scale, bool deltaFColumn)
 {
     double value = 74 * scale;
-    double deltaF = 74 * scale;
+    double deltaF = deltaFColumn ? 74 * scale : 0;
     double relative = 170 * scale;
     // On a narrow row the fixed columns give way, so that the names keep at
     // least two fifths of the room.
-    const int room = qMax(0, width - 2 * kPadX - 4 * kGap);
+    const int gaps = deltaFColumn ? 4 : 3;
+    const int room = qMax(0, width - 2 * kPadX - gaps * kGap);
     const double fixed = value + deltaF + relative;
     if (room - fixed < 0.4 * room) {
         const double shrink = 0.6 * room / fixed;
@@ -58,8 +59,9 @@ HerdPlanRowLayout::Columns HerdPlanRowLayout::columns(int width, double scale)
     const int right = width - kPadX;
     Columns c;
     c.relative = QRect(right - qRound(relative), 0, qRound(relative), 0);
-    c.deltaF = QRect(c.relative.left() - kGap - qRound(deltaF), 0, qRound(deltaF), 0);
-    c.value = QRect(c.deltaF.left() - kGap - qRound(value), 0, qRound(value), 0);
+    c.deltaF = deltaFColumn ? QRect(c.relative.left() - kGap - qRound(deltaF), 0, qRound(deltaF), 0)
+                            : QRect(c.relative.left(), 0, 0, 0);
+    c.value = QRect((deltaFColumn ? c.deltaF.left() : c.relative.left()) - kGap - qRound(value), 0, qRound(value), 0);
     const int names = qMax(2, c.value.left() - kGap - kPadX - kGap);
     const int mare = names * 9 / 20;
     c.mare = QRect(kPadX, 0, mare, 0);
@@ -69,7 +71,7 @@ HerdPlanRowLayout::Columns HerdPlanRowLayout::columns(int width, double scale)
 
 HerdPlanRowLayout::HerdPlanRowLayout(const HerdPlanRowData &d, int width, double scale)
 {
-    const Columns c = columns(width, scale);
+    const Columns c = columns(width, scale, d.deltaFColumn);
     const QFontMetrics nameFm(nameFont(scale));
     const QFontMetrics noteFm(noteFont(scale));
     const QFont chips = chipFont(scale);
@@ -91,7 +93,8 @@ HerdPlanRowLayout::HerdPlanRowLayout(const HerdPlanRowData &d, int width, double
     m_mare = inLine(c.mare);
     m_stallion = inLine(c.stallion);
     m_value = inLine(c.value);
-    m_deltaF = inLine(c.deltaF);
+    if (d.deltaFColumn)
+        m_deltaF = inLine(c.deltaF);
     if (!d.relative.isEmpty()) {
         const QSize size = chip::size(d.relative, chips);
         const int chipWidth = qMin(size.width(), c.relative.width());

@@ -15,11 +15,13 @@ class HerdPlanRowLayout
 public:
     // The columns' horizontal extents (top and height are 0): mare and
     // stallion share what the fixed value, ΔF and relationship columns leave.
+    // Without the ΔF column (ΔF is the criterion) its room goes to the names
+    // and deltaF is empty, at the relationship column's left.
     struct Columns
     {
         QRect mare, stallion, value, deltaF, relative;
     };
-    static Columns columns(int width, double scale);
+    static Columns columns(int width, double scale, bool deltaFColumn = true);
 
     HerdPlanRowLayout(const HerdPlanRowData &data, int width, double scale);
 

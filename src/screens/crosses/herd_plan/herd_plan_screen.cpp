@@ -4,6 +4,7 @@
 #include "app/navigator.h"
 #include "controls/export_delivery.h"
 #include "controls/flow_layout.h"
+#include "controls/item_activation.h"
 #include "controls/selectors.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
@@ -119,7 +120,17 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
         names << mare->name;
     m_mares = new MareSelectionPanel(env, names, controls);
     m_mares->hide();
+    for (int i = 0; i < int(m_roster.size()); ++i) {
+        if (settings.untickedMares.contains(PedigreeCrossTable::nk(m_roster[std::size_t(i)]->name)))
+            m_mares->setSelected(i, false);
+    }
     connect(m_mares, &MareSelectionPanel::selectionChanged, this, [this] {
+        QSet<QString> unticked;
+        for (int i = 0; i < int(m_roster.size()); ++i) {
+            if (!m_mares->isSelected(i))
+                unticked.insert(PedigreeCrossTable::nk(m_roster[std::size_t(i)]->name));
+        }
+        emit untickedMaresChanged(unticked);
         retranslate();
         replan();
     });
@@ -154,6 +165,9 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     m_list->setBatchSize(100);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setSpacing(0);
+    // A planned row opens its pair in the cross simulator, by click or by Enter.
+    connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) { openRow(index.row()); });
+    itemActivation::onKeys(m_list, [this](const QModelIndex &index) { openRow(index.row()); });
     m_header = new HerdPlanColumnHeader(env, *delegate, m_list, this);
     layout->addWidget(m_header);
     layout->addWidget(m_list, 1);
@@ -316,6 +330,15 @@ QWidget *HerdPlanScreen::figuresCard()
     m_note->setMinimumWidth(260);
     row->addWidget(m_note, 1, Qt::AlignVCenter);
     return card;
+}
+
+void HerdPlanScreen::openRow(int row)
+{
+    const std::vector<HerdPlanRow> &rows = m_model->plan().rows;
+    if (row < 0 || row >= int(rows.size()) || !rows[std::size_t(row)].cross)
+        return;
+    const CrossResult &cross = *rows[std::size_t(row)].cross;
+    emit pairChosen(cross.mare, cross.stallion);
 }
 
 std::vector<const Horse *> HerdPlanScreen::selectedMares() const
@@ -499,7 +522,7 @@ void HerdPlanScreen::retranslate()
 void HerdPlanScreen::updateExportButton()
 {
     const Language language = m_context.locale.language();
-    m_exportButton->setEnabled(!m_exporting && !m_planning && !m_model->plan().rows.empty());
+    ui::setEnabledKeepingFocus(m_exportButton, !m_exporting && !m_planning && !m_model->plan().rows.empty());
     m_exportButton->setText((m_exporting ? texts::priority::exporting : texts::priority::exportCsv).in(language));
     m_exportButton->setIcon(makeIcon(Icon::download, color::qt(m_exporting ? color::muted : color::onSurface), 18));
 }

@@ -47,6 +47,8 @@ struct HerdPlanSettings
     // crosses with, rounded up: the least that lets every mare be planned
     // when the stallions are shared out evenly.
     std::optional<int> maxMaresPerStallion;
+    // The mares the breeder unticked on an earlier visit (name keys); the others are ticked.
+    QSet<QString> untickedMares;
 };
 
 // The season's plan for the herd: one stallion for each selected genotyped
@@ -86,6 +88,10 @@ signals:
     // A plan for the newest inputs is shown.
     void planShown();
     void exportFinished(bool ok);
+    // The breeder ticked or unticked a mare: every mare unticked now, by name key.
+    void untickedMaresChanged(const QSet<QString> &unticked);
+    // A planned row was opened: that mare and her stallion, to be simulated.
+    void pairChosen(const QString &mare, const QString &stallion);
 
 private:
     QWidget *inputsRow();
@@ -98,6 +104,7 @@ private:
     void retranslate();
     void updateExportButton();
     void updateLimitsChip();
+    void openRow(int row);
 
     AppContext &m_context;
     FolderLookup m_exportFolders;

@@ -2,6 +2,7 @@
 
 #include "controls/live.h"
 #include "controls/ui_helpers.h"
+#include "l10n/search_text.h"
 #include "l10n/texts/herd_plan_texts.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
@@ -21,6 +22,35 @@
 namespace sorvane {
 
 namespace {
+
+// Shows the names that hold the query as plain text, ignoring case and the Spanish accents; the query is never
+// read as a pattern, so any character in it (a control character, half a surrogate pair) is just a character.
+class PlainTextFilter : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void setQuery(const QString &query)
+    {
+        const QString folded = normalizeForSearch(query);
+        if (folded == m_query)
+            return;
+        m_query = folded;
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
+    {
+        if (m_query.isEmpty())
+            return true;
+        const QString name = sourceModel()->index(sourceRow, 0, sourceParent).data().toString();
+        return normalizeForSearch(name).contains(m_query);
+    }
+
+private:
+    QString m_query;
+};
 
 // A mare's row: a tick box in the theme's colours and her name. A click
 // anywhere on the row, Space or Enter ticks or unticks her.
@@ -122,10 +152,10 @@ MareSelectionPanel::MareSelectionPanel(const UiEnvironment &env, const QStringLi
         item->setEditable(false);
         m_model->appendRow(item);
     }
-    m_shown = new QSortFilterProxyModel(this);
-    m_shown->setSourceModel(m_model);
-    m_shown->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    connect(m_search, &QLineEdit::textChanged, m_shown, &QSortFilterProxyModel::setFilterFixedString);
+    auto *shown = new PlainTextFilter(this);
+    shown->setSourceModel(m_model);
+    connect(m_search, &QLineEdit::textChanged, shown, &PlainTextFilter::setQuery);
+    m_shown = shown;
 
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("mareSelectionList"));
