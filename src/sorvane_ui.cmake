@@ -95,6 +95,10 @@ foreach(_font IN LISTS _sorvane_fonts)
   list(APPEND _sorvane_font_files "${SORVANE_FONT_SOURCE}/${_font}")
 endforeach()
 qt_add_resources(sorvane_ui "sorvane_fonts" PREFIX "/fonts" BASE "${SORVANE_FONT_SOURCE}" FILES ${_sorvane_font_files})
+# The characters Inter lacks, cut from DejaVu Sans by tools/symbol_font.py
+# (licence in theme/fonts/LICENSE-DejaVu.txt).
+qt_add_resources(sorvane_ui "sorvane_symbol_fonts" PREFIX "/fonts" BASE theme/fonts
+                 FILES theme/fonts/SorvaneSymbols-Regular.ttf theme/fonts/SorvaneSymbols-Bold.ttf)
 
 # The Windows program: a GUI program with its own entry, the native pieces of
 # src/windows, and its icon, version block and manifest.
@@ -106,7 +110,7 @@ if(WIN32)
   target_link_libraries(sorvane PRIVATE sorvane_windows)
   # WinMain is the program's own, so Qt's entry-point library stays out.
   set_target_properties(sorvane PROPERTIES WIN32_EXECUTABLE ON qt_no_entrypoint ON QT_NO_ENTRYPOINT ON)
-  sorvane_add_windows_resources(sorvane sorvane-icon-gen)
+  sorvane_add_windows_resources(sorvane "${SORVANE_ICON_GENERATOR}")
 endif()
 include(sorvane_ui_structure.cmake)
 include(sorvane_ui_rankings.cmake)
