@@ -75,7 +75,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     // Diagnostics go to the console the program was started from, if any.
     const bool console = sorvane::windows::prepareConsole();
-    sorvane::windows::hostDiagnostic(console ? "console attached" : "console none");
+    // "inherited": started by a console program that handed its console down.
+    sorvane::windows::hostDiagnostic(console                  ? "console attached"
+                                         : GetConsoleWindow() ? "console inherited"
+                                                              : "console none");
     // COM on this thread as a single-threaded apartment before Qt starts; Qt's
     // own OleInitialize then joins the same apartment, and both are undone in
     // order: Qt's when the application object goes, this one on return.
