@@ -35,6 +35,10 @@ target_link_libraries(sorvane_demo_gen_core PUBLIC sorvane_data Threads::Threads
 
 add_executable(sorvane-demo-gen demo_gen/main.cpp demo_gen/images.cpp)
 target_link_libraries(sorvane-demo-gen PRIVATE sorvane_demo_gen_core Qt6::Gui)
+if(CMAKE_CROSSCOMPILING)
+  # The build runs the build machine's generator (cmake/host_tools.cmake).
+  set_target_properties(sorvane-demo-gen PROPERTIES EXCLUDE_FROM_ALL ON)
+endif()
 
 # Generates a data set at build time into FOLDER: the nine data files and the
 # logos, made again only when the generator (or the key) changes. Sets
@@ -47,8 +51,8 @@ function(sorvane_generate_data_set scale folder comment outputs_var)
   list(TRANSFORM files PREPEND "${folder}/")
   add_custom_command(
     OUTPUT ${files}
-    COMMAND sorvane-demo-gen --scale ${scale} --out "${folder}" --key-file "${SORVANE_FLAVOUR_SETTINGS}"
-    DEPENDS sorvane-demo-gen "${SORVANE_FLAVOUR_SETTINGS}"
+    COMMAND "${SORVANE_DEMO_GENERATOR}" --scale ${scale} --out "${folder}" --key-file "${SORVANE_FLAVOUR_SETTINGS}"
+    DEPENDS "${SORVANE_DEMO_GENERATOR}" "${SORVANE_FLAVOUR_SETTINGS}"
     COMMENT "${comment}"
     VERBATIM)
   set(${outputs_var} ${files} PARENT_SCOPE)

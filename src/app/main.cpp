@@ -16,6 +16,7 @@
 #include "windows/command_line.h"
 #include "windows/console.h"
 #include "windows/host/native_window_host.h"
+#include "windows/host_diagnostics.h"
 
 #include <windows.h>
 
@@ -73,14 +74,21 @@ int runSorvane(int argc, char *argv[])
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 {
     // Diagnostics go to the console the program was started from, if any.
-    sorvane::windows::prepareConsole();
+    const bool console = sorvane::windows::prepareConsole();
+    // "inherited": started by a console program that handed its console down.
+    sorvane::windows::hostDiagnostic(console                  ? "console attached"
+                                         : GetConsoleWindow() ? "console inherited"
+                                                              : "console none");
     // COM on this thread as a single-threaded apartment before Qt starts; Qt's
     // own OleInitialize then joins the same apartment, and both are undone in
     // order: Qt's when the application object goes, this one on return.
     const sorvane::windows::ComApartment com;
+    sorvane::windows::hostDiagnostic(com.isInitialised() ? "com single-threaded" : "com failed");
 
     // The arguments as UTF-8, after the program's own path that Qt expects first.
     std::vector<std::string> arguments = sorvane::windows::commandLineArguments();
+    for (const std::string &argument : arguments)
+        sorvane::windows::hostDiagnostic("argument " + sorvane::windows::hexBytes(argument));
     arguments.insert(arguments.begin(), sorvane::windows::executablePath());
     std::vector<char *> argv;
     for (std::string &argument : arguments)

@@ -36,7 +36,14 @@ void registerBundledFonts()
         if (id >= 0 && file.startsWith(u"Inter-Regular"))
             regular = true;
     }
+    for (const QString &file : dir.entryList({QStringLiteral("SorvaneSymbols-*.ttf")}))
+        QFontDatabase::addApplicationFont(dir.filePath(file));
     familyName() = regular ? QStringLiteral("Inter") : QGuiApplication::font().family();
+}
+
+QString symbolFamily()
+{
+    return QStringLiteral("Sorvane Symbols");
 }
 
 QString family()
@@ -48,7 +55,10 @@ QString family()
 
 QFont font(double pixelSize, int weight, double scale)
 {
-    QFont f(family());
+    QFont f;
+    // The symbols Inter lacks come from the bundled symbol face, not from
+    // whatever fallback the system has (offscreen Windows has none).
+    f.setFamilies({family(), symbolFamily()});
     f.setPixelSize(qMax(1, qRound(pixelSize * scale)));
     f.setWeight(QFont::Weight(weight));
     return f;

@@ -21,8 +21,11 @@ const RoleStyle &style(Role role);
 
 // Registers the Inter faces compiled into the program; the interface uses Inter
 // when at least its regular face loaded, else the platform's default typeface.
+// Also registers the symbol face, the second family of every font(): the
+// characters Inter lacks (the sex symbols) are drawn from it.
 void registerBundledFonts();
 QString family();
+QString symbolFamily();
 
 QFont font(double pixelSize, int weight, double scale);
 QFont font(Role role, double scale);

@@ -22,18 +22,21 @@ std::optional<bool> darkTitleBarFor(std::optional<DWORD> appsUseLightTheme)
     return *appsUseLightTheme == 0;
 }
 
-void applyTitleBarTheme(HWND window, std::optional<bool> dark, WindowAttributeSetter setAttribute)
+HRESULT applyTitleBarTheme(HWND window, std::optional<bool> dark, WindowAttributeSetter setAttribute)
 {
     if (!dark)
-        return;
+        return S_FALSE;
     const BOOL enabled = *dark ? TRUE : FALSE;
     // Older systems do not know the attribute and refuse it; the title bar then stays as it is.
-    setAttribute(window, kImmersiveDarkModeAttribute, &enabled, sizeof(enabled));
+    return setAttribute(window, kImmersiveDarkModeAttribute, &enabled, sizeof(enabled));
 }
 
-void updateTitleBarTheme(HWND window)
+TitleBarUpdate updateTitleBarTheme(HWND window)
 {
-    applyTitleBarTheme(window, darkTitleBarFor(readAppsUseLightTheme()), &DwmSetWindowAttribute);
+    TitleBarUpdate update;
+    update.dark = darkTitleBarFor(readAppsUseLightTheme());
+    update.result = applyTitleBarTheme(window, update.dark, &DwmSetWindowAttribute);
+    return update;
 }
 
 bool isThemeChangeMessage(UINT message, WPARAM, LPARAM lParam)

@@ -23,12 +23,20 @@ std::optional<bool> darkTitleBarFor(std::optional<DWORD> appsUseLightTheme);
 // How the attribute reaches the window manager (DwmSetWindowAttribute's shape).
 using WindowAttributeSetter = HRESULT(WINAPI *)(HWND, DWORD, LPCVOID, DWORD);
 
-// Sets the dark-mode attribute when there is a decision; leaves the title bar
-// as it is when there is none.
-void applyTitleBarTheme(HWND window, std::optional<bool> dark, WindowAttributeSetter setAttribute);
+// Sets the dark-mode attribute when there is a decision and returns what the
+// window manager answered; leaves the title bar as it is when there is none
+// (S_FALSE).
+HRESULT applyTitleBarTheme(HWND window, std::optional<bool> dark, WindowAttributeSetter setAttribute);
+
+// What updateTitleBarTheme decided and what the window manager answered.
+struct TitleBarUpdate
+{
+    std::optional<bool> dark;
+    HRESULT result = S_FALSE;
+};
 
 // Reads the user's setting and applies it to the window's title bar.
-void updateTitleBarTheme(HWND window);
+TitleBarUpdate updateTitleBarTheme(HWND window);
 
 // True for the messages after which the title bar must follow the setting
 // again: the app mode changed ("ImmersiveColorSet") or the colourisation did.

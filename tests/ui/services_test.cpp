@@ -7,8 +7,11 @@
 #include "support/gtest_qt_printers.h"
 #include "theme/typography.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -39,6 +42,23 @@ TEST(Typography, TheInterFacesAreCompiledIntoTheProgram)
     // The test entry registered the faces from the program's resources, as the program does.
     EXPECT_EQ(typography::family(), u"Inter");
     EXPECT_EQ(typography::font(typography::Role::title, 1.3).pixelSize(), 23);
+}
+
+TEST(Typography, TheSexSymbolsComeFromTheBundledSymbolFace)
+{
+    // Inter has no ♂ or ♀; they must not depend on the system's fallback fonts.
+    for (const int weight : {QFont::Normal, QFont::Bold}) {
+        QTextLayout layout(QStringLiteral("Ab ♂ ♀"), typography::font(14, weight, 1.0));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList families;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            families << run.rawFont().familyName();
+        families.sort();
+        families.removeDuplicates();
+        EXPECT_EQ(families, QStringList({QStringLiteral("Inter"), typography::symbolFamily()})) << weight;
+    }
 }
 
 TEST(TextScaleService, CyclesThroughThreeStepsAndWraps)
