@@ -7,8 +7,9 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <functional>
+#include <cstdint>
 #include <queue>
 #include <utility>
 
@@ -103,6 +104,62 @@ Subgraph gather(const PedigreeOrder &order, const std::vector<int> &memberPositi
     }
     return s;
 }
+
+// A set of local numbers taken out highest first or lowest first, as bits in
+// two levels (one summary bit per 64 words), so that a walk over a few
+// hundred of 100,000 animals costs a few hundred steps.
+class PendingSet
+{
+public:
+    explicit PendingSet(int size)
+        : m_bits(std::size_t(size) / 64 + 1, 0)
+        , m_summary(m_bits.size() / 64 + 1, 0)
+    {
+    }
+    void insert(int k)
+    {
+        const int word = k >> 6;
+        m_bits[std::size_t(word)] |= std::uint64_t(1) << (k & 63);
+        m_summary[std::size_t(word >> 6)] |= std::uint64_t(1) << (word & 63);
+    }
+    // The highest (or lowest) member, removed; -1 when empty. The search
+    // starts from a cursor that walks in one direction during one walk.
+    int takeHighest()
+    {
+        for (; m_cursor >= 0; --m_cursor) {
+            const std::uint64_t summary = m_summary[std::size_t(m_cursor)];
+            if (summary != 0)
+                return take(m_cursor * 64 + 63 - std::countl_zero(summary), true);
+        }
+        return -1;
+    }
+    int takeLowest()
+    {
+        for (; m_cursor < int(m_summary.size()); ++m_cursor) {
+            const std::uint64_t summary = m_summary[std::size_t(m_cursor)];
+            if (summary != 0)
+                return take(m_cursor * 64 + std::countr_zero(summary), false);
+        }
+        return -1;
+    }
+    // Starts a walk from k downwards (takeHighest) or upwards (takeLowest).
+    void startAt(int k) { m_cursor = k >> 12; }
+
+private:
+    int take(int word, bool highest)
+    {
+        const std::uint64_t bits = m_bits[std::size_t(word)];
+        const int bit = highest ? 63 - std::countl_zero(bits) : std::countr_zero(bits);
+        const std::uint64_t rest = bits & ~(std::uint64_t(1) << bit);
+        m_bits[std::size_t(word)] = rest;
+        if (rest == 0)
+            m_summary[std::size_t(word >> 6)] &= ~(std::uint64_t(1) << (word & 63));
+        return word * 64 + bit;
+    }
+
+    std::vector<std::uint64_t> m_bits, m_summary;
+    int m_cursor = -1;
+};
 
 // Ranking key of a marginal contribution: contributions equal to 2^-40 rank
 // the same, so that rounding in the last bits cannot reorder exact ties,
@@ -213,8 +270,7 @@ FounderAnalysis analyseFounders(const PedigreeGraph &graph, const PedigreeOrder 
 
     std::vector<char> ranked(std::size_t(size), 0);
     std::vector<double> change(std::size_t(size), 0.0);
-    std::priority_queue<int> upward;
-    std::priority_queue<int, std::vector<int>, std::greater<int>> downward;
+    PendingSet pending(size);
     double explained = 0, marginalSquares = 0;
     std::vector<int> tableLocals;
     while (!heap.empty()) {
@@ -243,16 +299,14 @@ FounderAnalysis analyseFounders(const PedigreeGraph &graph, const PedigreeOrder 
 
         // Genes reaching j no longer go on to its ancestors along paths
         // through j, …
+        pending.startAt(j);
         for (const int parent : {s.sire[std::size_t(j)], s.dam[std::size_t(j)]}) {
             if (parent < 0)
                 continue;
-            if (change[std::size_t(parent)] == 0)
-                upward.push(parent);
+            pending.insert(parent);
             change[std::size_t(parent)] += 0.5 * down[std::size_t(j)];
         }
-        while (!upward.empty()) {
-            const int k = upward.top();
-            upward.pop();
+        for (int k = pending.takeHighest(); k >= 0; k = pending.takeHighest()) {
             const double c = change[std::size_t(k)];
             change[std::size_t(k)] = 0;
             down[std::size_t(k)] -= c;
@@ -261,23 +315,20 @@ FounderAnalysis analyseFounders(const PedigreeGraph &graph, const PedigreeOrder 
             for (const int parent : {s.sire[std::size_t(k)], s.dam[std::size_t(k)]}) {
                 if (parent < 0)
                     continue;
-                if (change[std::size_t(parent)] == 0)
-                    upward.push(parent);
+                pending.insert(parent);
                 change[std::size_t(parent)] += 0.5 * c;
             }
         }
         // … and the genes of its descendants that come from j are explained.
         const double newlyExplained = 1.0 - up[std::size_t(j)];
         up[std::size_t(j)] = 1.0;
+        pending.startAt(j);
         for (int c = s.childStart[std::size_t(j)]; c < s.childStart[std::size_t(j) + 1]; ++c) {
             const int child = s.children[std::size_t(c)];
-            if (change[std::size_t(child)] == 0)
-                downward.push(child);
+            pending.insert(child);
             change[std::size_t(child)] += 0.5 * newlyExplained;
         }
-        while (!downward.empty()) {
-            const int k = downward.top();
-            downward.pop();
+        for (int k = pending.takeLowest(); k >= 0; k = pending.takeLowest()) {
             const double c = change[std::size_t(k)];
             change[std::size_t(k)] = 0;
             if (ranked[std::size_t(k)])
@@ -285,8 +336,7 @@ FounderAnalysis analyseFounders(const PedigreeGraph &graph, const PedigreeOrder 
             up[std::size_t(k)] += c;
             for (int i = s.childStart[std::size_t(k)]; i < s.childStart[std::size_t(k) + 1]; ++i) {
                 const int child = s.children[std::size_t(i)];
-                if (change[std::size_t(child)] == 0)
-                    downward.push(child);
+                pending.insert(child);
                 change[std::size_t(child)] += 0.5 * c;
             }
         }

@@ -101,22 +101,27 @@ private:
     {
         m_union.clear();
         int lowWord = int(m_inUnion.size()), highWord = -1;
+        // Each ancestor is marked when first met, so it is stacked only once.
+        auto meet = [&](int x) {
+            std::uint64_t &word = m_inUnion[std::size_t(x >> 6)];
+            const std::uint64_t bit = std::uint64_t(1) << (x & 63);
+            if (word & bit)
+                return;
+            word |= bit;
+            m_stack.push_back(x);
+        };
         for (const int dam : dams) {
-            m_stack.push_back(dam);
+            meet(dam);
             while (!m_stack.empty()) {
                 const int x = m_stack.back();
                 m_stack.pop_back();
-                std::uint64_t &word = m_inUnion[std::size_t(x >> 6)];
-                const std::uint64_t bit = std::uint64_t(1) << (x & 63);
-                if (word & bit)
-                    continue;
-                word |= bit;
                 lowWord = std::min(lowWord, x >> 6);
                 highWord = std::max(highWord, x >> 6);
-                for (const int parent : {m_order.sireAt(x), m_order.damAt(x)}) {
-                    if (parent >= 0)
-                        m_stack.push_back(parent);
-                }
+                const int sire = m_order.sireAt(x), dam2 = m_order.damAt(x);
+                if (sire >= 0)
+                    meet(sire);
+                if (dam2 >= 0)
+                    meet(dam2);
             }
         }
         for (int w = lowWord; w <= highWord; ++w) {
