@@ -2,6 +2,7 @@
 // on random pedigrees against brute force: F against the tabular kinship,
 // contributions against path enumeration, fe and fa against their definitions.
 
+#include "data/herd_genetics_run.h"
 #include "models/ancestor_contributions.h"
 #include "models/founder_analysis.h"
 #include "models/herd_genetics.h"
@@ -537,6 +538,31 @@ TEST(HerdGenetics, TrendAndRecentPopulationFromTheRoster)
     EXPECT_EQ(herd.analysis(ReferencePopulation::recentBreederAnimals).members, 4);
     EXPECT_EQ(herd.analysis(ReferencePopulation::genotypedHerd).members, 2);
     EXPECT_NEAR(*herd.analysis(ReferencePopulation::genotypedHerd).fe, 2.0, 1e-12);
+}
+
+} // namespace
+} // namespace sorvane
+
+namespace sorvane {
+namespace {
+
+TEST(HerdGeneticsRun, ComputesOnceOnTheWorkerAndAnnouncesIt)
+{
+    const Pedigree p = family();
+    const PedigreeGraph g = p.build();
+    HerdGeneticsRun run(g, {QStringLiteral("I")});
+    int announced = 0;
+    QObject::connect(&run, &HerdGeneticsRun::ready, [&announced] { ++announced; });
+    EXPECT_FALSE(run.isStarted());
+    EXPECT_EQ(run.result(), nullptr);
+    run.start();
+    run.start();
+    const HerdGenetics &figures = run.waitForResult();
+    EXPECT_TRUE(run.isFinished());
+    EXPECT_EQ(run.result(), &figures);
+    EXPECT_NEAR(*figures.inbreeding().f(p["I"]), 0.25, 1e-15);
+    run.waitForResult();
+    EXPECT_EQ(announced, 1);
 }
 
 } // namespace
