@@ -1,0 +1,104 @@
+#include "controls/selectors.h"
+#include "controls/tap_area.h"
+#include "data/herd_genetics_run.h"
+#include "data/horse_repository.h"
+#include "screens/herd_genetics/f_trend_chart.h"
+#include "screens/herd_genetics/herd_genetics_screen.h"
+#include "screens/pedigree/pedigree_shell_screen.h"
+#include "screens/pedigree/pedigree_tree_screen.h"
+#include "support/gtest_qt_printers.h"
+#include "support/ui_fixture.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace sorvane {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QString textOf(const QWidget &page, const QString &name)
+{
+    const auto *label = page.findChild<QLabel *>(name);
+    return label ? label->text() : u"(missing)"_s;
+}
+
+// The fixture's roster: Pampa Alta (2012, Sire A × Dam B) and Tordillo (2000,
+// Sire A × unknown); the last ten years of records hold Pampa Alta alone.
+TEST(HerdGeneticsScreen, ShowsProgressThenTheFiguresOfTheChosenPopulation)
+{
+    test::UiFixture ui;
+    ui.locale.setLanguage(Language::en);
+    HerdGeneticsScreen page(ui.context);
+    page.resize(1000, 900);
+    page.show();
+    QWidget *content = page.findChild<QWidget *>(u"herdGeneticsContent"_s);
+    ASSERT_TRUE(content);
+    QTRY_VERIFY(content->isVisible());
+    EXPECT_FALSE(page.findChild<QWidget *>(u"herdGeneticsWaiting"_s)->isVisible());
+
+    EXPECT_EQ(textOf(page, u"herdPopulationLine"_s), u"1 of the breeder's animals born from 2003 to 2012."_s);
+    EXPECT_EQ(textOf(page, u"herdFigureValue0"_s), u"2.0"_s); // fe: Sire A and Dam B, one half each
+    EXPECT_EQ(textOf(page, u"herdFigureValue1"_s), u"2.0"_s);
+    EXPECT_EQ(textOf(page, u"herdFigureValue2"_s), u"—"_s); // one generation of pedigree: no ΔF, no Ne
+    EXPECT_EQ(textOf(page, u"herdFigureValue3"_s), u"1"_s);
+    const auto *first = page.findChild<TapArea *>(u"herdAncestor0"_s);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->accessibleName(), u"Sire A"_s);
+    EXPECT_EQ(first->findChild<QLabel *>(u"herdAncestorShare"_s)->text(), u"50.00 %"_s);
+
+    // The genotyped herd: Pampa Alta is the one genotyped animal of the roster.
+    page.setPopulation(ReferencePopulation::genotypedHerd);
+    EXPECT_EQ(textOf(page, u"herdPopulationLine"_s), u"1 genotyped animals with a recorded pedigree."_s);
+    ui.locale.setLanguage(Language::es);
+    EXPECT_EQ(textOf(page, u"herdPopulationLine"_s), u"1 animales genotipados con pedigrí registrado."_s);
+
+    // The chart keeps the years of the breeder's animals: 2000 and 2012.
+    ASSERT_EQ(page.chart()->shownYears().size(), 2u);
+    page.setYearRange(2); // the last 20 years, from 1993: both
+    EXPECT_EQ(page.chart()->shownYears().size(), 2u);
+    page.chart()->setFromYear(2001);
+    ASSERT_EQ(page.chart()->shownYears().size(), 1u);
+    EXPECT_EQ(page.chart()->shownYears()[0].year, 2012);
+}
+
+TEST(HerdGeneticsScreen, AncestorsAndInformationButtonsOpenWhatTheySay)
+{
+    test::UiFixture ui;
+    HerdGeneticsRun run(*ui.repository);
+    run.waitForResult();
+    ui.context.herdGenetics = &run;
+    HerdGeneticsScreen page(ui.context);
+    page.show();
+    auto *first = page.findChild<TapArea *>(u"herdAncestor0"_s);
+    ASSERT_TRUE(first);
+    first->click();
+    ASSERT_EQ(ui.navigator.pages.size(), 1u);
+    auto *tree = qobject_cast<PedigreeTreeScreen *>(ui.navigator.pages.back().data());
+    ASSERT_TRUE(tree); // Sire A has no record of its own: its pedigree tree opens
+    EXPECT_EQ(tree->focalNode(), 0);
+
+    for (int i = 0; i < 4; ++i) {
+        auto *info = page.findChild<QToolButton *>(u"herdFigureInfo%1"_s.arg(i));
+        ASSERT_TRUE(info) << i;
+        info->click();
+    }
+    EXPECT_EQ(ui.navigator.sheets.size(), 4u);
+}
+
+TEST(HerdGeneticsScreen, IsPushedFromThePedigreeDestination)
+{
+    test::UiFixture ui;
+    PedigreeShellScreen shell(ui.context);
+    auto *button = shell.findChild<QToolButton *>(u"herdGeneticsButton"_s);
+    ASSERT_TRUE(button);
+    button->click();
+    ASSERT_EQ(ui.navigator.pages.size(), 1u);
+    EXPECT_TRUE(qobject_cast<HerdGeneticsScreen *>(ui.navigator.pages.back().data()));
+}
+
+} // namespace
+} // namespace sorvane
