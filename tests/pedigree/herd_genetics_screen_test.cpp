@@ -102,3 +102,28 @@ TEST(HerdGeneticsScreen, IsPushedFromThePedigreeDestination)
 
 } // namespace
 } // namespace sorvane
+
+namespace sorvane {
+namespace {
+
+// Foal: Tordillo (Sire A × unknown) × Pampa Alta (Sire A × Dam B), so Sire A
+// stands on both sides.
+TEST(BloodOfTheMainAncestors, ListsTheSharesBesideTheCrosses)
+{
+    test::UiFixture ui;
+    ui.locale.setLanguage(Language::en);
+    PedigreeTreeScreen foal(ui.context, false, 4);
+    ASSERT_TRUE(foal.findChild<QWidget *>(u"bloodCard"_s));
+    EXPECT_EQ(textOf(foal, u"bloodName0"_s), u"Sire A"_s);
+    EXPECT_EQ(textOf(foal, u"bloodShare0"_s), u"50.00 %"_s);
+    EXPECT_EQ(textOf(foal, u"bloodName1"_s), u"Dam B"_s);
+    EXPECT_EQ(textOf(foal, u"bloodShare1"_s), u"25.00 %"_s);
+    EXPECT_FALSE(foal.findChild<QLabel *>(u"bloodName2"_s)); // the parents give one half each, nothing more
+
+    // Pampa Alta has nothing beyond her parents.
+    PedigreeTreeScreen pampa(ui.context, false, 2);
+    EXPECT_FALSE(pampa.findChild<QLabel *>(u"bloodName0"_s));
+}
+
+} // namespace
+} // namespace sorvane

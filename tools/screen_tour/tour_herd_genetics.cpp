@@ -1,14 +1,19 @@
 // The herd genetics page in the screen tour: its figures for each reference
 // population, the chart zoomed to the last years, the table of main ancestors
-// and an information sheet.
+// and an information sheet; the pedigree destination with the page's button,
+// and the blood of the main ancestors on a tree page and a prospective foal.
 
 #include "tour_shots.h"
 
 #include "app/sorvane_app.h"
 #include "controls/scroll_column.h"
 #include "data/herd_genetics_run.h"
+#include "data/horse_repository.h"
+#include "models/pedigree_graph.h"
 #include "screens/herd_genetics/f_trend_chart.h"
 #include "screens/herd_genetics/herd_genetics_screen.h"
+#include "screens/pedigree/pedigree_shell_screen.h"
+#include "screens/pedigree/pedigree_tree_screen.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -38,6 +43,14 @@ void scrollTo(QWidget *page, QWidget *target)
     scroll->verticalScrollBar()->setValue(target->mapTo(scroll->widget(), QPoint(0, 0)).y() - 20);
 }
 
+PedigreeShellScreen *openPedigree(SorvaneApp &app, int page)
+{
+    selectDestination(app, QStringLiteral("pedigree"));
+    auto *pedigree = require(app.findChild<PedigreeShellScreen *>(), "the pedigree destination");
+    pedigree->setSelectedPage(page);
+    return pedigree;
+}
+
 } // namespace
 
 std::vector<Shot> herdGeneticsShots()
@@ -60,6 +73,29 @@ std::vector<Shot> herdGeneticsShots()
                          HerdGeneticsScreen *page = openHerdGenetics(app);
                          if (auto *info = page->findChild<QToolButton *>(QStringLiteral("herdFigureInfo1")))
                              info->click();
+                     }});
+    shots.push_back({QStringLiteral("herd_genetics_button"), [](SorvaneApp &app) { openPedigree(app, 1); }});
+    shots.push_back(
+        {QStringLiteral("herd_genetics_tree_blood"), [](SorvaneApp &app) {
+             PedigreeTreeScreen *page = openPedigree(app, 1)->treePage();
+             const auto &roster = app.context().repository.pedigreeGraph().roster();
+             if (roster.empty())
+                 throw ShotFailure("no roster animal");
+             page->pickAnimal(&roster.back());
+             scrollTo(page, require(page->findChild<QWidget *>(QStringLiteral("crossesCard")), "the crosses card"));
+         }});
+    shots.push_back({QStringLiteral("herd_genetics_prospective_blood"), [](SorvaneApp &app) {
+                         PedigreeTreeScreen *page = openPedigree(app, 2)->prospectivePage();
+                         const auto sires = page->stallions();
+                         if (sires.empty())
+                             throw ShotFailure("no stallion for a prospective foal");
+                         page->pickSire(sires[sires.size() / 2]);
+                         const auto dams = page->mares();
+                         if (dams.empty())
+                             throw ShotFailure("no mare for the chosen stallion");
+                         page->pickDam(dams.front());
+                         scrollTo(page,
+                                  require(page->findChild<QWidget *>(QStringLiteral("bloodCard")), "the blood card"));
                      }});
     return shots;
 }

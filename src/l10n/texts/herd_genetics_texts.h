@@ -128,4 +128,16 @@ inline constexpr Text ancestorsNote{
     u"El aporte de cada ancestro no incluye lo que ya aportan los de arriba en la lista. Tocá uno para abrirlo.",
     u"Each ancestor's share leaves out what those above it in the list already give. Tap one to open it."};
 
+// The tree page and the printed pedigree.
+inline constexpr Text bloodHeading{u"Sangre de los principales ancestros", u"Blood of the main ancestors"};
+inline constexpr Text bloodNote{
+    u"La parte de los genes que se espera de cada ancestro: la suma de ½ elevado a la generación por cada camino "
+    u"hasta él. Los padres solo figuran si además están más atrás.",
+    u"The share of the genes expected from each ancestor: ½ to the power of its generation summed over every path "
+    u"to it. The parents are listed only when they also stand further back."};
+inline constexpr Text noBlood{u"Sin ancestros registrados más allá de los padres.",
+                              u"No recorded ancestors beyond the parents."};
+// %1 the main ancestors with their shares.
+inline constexpr Text bloodLine{u"Sangre de los principales ancestros: %1", u"Blood of the main ancestors: %1"};
+
 } // namespace sorvane::texts::herdGenetics
