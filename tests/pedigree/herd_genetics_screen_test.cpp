@@ -9,7 +9,12 @@
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
 
+#include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -123,6 +128,66 @@ TEST(BloodOfTheMainAncestors, ListsTheSharesBesideTheCrosses)
     // Pampa Alta has nothing beyond her parents.
     PedigreeTreeScreen pampa(ui.context, false, 2);
     EXPECT_FALSE(pampa.findChild<QLabel *>(u"bloodName0"_s));
+}
+
+} // namespace
+} // namespace sorvane
+
+namespace sorvane {
+namespace {
+
+TEST(HerdGeneticsExports, TheTrendTableAndChartReachTheFolderAndAFailureIsSaid)
+{
+    test::UiFixture ui;
+    ui.locale.setLanguage(Language::en);
+    HerdGeneticsRun run(*ui.repository);
+    run.waitForResult();
+    ui.context.herdGenetics = &run;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    HerdGeneticsScreen page(ui.context, [&folder](QStandardPaths::StandardLocation) { return folder.path(); });
+    page.show();
+
+    struct Case
+    {
+        const char *button;
+        QString file;
+        QByteArray start;
+    } cases[] = {
+        {"herdExportTrend", u"Genetica_tendencia_F.csv"_s,
+         "\xEF\xBB\xBFyear;animals;mean_f;mean_equivalent_generations\n2000;1;0.000000;0.50\n2012;1;0.000000;1.00\n"},
+        {"herdExportAncestors", u"Genetica_ancestros_recientes.csv"_s,
+         "\xEF\xBB\xBFrank;ancestor;marginal_share;contribution;descendants_in_reference\n"
+         "1;Sire A;0.500000;0.500000;1\n2;Dam B;0.500000;0.500000;1\n"},
+        {"herdExportChart", u"Genetica_tendencia_F.png"_s, "\x89PNG"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        QSignalSpy finished(&page, &HerdGeneticsScreen::exportFinished);
+        auto *button = page.findChild<QPushButton *>(QString::fromLatin1(c.button));
+        ASSERT_TRUE(button);
+        button->click();
+        EXPECT_FALSE(button->isEnabled()); // one export at a time
+        ASSERT_TRUE(finished.wait(5000));
+        EXPECT_TRUE(finished.front().front().toBool());
+        EXPECT_TRUE(button->isEnabled());
+        QFile file(folder.filePath(c.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith(c.start));
+        ASSERT_FALSE(ui.navigator.messages.isEmpty());
+        EXPECT_TRUE(ui.navigator.messages.back().contains(c.file));
+    }
+    const QImage chart = page.chartImage();
+    EXPECT_EQ(chart.size(), QSize(1600, 900));
+
+    // A folder that cannot be written to: the message says so and no file appears.
+    HerdGeneticsScreen refused(ui.context, [](QStandardPaths::StandardLocation) { return u"/proc/refused"_s; });
+    QSignalSpy finished(&refused, &HerdGeneticsScreen::exportFinished);
+    refused.exportTrend();
+    ASSERT_TRUE(finished.wait(5000));
+    EXPECT_FALSE(finished.front().front().toBool());
+    EXPECT_TRUE(ui.navigator.messages.back().startsWith(u"Export failed: "_s))
+        << qPrintable(ui.navigator.messages.back());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "screens/pedigree/pedigree_tree_screen.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -73,6 +74,15 @@ std::vector<Shot> herdGeneticsShots()
                          HerdGeneticsScreen *page = openHerdGenetics(app);
                          if (auto *info = page->findChild<QToolButton *>(QStringLiteral("herdFigureInfo1")))
                              info->click();
+                     }});
+    shots.push_back({QStringLiteral("herd_genetics_export_buttons"), [](SorvaneApp &app) {
+                         HerdGeneticsScreen *page = openHerdGenetics(app);
+                         scrollTo(page, page->findChild<QWidget *>(QStringLiteral("herdExportChart")));
+                         // The exported picture itself, beside the screenshots.
+                         const bool spanish = app.context().locale.language() == Language::es;
+                         page->chartImage().save(outputFolder()
+                                                 + (spanish ? QStringLiteral("/herd_genetics_png_es.png")
+                                                            : QStringLiteral("/herd_genetics_png_en.png")));
                      }});
     shots.push_back({QStringLiteral("herd_genetics_button"), [](SorvaneApp &app) { openPedigree(app, 1); }});
     shots.push_back(

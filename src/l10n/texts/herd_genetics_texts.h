@@ -128,6 +128,15 @@ inline constexpr Text ancestorsNote{
     u"El aporte de cada ancestro no incluye lo que ya aportan los de arriba en la lista. Tocá uno para abrirlo.",
     u"Each ancestor's share leaves out what those above it in the list already give. Tap one to open it."};
 
+// Exports.
+inline constexpr Text exportChart{u"Gráfico (PNG)", u"Chart (PNG)"};
+inline constexpr Text exportTrend{u"Tendencia (CSV)", u"Trend (CSV)"};
+inline constexpr Text exportAncestors{u"Tabla (CSV)", u"Table (CSV)"};
+inline constexpr Text exporting{u"Exportando…", u"Exporting…"};
+// The picture's footer: %1 the date.
+inline constexpr Text chartFooter{u"Sorvane · F de pedigrí calculada desde el pedigrí registrado · %1",
+                                  u"Sorvane · pedigree F computed from the recorded pedigree · %1"};
+
 // The tree page and the printed pedigree.
 inline constexpr Text bloodHeading{u"Sangre de los principales ancestros", u"Blood of the main ancestors"};
 inline constexpr Text bloodNote{

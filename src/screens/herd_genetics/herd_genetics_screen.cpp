@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/navigator.h"
+#include "controls/export_delivery.h"
 #include "controls/scroll_column.h"
 #include "controls/selectors.h"
 #include "controls/tap_area.h"
@@ -11,6 +12,7 @@
 #include "data/horse_repository.h"
 #include "data/relative_lookup.h"
 #include "l10n/texts/herd_genetics_texts.h"
+#include "models/herd_genetics_csv.h"
 #include "models/number_format.h"
 #include "models/pedigree_graph.h"
 #include "screens/animal_profile_screen.h"
@@ -19,11 +21,17 @@
 #include "screens/pedigree/pedigree_tree_screen.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
+#include "theme/typography.h"
 
+#include <QBuffer>
+#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -47,9 +55,10 @@ QString oneDecimal(const std::optional<double> &value, Language language)
 
 } // namespace
 
-HerdGeneticsScreen::HerdGeneticsScreen(AppContext &context, QWidget *parent)
+HerdGeneticsScreen::HerdGeneticsScreen(AppContext &context, FolderLookup exportFolders, QWidget *parent)
     : QWidget(parent)
     , m_context(context)
+    , m_exportFolders(std::move(exportFolders))
     , m_run(context.herdGenetics)
 {
     const UiEnvironment env = context.env();
@@ -129,6 +138,20 @@ HerdGeneticsScreen::HerdGeneticsScreen(AppContext &context, QWidget *parent)
     trendColumn->addWidget(m_rangeSwitch);
     m_chart = new FTrendChart(env, trend);
     trendColumn->addWidget(m_chart);
+    auto *exportRow = new QHBoxLayout();
+    exportRow->addStretch(1);
+    const auto exportButton = [&](const Text &text, const char *name, void (HerdGeneticsScreen::*action)(),
+                                  QWidget *owner, QHBoxLayout *row) {
+        QPushButton *button = ui::button(env, text, "outlined", owner);
+        button->setObjectName(QLatin1StringView(name));
+        button->setIcon(makeIcon(Icon::download, color::qt(color::onSurface), 16));
+        connect(button, &QPushButton::clicked, this, action);
+        row->addWidget(button);
+        m_exportButtons.push_back(button);
+    };
+    exportButton(hg::exportChart, "herdExportChart", &HerdGeneticsScreen::exportChart, trend, exportRow);
+    exportButton(hg::exportTrend, "herdExportTrend", &HerdGeneticsScreen::exportTrend, trend, exportRow);
+    trendColumn->addLayout(exportRow);
     content->addWidget(trend);
 
     QFrame *ancestors = ui::card(m_content);
@@ -143,6 +166,11 @@ HerdGeneticsScreen::HerdGeneticsScreen(AppContext &context, QWidget *parent)
     QLabel *note = ui::paragraph(env, hg::ancestorsNote, typography::Role::bodySmall, ancestors);
     ui::setMuted(note);
     ancestorsColumn->addWidget(note);
+    auto *tableExportRow = new QHBoxLayout();
+    tableExportRow->addStretch(1);
+    exportButton(hg::exportAncestors, "herdExportAncestors", &HerdGeneticsScreen::exportAncestors, ancestors,
+                 tableExportRow);
+    ancestorsColumn->addLayout(tableExportRow);
     content->addWidget(ancestors);
     column->addWidget(m_content);
     column->addStretch(1);
@@ -155,7 +183,10 @@ HerdGeneticsScreen::HerdGeneticsScreen(AppContext &context, QWidget *parent)
     showFigures();
 }
 
-HerdGeneticsScreen::~HerdGeneticsScreen() = default;
+HerdGeneticsScreen::~HerdGeneticsScreen()
+{
+    *m_alive = false;
+}
 
 const HerdGenetics *HerdGeneticsScreen::figures() const
 {
@@ -288,6 +319,73 @@ void HerdGeneticsScreen::refresh()
         connect(row, &TapArea::clicked, this, [this, node = m.node] { openAncestor(node); });
         m_ancestors->addWidget(row);
     }
+}
+
+void HerdGeneticsScreen::exportChart()
+{
+    if (!figures())
+        return;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    chartImage().save(&buffer, "PNG");
+    deliver(std::move(png), herdGeneticsCsv::chartFileName());
+}
+
+void HerdGeneticsScreen::exportTrend()
+{
+    if (figures())
+        deliver(herdGeneticsCsv::trend(m_chart->shownYears()), herdGeneticsCsv::trendFileName());
+}
+
+void HerdGeneticsScreen::exportAncestors()
+{
+    if (const HerdGenetics *herd = figures()) {
+        deliver(herdGeneticsCsv::ancestors(m_context.repository.pedigreeGraph(), herd->analysis(m_population)),
+                herdGeneticsCsv::ancestorsFileName(m_population));
+    }
+}
+
+QImage HerdGeneticsScreen::chartImage() const
+{
+    const QSize size(1600, 900);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(color::qt(color::background));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const Language language = m_context.locale.language();
+    p.setFont(typography::font(28, QFont::DemiBold, 1.0));
+    p.setPen(color::qt(color::accentGold));
+    p.drawText(QRectF(48, 24, size.width() - 96, 48), Qt::AlignLeft | Qt::AlignVCenter, hg::trendHeading.in(language));
+    p.translate(48, 88);
+    m_chart->render(p, QSize(size.width() - 96, size.height() - 160));
+    p.resetTransform();
+    p.setFont(typography::font(16, QFont::Normal, 1.0));
+    p.setPen(color::qt(color::muted));
+    p.drawText(QRectF(48, size.height() - 56, size.width() - 96, 32), Qt::AlignLeft | Qt::AlignVCenter,
+               hg::chartFooter.in(language, QDate::currentDate().toString(Qt::ISODate)));
+    return image;
+}
+
+void HerdGeneticsScreen::deliver(QByteArray bytes, const QString &fileName)
+{
+    if (m_exporting)
+        return;
+    m_exporting = true;
+    updateExportButtons();
+    whenDelivered(this, m_alive, StructureExport::deliverInBackground(std::move(bytes), fileName, m_exportFolders),
+                  [this](const DeliveryOutcome &outcome) {
+                      m_exporting = false;
+                      updateExportButtons();
+                      m_context.navigator.showMessage(deliveryMessage(outcome, m_context.locale.language()));
+                      emit exportFinished(outcome.ok());
+                  });
+}
+
+void HerdGeneticsScreen::updateExportButtons()
+{
+    for (QPushButton *button : m_exportButtons)
+        button->setEnabled(!m_exporting);
 }
 
 void HerdGeneticsScreen::openAncestor(int node)

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "data/structure_export.h"
 #include "models/herd_genetics.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QGridLayout;
 class QLabel;
+class QImage;
 class QProgressBar;
+class QPushButton;
 class QVBoxLayout;
 
 namespace sorvane {
@@ -28,7 +32,8 @@ class HerdGeneticsScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit HerdGeneticsScreen(AppContext &context, QWidget *parent = nullptr);
+    explicit HerdGeneticsScreen(AppContext &context, FolderLookup exportFolders = StructureExport::platformFolders(),
+                                QWidget *parent = nullptr);
     ~HerdGeneticsScreen() override;
 
     ReferencePopulation population() const { return m_population; }
@@ -39,12 +44,31 @@ public:
     // The shown figures, once computed.
     const HerdGenetics *figures() const;
 
+    // The exports, written through the export delivery in the background:
+    // the chart as a picture, the trend of the years shown and the table of
+    // the chosen population as CSV.
+    void exportChart();
+    void exportTrend();
+    void exportAncestors();
+    bool isExporting() const { return m_exporting; }
+    // The chart's picture: 1600 × 900, with the heading and a footer.
+    QImage chartImage() const;
+
+signals:
+    void exportFinished(bool ok);
+
 private:
     void showFigures();
     void refresh();
     void openAncestor(int node);
+    void deliver(QByteArray bytes, const QString &fileName);
+    void updateExportButtons();
 
     AppContext &m_context;
+    FolderLookup m_exportFolders;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    bool m_exporting = false;
+    std::vector<QPushButton *> m_exportButtons;
     std::unique_ptr<HerdGeneticsRun> m_ownRun;
     HerdGeneticsRun *m_run = nullptr;
     ReferencePopulation m_population = ReferencePopulation::recentBreederAnimals;
