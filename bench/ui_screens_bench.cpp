@@ -10,11 +10,13 @@
 #include "app/page_stack.h"
 #include "app/sorvane_app.h"
 #include "data/asset_store.h"
+#include "data/herd_genetics_run.h"
 #include "data/horse_repository.h"
 #include "data/relative_lookup.h"
 #include "screens/animal_profile_screen.h"
 #include "screens/crosses/herd_plan/herd_plan_screen.h"
 #include "screens/genotyping_priority_screen.h"
+#include "screens/herd_genetics/herd_genetics_screen.h"
 #include "screens/main_shell.h"
 #include "theme/style_sheet.h"
 #include "theme/typography.h"
@@ -179,6 +181,23 @@ void BM_OpenPriorityList(benchmark::State &state)
     }
 }
 
+// The herd genetics page once the figures are computed (they are computed
+// once per process, after start-up).
+void BM_OpenHerdGenetics(benchmark::State &state)
+{
+    RunningApp running;
+    running.app->context().herdGenetics->waitForResult();
+    for (auto _ : state) {
+        auto *page = new HerdGeneticsScreen(running.app->context());
+        running.app->pushPage(page);
+        running.render();
+        state.PauseTiming();
+        running.app->closePage(page);
+        settle();
+        state.ResumeTiming();
+    }
+}
+
 // The season's herd plan page over every genotyped mare: the page shown
 // (range 0), and the page shown with its first plan, worked out off the
 // interface thread (range 1).
@@ -241,6 +260,7 @@ void mainScreens(benchmark::internal::Benchmark *b)
 BENCHMARK(BM_OpenMainScreen)->Apply(mainScreens);
 BENCHMARK(BM_OpenProfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPriorityList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenHerdGenetics)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenHerdPlan)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LanguageSwitch)->Apply(screens);
 BENCHMARK(BM_TextScaleSwitch)->Apply(screens);

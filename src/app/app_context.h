@@ -8,6 +8,7 @@
 namespace sorvane {
 
 class AssetStore;
+class HerdGeneticsRun;
 class HorseRepository;
 class Navigator;
 
@@ -22,6 +23,9 @@ struct AppContext
     TextScaleService &textScale;
     AnalysisCartService &cart;
     Navigator &navigator;
+    // The herd's genetic figures of the running program; null where a screen
+    // is built without it (it then computes its own).
+    HerdGeneticsRun *herdGenetics = nullptr;
 
     UiEnvironment env() const { return UiEnvironment(locale, textScale); }
 };

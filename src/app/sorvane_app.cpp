@@ -1,11 +1,13 @@
 #include "app/sorvane_app.h"
 
+#include "app/after_first_paint.h"
 #include "app/demo_badge.h"
 #include "app/keyboard_navigation.h"
 #include "app/page_stack.h"
 #include "app/startup_probe.h"
 #include "controls/bottom_sheet.h"
 #include "controls/transient_message.h"
+#include "data/herd_genetics_run.h"
 #include "data/horse_repository.h"
 #include "l10n/texts/shell_texts.h"
 #include "screens/main_shell.h"
@@ -23,6 +25,8 @@ SorvaneApp::SorvaneApp(const HorseRepository &repository, const AssetStore &asse
           AppContext{repository, assets, m_locale, m_textScale, m_cart, *static_cast<Navigator *>(this)}))
 {
     setObjectName(QStringLiteral("sorvaneApp"));
+    m_herdGenetics = new HerdGeneticsRun(repository, this);
+    m_context->herdGenetics = m_herdGenetics;
     m_pages = new PageStack(this);
     QCoreApplication::setApplicationName(applicationTitle());
 
@@ -63,6 +67,12 @@ void SorvaneApp::goToMain()
     StartupProbe::mark("shellBuilt");
     // The loading screen leaves the history: going back cannot return to it.
     m_pages->replaceAll(m_shell);
+    // The herd's genetic figures start once the shell has painted its first
+    // frame, so that they never delay it.
+    afterFirstPaint(m_shell, [run = QPointer<HerdGeneticsRun>(m_herdGenetics)] {
+        if (run)
+            run->start();
+    });
 }
 
 void SorvaneApp::pushPage(QWidget *page)

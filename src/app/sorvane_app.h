@@ -13,6 +13,7 @@
 namespace sorvane {
 
 class DemoBadge;
+class HerdGeneticsRun;
 class KeyboardNavigation;
 class MainShell;
 class PageStack;
@@ -60,6 +61,7 @@ private:
     QPointer<MainShell> m_shell;
     DemoBadge *m_badge = nullptr;
     KeyboardNavigation *m_keyboard = nullptr;
+    HerdGeneticsRun *m_herdGenetics = nullptr;
 };
 
 } // namespace sorvane

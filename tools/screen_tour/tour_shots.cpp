@@ -163,6 +163,7 @@ std::vector<Shot> allShots()
     std::ranges::move(keyboardShots(), std::back_inserter(shots));
     std::ranges::move(windowSizeShots(), std::back_inserter(shots));
     std::ranges::move(herdPlanShots(), std::back_inserter(shots));
+    std::ranges::move(herdGeneticsShots(), std::back_inserter(shots));
     return shots;
 }
 

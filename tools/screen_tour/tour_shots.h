@@ -55,6 +55,9 @@ std::vector<Shot> keyboardShots();
 // device pixel ratio 2 (tour_window_sizes.cpp).
 std::vector<Shot> windowSizeShots();
 
+// The herd genetics page (tour_herd_genetics.cpp).
+std::vector<Shot> herdGeneticsShots();
+
 // The season's herd mating plan (tour_herd_plan.cpp).
 std::vector<Shot> herdPlanShots();
 

@@ -1,15 +1,23 @@
 #include "screens/pedigree/pedigree_shell_screen.h"
 
 #include "app/app_context.h"
+#include "app/navigator.h"
+#include "controls/live.h"
 #include "controls/selectors.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
+#include "l10n/texts/herd_genetics_texts.h"
 #include "l10n/texts/pedigree_texts.h"
+#include "screens/herd_genetics/herd_genetics_screen.h"
 #include "screens/pedigree/local_kinship.h"
 #include "screens/pedigree/pedigree_cross_screen.h"
 #include "screens/pedigree/pedigree_tree_screen.h"
+#include "theme/colors.h"
+#include "theme/icons.h"
 
+#include <QHBoxLayout>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace sorvane {
@@ -35,7 +43,22 @@ PedigreeShellScreen::PedigreeShellScreen(AppContext &context, QWidget *parent)
     m_switch->setObjectName(QStringLiteral("pedigreePageSwitch"));
     m_switch->setSegments({texts::pedigree::crossFPage, texts::pedigree::treePage, texts::pedigree::prospectivePage},
                           {Icon::percent, Icon::tree, Icon::sparkle});
-    layout->addWidget(ui::contentRow(m_switch, this, 10, 4));
+    // The switch shares the top row with the button of the herd genetics page.
+    auto *top = new QWidget(this);
+    auto *topRow = new QHBoxLayout(top);
+    topRow->setContentsMargins(0, 0, 0, 0);
+    topRow->setSpacing(8);
+    topRow->addWidget(m_switch, 1);
+    auto *herd = new QToolButton(top);
+    herd->setObjectName(QStringLiteral("herdGeneticsButton"));
+    herd->setIcon(makeIcon(Icon::family, color::qt(color::muted), 22));
+    herd->setIconSize(QSize(22, 22));
+    herd->setCursor(Qt::PointingHandCursor);
+    live::setToolTip(herd, env, texts::herdGenetics::title);
+    connect(herd, &QToolButton::clicked, this,
+            [&context] { context.navigator.pushPage(new HerdGeneticsScreen(context)); });
+    topRow->addWidget(herd);
+    layout->addWidget(ui::contentRow(top, this, 10, 4));
 
     m_pages = new QStackedWidget(this);
     m_tree = new PedigreeTreeScreen(context, false, {}, m_pages);

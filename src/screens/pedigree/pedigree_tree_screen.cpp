@@ -6,9 +6,12 @@
 #include "controls/scroll_column.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
+#include "data/herd_genetics_run.h"
 #include "data/horse_repository.h"
 #include "l10n/texts/herd_texts.h"
 #include "l10n/texts/pedigree_texts.h"
+#include "models/pedigree_order.h"
+#include "screens/pedigree/blood_card.h"
 #include "screens/pedigree/crosses_card.h"
 #include "screens/pedigree/local_kinship.h"
 #include "screens/pedigree/pedigree_tree.h"
@@ -239,8 +242,10 @@ void PedigreeTreeScreen::rebuild()
     if (!m_model)
         return;
     const UiEnvironment env = m_context.env();
-    m_cards->addWidget(new TreeHeaderCard(env, headerContent(), m_result));
+    const TreeHeaderContent header = headerContent();
+    m_cards->addWidget(new TreeHeaderCard(env, header, m_result));
     m_cards->addWidget(new CrossesCard(env, *m_model, m_result));
+    m_cards->addWidget(new BloodCard(env, m_graph, header.mainAncestors, m_result));
     m_tree->setModel(*m_model);
 }
 
@@ -251,7 +256,20 @@ TreeHeaderContent PedigreeTreeScreen::headerContent() const
         : TreeHeaderContent::forAnimal(m_graph, m_focal, m_model->completeness());
     if (m_prospective && !header.f && m_kinship)
         header.computedF = m_kinship->forPair(m_sire->node, m_dam->node);
+    const auto all = m_prospective ? ancestorContributions(m_graph, order(), -1, m_sire->node, m_dam->node)
+                                   : ancestorContributions(m_graph, order(), m_focal);
+    header.mainAncestors = mainAncestors(all, BloodCard::kShown);
     return header;
+}
+
+const PedigreeOrder &PedigreeTreeScreen::order() const
+{
+    // The order of the herd's figures when they are in, else one of its own.
+    if (m_context.herdGenetics && m_context.herdGenetics->result())
+        return m_context.herdGenetics->result()->order();
+    if (!m_order)
+        m_order = std::make_unique<PedigreeOrder>(m_graph);
+    return *m_order;
 }
 
 std::optional<TreePrintJob> PedigreeTreeScreen::printJob(Language language) const

@@ -18,6 +18,7 @@ namespace sorvane {
 struct AppContext;
 class AnimalPickerField;
 class LocalKinship;
+class PedigreeOrder;
 class PedigreeCrossTable;
 class PedigreeGraph;
 class PedigreeTree;
@@ -70,6 +71,8 @@ private:
     void refreshPickers();
     void rebuild();
     TreeHeaderContent headerContent() const;
+    // Parents-first order of the graph, for the shares of the main ancestors.
+    const PedigreeOrder &order() const;
 
     AppContext &m_context;
     const PedigreeGraph &m_graph;
@@ -84,6 +87,7 @@ private:
     std::optional<TreeModel> m_model;
     std::unique_ptr<LocalKinship> m_ownKinship;
     LocalKinship *m_kinship = nullptr; // null on pages that show no prospective foal
+    mutable std::unique_ptr<PedigreeOrder> m_order; // made on first use when the herd's figures are not in
 
     AnimalPickerField *m_animalPicker = nullptr;
     AnimalPickerField *m_sirePicker = nullptr;

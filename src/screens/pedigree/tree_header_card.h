@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/live.h"
+#include "models/ancestor_contributions.h"
 #include "models/kinship.h"
 
 #include <QFrame>
@@ -33,6 +34,8 @@ struct TreeHeaderContent
     // For a prospective foal without the table's F: the F computed here from
     // the recorded pedigree, shown under the note.
     std::optional<PedigreeCoefficient> computedF;
+    // The ancestors with the largest expected share of the genes, largest first.
+    std::vector<AncestorContribution> mainAncestors;
 
     static TreeHeaderContent forAnimal(const PedigreeGraph &graph, int node, const std::array<double, 4> &completeness);
     static TreeHeaderContent forMating(const PedigreeCrossTable &table, const PedigreeRosterEntry &sire,

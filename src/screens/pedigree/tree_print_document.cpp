@@ -6,6 +6,7 @@
 #include "models/number_format.h"
 #include "models/pedigree_f_scale.h"
 #include "models/pedigree_graph.h"
+#include "screens/pedigree/blood_card.h"
 #include "screens/pedigree/computed_f_note.h"
 #include "screens/pedigree/marker.h"
 #include "screens/pedigree/pedigree_chart_painter.h"
@@ -154,6 +155,8 @@ std::vector<TreePrintDocument::NoteLine> TreePrintDocument::notes() const
     }
     if (m_header.prospective && m_header.eg)
         lines.push_back({texts::pedigree::foalEqGen.in(m_language), color::paperMuted});
+    if (!m_header.mainAncestors.empty())
+        lines.push_back({BloodCard::oneLine(m_graph, m_header.mainAncestors, m_language), color::paperInk});
     return lines;
 }
 
