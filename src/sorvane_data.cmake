@@ -5,6 +5,7 @@ add_library(sorvane_data STATIC
   data/asset_store.cpp
   data/data_error.cpp
   data/data_file_readers.cpp
+  data/export_cause.cpp
   data/export_file_name.cpp
   data/horse_repository_loading.cpp
   data/horse_repository_optional.cpp

@@ -26,9 +26,9 @@ std::filesystem::path fsPath(const QString &path)
     return std::filesystem::path(QDir::toNativeSeparators(path).toStdU16String());
 }
 
-[[noreturn]] void refuse(const QString &path, const QString &reason)
+[[noreturn]] void refuse(const QString &path, const QString &reason, ExportCause cause)
 {
-    throw ExportError(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason));
+    throw ExportError(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason), cause);
 }
 
 // Refuses what must not be replaced: a folder (the rename could not replace
@@ -40,9 +40,9 @@ void checkTarget(const QString &path)
     if (target.isSymLink())
         return;
     if (target.isDir())
-        refuse(path, QStringLiteral("a folder has that name"));
+        refuse(path, QStringLiteral("a folder has that name"), ExportCause::folderAtName);
     if (target.isFile() && !(target.permissions() & QFileDevice::WriteOwner))
-        refuse(path, QStringLiteral("the existing file is read-only"));
+        refuse(path, QStringLiteral("the existing file is read-only"), ExportCause::readOnlyFile);
 }
 
 // A new file beside the target, created only if no file of its name exists
@@ -57,8 +57,9 @@ QString createTemporary(const QString &path, QFile &file)
         file.setFileName(candidate);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             return candidate;
+        const int systemError = errno; // before anything else can change it
         if (!QFileInfo::exists(candidate) || attempt >= 16)
-            refuse(path, file.errorString());
+            refuse(path, file.errorString(), exportCauseOf(systemError));
     }
 }
 
@@ -78,10 +79,10 @@ void writeFileReplacing(const QString &path, const QByteArray &bytes)
     checkTarget(path);
     QFile file;
     const QString temporary = createTemporary(path, file);
-    const auto fail = [&](const QString &reason) {
+    const auto fail = [&](const QString &reason, ExportCause cause) {
         file.close();
         QFile::remove(temporary);
-        refuse(path, reason);
+        refuse(path, reason, cause);
     };
 
     // Unbuffered, so that a full disk fails the write that meets it with the
@@ -90,12 +91,16 @@ void writeFileReplacing(const QString &path, const QByteArray &bytes)
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0)
-            fail(file.errorString());
+        if (n <= 0) {
+            const int systemError = errno;
+            fail(file.errorString(), exportCauseOf(systemError));
+        }
         written += n;
     }
-    if (!syncToDisk(file))
-        fail(qt_error_string(errno));
+    if (!syncToDisk(file)) {
+        const int systemError = errno;
+        fail(qt_error_string(systemError), exportCauseOf(systemError));
+    }
     const QFileInfo old(path);
     if (old.isFile() && !old.isSymLink())
         file.setPermissions(old.permissions());
@@ -106,7 +111,7 @@ void writeFileReplacing(const QString &path, const QByteArray &bytes)
     std::error_code error;
     std::filesystem::rename(fsPath(temporary), fsPath(path), error);
     if (error)
-        fail(QString::fromStdString(error.message()));
+        fail(QString::fromStdString(error.message()), exportCauseOf(error.default_error_condition().value()));
 }
 
 } // namespace sorvane
