@@ -1,5 +1,6 @@
 #include "controls/export_delivery.h"
 
+#include "l10n/texts/export_texts.h"
 #include "l10n/texts/priority_texts.h"
 
 #include <QFutureWatcher>
@@ -23,7 +24,13 @@ void whenDelivered(QObject *owner, std::shared_ptr<bool> alive, QFuture<Delivery
 QString deliveryMessage(const DeliveryOutcome &outcome, Language language)
 {
     return outcome.ok() ? texts::priority::saved.in(language, *outcome.path)
-                        : texts::priority::exportFailed.in(language, outcome.error);
+                        : texts::priority::exportFailed.in(language, deliveryErrorText(outcome, language));
+}
+
+QString deliveryErrorText(const DeliveryOutcome &outcome, Language language)
+{
+    const Text *cause = texts::exports::causeText(outcome.cause);
+    return cause ? texts::exports::reasonWithDetail.in(language, cause->in(language), outcome.error) : outcome.error;
 }
 
 } // namespace sorvane

@@ -21,4 +21,9 @@ void whenDelivered(QObject *owner, std::shared_ptr<bool> alive, QFuture<Delivery
 // "Saved: <path>" or "Could not export: <reason>", the message of the file exports.
 QString deliveryMessage(const DeliveryOutcome &outcome, Language language);
 
+// Why a delivery failed: the common cause in the user's language with the
+// system's text after it ("the disk is full (Cannot write …: No space left on
+// device)"), else the system's text alone.
+QString deliveryErrorText(const DeliveryOutcome &outcome, Language language);
+
 } // namespace sorvane

@@ -95,8 +95,11 @@ bool hasMagic(QByteArrayView bytes)
 QByteArray decodeKey(const DataKey &key)
 {
     const auto decoded = QByteArray::fromBase64Encoding(key.base64, QByteArray::AbortOnBase64DecodingErrors);
-    const qsizetype length = decoded ? decoded.decoded.size() : 0;
-    if (!decoded || length != kKeySize) {
+    if (!decoded || (key.base64.size() % 4 != 0 && !key.base64.isEmpty()))
+        throw DataStateError(QStringLiteral("ENCRYPTION_KEY from ") + key.settingsPath
+                             + QStringLiteral(" is not valid base64."));
+    const qsizetype length = decoded.decoded.size();
+    if (length != kKeySize) {
         throw DataStateError(QStringLiteral("ENCRYPTION_KEY must decode to 32 bytes (AES-256); got ")
                              + QString::number(length) + QStringLiteral(". Check ") + key.settingsPath
                              + QStringLiteral(" against the breeder's config.yaml encryption_key."));

@@ -52,6 +52,15 @@ public:
     // Read on the first call only (thread-safe); null when the file is
     // missing, undecipherable, malformed or not an object.
     const GenotypingPriority *loadGenotypingPriority() const;
+    // The optional files that are in the bundle but could not be read, in
+    // the order they were loaded, with the reason: their screens are left
+    // out, and the interface says so once.
+    struct OptionalFileProblem
+    {
+        QString fileName;
+        QString reason;
+    };
+    const std::vector<OptionalFileProblem> &optionalFileProblems() const { return m_optionalProblems; }
 
     // --- Lookups: none (a null pointer) for anything unknown, never an error.
     const Horse *genomicById(const QString &id) const;
@@ -149,6 +158,9 @@ private:
     std::optional<PedigreeGraph> m_pedigreeGraph;
     std::optional<PedigreeCrossTable> m_pedigreeTable;
     std::optional<Structure> m_structure;
+
+    std::vector<OptionalFileProblem> m_optionalProblems;
+    void noteOptionalProblem(const char *fileName, const std::optional<QString> &problem);
 
     mutable std::once_flag m_priorityAttempt;
     mutable std::optional<GenotypingPriority> m_priority;

@@ -105,18 +105,21 @@ void HorseRepository::preload(const std::function<void()> &meanwhile)
               [this](auto r) {
                   installPedigreeCrosses(std::move(r.model));
                   writeDataLog(r.logLine);
+                  noteOptionalProblem(kPedigreeCrossesFile, r.problem);
               });
     if (!m_structure)
         start([this] { return loadStructureFrom(*m_store, m_key); },
               [this](auto r) {
                   m_structure = std::move(r.model);
                   writeDataLog(r.logLine);
+                  noteOptionalProblem(kStructureFile, r.problem);
               });
     if (!m_pedigreeGraph)
         start([this] { return loadPedigreeGraphFrom(*m_store, m_key, false); },
               [this](auto r) {
                   installPedigreeGraph(std::move(r.model));
                   writeDataLog(r.logLine);
+                  noteOptionalProblem(kPedigreeGraphFile, r.problem);
               });
 
     if (meanwhile)

@@ -16,6 +16,7 @@ const PedigreeGraph &HorseRepository::loadPedigreeGraph()
         auto load = loadPedigreeGraphFrom(*m_store, m_key, true);
         installPedigreeGraph(std::move(load.model));
         writeDataLog(load.logLine);
+        noteOptionalProblem(kPedigreeGraphFile, load.problem);
     }
     return *m_pedigreeGraph;
 }
@@ -26,6 +27,7 @@ const PedigreeCrossTable &HorseRepository::loadPedigreeCrosses()
         auto load = loadPedigreeCrossesFrom(*m_store, m_key, true);
         installPedigreeCrosses(std::move(load.model));
         writeDataLog(load.logLine);
+        noteOptionalProblem(kPedigreeCrossesFile, load.problem);
     }
     return *m_pedigreeTable;
 }
@@ -36,8 +38,15 @@ const Structure &HorseRepository::loadStructure()
         auto load = loadStructureFrom(*m_store, m_key);
         m_structure = std::move(load.model);
         writeDataLog(load.logLine);
+        noteOptionalProblem(kStructureFile, load.problem);
     }
     return *m_structure;
+}
+
+void HorseRepository::noteOptionalProblem(const char *fileName, const std::optional<QString> &problem)
+{
+    if (problem)
+        m_optionalProblems.push_back({QString::fromLatin1(fileName), *problem});
 }
 
 void HorseRepository::installPedigreeGraph(PedigreeGraph graph)

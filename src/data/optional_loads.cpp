@@ -23,6 +23,19 @@ QString currentErrorText()
     }
 }
 
+// The reason to show the user for the failure being handled: none for a
+// file the bundle does not hold, which is a build without that data set.
+std::optional<QString> currentProblem()
+{
+    try {
+        throw;
+    } catch (const MissingAssetError &) {
+        return std::nullopt;
+    } catch (...) {
+        return currentErrorText();
+    }
+}
+
 // Runs a parse job here or on its own worker thread and waits for it.
 template<class Job>
 auto runJob(bool onWorker, Job job)
@@ -44,9 +57,10 @@ OptionalLoad<PedigreeGraph> loadPedigreeGraphFrom(const AssetStore &store, const
         QByteArray bytes = loadAssetBytes(store, path);
         PedigreeGraph graph = runJob(parseOnWorker, [&] { return parsePedigreeGraph(std::move(bytes), key); });
         QString line = QStringLiteral("[pedigree_graph] ") + pedigreeGraphSummary(graph);
-        return {std::move(graph), std::move(line)};
+        return {std::move(graph), std::move(line), std::nullopt};
     } catch (...) {
-        return {PedigreeGraph(), QStringLiteral("[pedigree_graph] not available: ") + currentErrorText()};
+        return {PedigreeGraph(), QStringLiteral("[pedigree_graph] not available: ") + currentErrorText(),
+                currentProblem()};
     }
 }
 
@@ -61,12 +75,13 @@ OptionalLoad<PedigreeCrossTable> loadPedigreeCrossesFrom(const AssetStore &store
         PedigreeCrossTable table =
             runJob(parseOnWorker, [&] { return parsePedigreeCrosses(std::move(bytes), key, &stage); });
         QString line = QStringLiteral("[pedigree_crosses] ") + pedigreeCrossesSummary(table);
-        return {std::move(table), std::move(line)};
+        return {std::move(table), std::move(line), std::nullopt};
     } catch (...) {
         const QString trace = QStringLiteral("    during: %1 (%2)\n    in: HorseRepository::loadPedigreeCrosses")
                                   .arg(QString::fromStdString(stage), path);
         return {PedigreeCrossTable(),
-                QStringLiteral("[pedigree_crosses] load FAILED: ") + currentErrorText() + u'\n' + trace};
+                QStringLiteral("[pedigree_crosses] load FAILED: ") + currentErrorText() + u'\n' + trace,
+                currentProblem()};
     }
 }
 
@@ -76,9 +91,9 @@ OptionalLoad<Structure> loadStructureFrom(const AssetStore &store, const DataKey
         Structure structure = readStructure(loadJsonAsset(store, assetPath(QString::fromLatin1(kStructureFile)), key));
         QString line =
             QStringLiteral("[structure] %1 points, %2 axes").arg(structure.points.size()).arg(structure.nPCs());
-        return {std::move(structure), std::move(line)};
+        return {std::move(structure), std::move(line), std::nullopt};
     } catch (...) {
-        return {Structure(), QStringLiteral("[structure] not available: ") + currentErrorText()};
+        return {Structure(), QStringLiteral("[structure] not available: ") + currentErrorText(), currentProblem()};
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace sorvane {
 
 class AssetStore;
@@ -19,6 +21,9 @@ struct OptionalLoad
 {
     Model model;
     QString logLine;
+    // Why a file that is in the bundle could not be read; none when it was
+    // read or is simply not part of this build.
+    std::optional<QString> problem;
 };
 
 // parseOnWorker: decipher and parse on a separate worker thread (for a caller

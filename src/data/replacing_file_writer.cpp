@@ -11,8 +11,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <sys/stat.h>
 #else
 #include <unistd.h>
 #endif
@@ -26,9 +29,9 @@ std::filesystem::path fsPath(const QString &path)
     return std::filesystem::path(QDir::toNativeSeparators(path).toStdU16String());
 }
 
-[[noreturn]] void refuse(const QString &path, const QString &reason)
+[[noreturn]] void refuse(const QString &path, const QString &reason, ExportCause cause)
 {
-    throw ExportError(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason));
+    throw ExportError(QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason), cause);
 }
 
 // Refuses what must not be replaced: a folder (the rename could not replace
@@ -40,13 +43,27 @@ void checkTarget(const QString &path)
     if (target.isSymLink())
         return;
     if (target.isDir())
-        refuse(path, QStringLiteral("a folder has that name"));
+        refuse(path, QStringLiteral("a folder has that name"), ExportCause::folderAtName);
     if (target.isFile() && !(target.permissions() & QFileDevice::WriteOwner))
-        refuse(path, QStringLiteral("the existing file is read-only"));
+        refuse(path, QStringLiteral("the existing file is read-only"), ExportCause::readOnlyFile);
 }
 
-// A new file beside the target, created only if no file of its name exists
-// (so never through a link), with the permissions a new file gets.
+// Creates the file only if no file of its name exists (so never through a
+// link), with the permissions a new file gets; -1 and errno on failure. The
+// C library's descriptor, on Windows too, so that every failure below sets
+// errno, which names the cause.
+int createExclusive(const QString &path)
+{
+#ifdef Q_OS_WIN
+    const QString native = QDir::toNativeSeparators(path);
+    return ::_wopen(reinterpret_cast<const wchar_t *>(native.utf16()), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                    _S_IREAD | _S_IWRITE);
+#else
+    return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+#endif
+}
+
+// A new file beside the target, open for writing in file.
 QString createTemporary(const QString &path, QFile &file)
 {
     const QFileInfo target(path);
@@ -54,11 +71,12 @@ QString createTemporary(const QString &path, QFile &file)
     for (int attempt = 0;; ++attempt) {
         const QString candidate = stem
             + QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate() & 0xffffff, 6, 16, QChar(u'0'));
-        file.setFileName(candidate);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        const int fd = createExclusive(candidate);
+        if (fd >= 0 && file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
             return candidate;
-        if (!QFileInfo::exists(candidate) || attempt >= 16)
-            refuse(path, file.errorString());
+        const int systemError = errno; // before anything else can change it
+        if (systemError != EEXIST || attempt >= 16)
+            refuse(path, qt_error_string(systemError), exportCauseOf(systemError));
     }
 }
 
@@ -78,10 +96,10 @@ void writeFileReplacing(const QString &path, const QByteArray &bytes)
     checkTarget(path);
     QFile file;
     const QString temporary = createTemporary(path, file);
-    const auto fail = [&](const QString &reason) {
+    const auto fail = [&](const QString &reason, ExportCause cause) {
         file.close();
         QFile::remove(temporary);
-        refuse(path, reason);
+        refuse(path, reason, cause);
     };
 
     // Unbuffered, so that a full disk fails the write that meets it with the
@@ -90,23 +108,27 @@ void writeFileReplacing(const QString &path, const QByteArray &bytes)
     qint64 written = 0;
     while (written < bytes.size()) {
         const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0)
-            fail(file.errorString());
+        if (n <= 0) {
+            const int systemError = errno;
+            fail(qt_error_string(systemError), exportCauseOf(systemError));
+        }
         written += n;
     }
-    if (!syncToDisk(file))
-        fail(qt_error_string(errno));
+    if (!syncToDisk(file)) {
+        const int systemError = errno;
+        fail(qt_error_string(systemError), exportCauseOf(systemError));
+    }
+    file.close();
     const QFileInfo old(path);
     if (old.isFile() && !old.isSymLink())
-        file.setPermissions(old.permissions());
-    file.close();
+        QFile::setPermissions(temporary, old.permissions());
 
     // rename() replaces the name itself: a link or a special file there is
     // replaced by the new regular file.
     std::error_code error;
     std::filesystem::rename(fsPath(temporary), fsPath(path), error);
     if (error)
-        fail(QString::fromStdString(error.message()));
+        fail(QString::fromStdString(error.message()), exportCauseOf(error.default_error_condition().value()));
 }
 
 } // namespace sorvane

@@ -39,13 +39,14 @@ QString exportFolder(const FolderLookup &folders)
     if (isUsableFolder(documents))
         return documents;
     if (downloads.isEmpty() && documents.isEmpty())
-        throw ExportError(QStringLiteral("No downloads or documents folder is known."));
+        throw ExportError(QStringLiteral("No downloads or documents folder is known."), ExportCause::noUsableFolder);
     QStringList tried;
     for (const QString &folder : {downloads, documents}) {
         if (!folder.isEmpty())
             tried << QDir::toNativeSeparators(folder);
     }
-    throw ExportError(QStringLiteral("No usable downloads or documents folder: %1").arg(tried.join(u", ")));
+    throw ExportError(QStringLiteral("No usable downloads or documents folder: %1").arg(tried.join(u", ")),
+                      ExportCause::noUsableFolder);
 }
 
 // Keeps the characters a file name can carry on every platform.
@@ -119,6 +120,9 @@ QFuture<DeliveryOutcome> StructureExport::deliverInBackground(QByteArray bytes, 
             DeliveryOutcome outcome;
             try {
                 outcome.path = deliver(bytes, fileName, folders);
+            } catch (const ExportError &e) {
+                outcome.error = QString::fromStdString(e.what());
+                outcome.cause = e.cause();
             } catch (const std::exception &e) {
                 outcome.error = QString::fromStdString(e.what());
             }

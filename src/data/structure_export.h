@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/export_cause.h"
+
 #include <QByteArray>
 #include <QFuture>
 #include <QStandardPaths>
@@ -11,14 +13,20 @@
 
 namespace sorvane {
 
-// An export that could not be written; its text is shown to the user.
+// An export that could not be written: the system's text (in English) and,
+// when it is a common one, the cause, which the user reads in their language.
 class ExportError : public std::runtime_error
 {
 public:
-    explicit ExportError(const QString &message)
+    explicit ExportError(const QString &message, ExportCause cause = ExportCause::other)
         : std::runtime_error(message.toStdString())
+        , m_cause(cause)
     {
     }
+    ExportCause cause() const { return m_cause; }
+
+private:
+    ExportCause m_cause;
 };
 
 // The outcome of a delivery run in the background: the full path of the
@@ -27,6 +35,7 @@ struct DeliveryOutcome
 {
     std::optional<QString> path;
     QString error;
+    ExportCause cause = ExportCause::other;
 
     bool ok() const { return path.has_value(); }
 };

@@ -43,6 +43,30 @@ SplashScreen::SplashScreen(AppContext &context, int handOverMs, QWidget *parent)
     m_timer->start(handOverMs);
 }
 
+// A damaged optional file takes its screens away; said here, once, so that
+// the user does not look for them in vain.
+void SplashScreen::addOptionalFileNotice(QVBoxLayout *layout, QWidget *column)
+{
+    const auto &problems = m_context.repository.optionalFileProblems();
+    if (problems.empty())
+        return;
+    const auto text = [problems](Language language) {
+        QStringList lines;
+        for (const auto &problem : problems)
+            lines << texts::shell::optionalFileUnreadable.in(language, problem.fileName, problem.reason);
+        return lines.join(u"\n\n");
+    };
+    QLabel *notice = ui::label(m_context.env(), text, typography::Role::bodySmall, column);
+    notice->setObjectName(QStringLiteral("optionalFileNotice"));
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setWordWrap(true);
+    notice->setTextFormat(Qt::PlainText);
+    ui::setTextColor(notice, color::caution);
+    notice->setContentsMargins(96, 0, 96, 0);
+    layout->addSpacing(12);
+    layout->addWidget(notice);
+}
+
 QString SplashScreen::versionText()
 {
     return texts::shell::version.in(Language::es);
@@ -121,6 +145,7 @@ void SplashScreen::build()
     version->setAlignment(Qt::AlignCenter);
     ui::setTextColor(version, color::darkGrey);
     layout->addWidget(version);
+    addOptionalFileNotice(layout, column);
     layout->addStretch(1);
     scroll->setWidget(column);
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QTimer;
+class QVBoxLayout;
 class QPropertyAnimation;
 
 namespace sorvane {
@@ -33,6 +34,7 @@ protected:
 
 private:
     void build();
+    void addOptionalFileNotice(QVBoxLayout *layout, QWidget *column);
 
     AppContext &m_context;
     QTimer *m_timer = nullptr;

@@ -458,8 +458,9 @@ void StructureScreen::exportImage()
         m_exporting = false;
         m_saveButton->setBusy(false);
         const Language language = m_context.locale.language();
-        m_context.navigator.showMessage(outcome.ok() ? texts::structure::imageSaved.in(language, *outcome.path)
-                                                     : texts::structure::imageNotSaved.in(language, outcome.error));
+        m_context.navigator.showMessage(
+            outcome.ok() ? texts::structure::imageSaved.in(language, *outcome.path)
+                         : texts::structure::imageNotSaved.in(language, deliveryErrorText(outcome, language)));
         emit exportFinished(outcome.ok());
     });
 }

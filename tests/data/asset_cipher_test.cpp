@@ -146,8 +146,17 @@ TEST(DecodeAssetBytes, KeyMustDecodeToExactly32Bytes)
                             "config.yaml encryption_key.");
         }
     }
-    // Text that is not base64 at all decodes to nothing.
-    EXPECT_THROW(decodeAssetBytes(sealed, DataKey{"not*base64", QStringLiteral("x")}), DataStateError);
+    // Text that is not base64 is named so, with the file it came from, not
+    // as a key of 0 bytes.
+    for (const QByteArray &text : {QByteArray("not*base64"), QByteArray("abc"), QByteArray("QUJD=x==")}) {
+        try {
+            decodeAssetBytes(sealed, DataKey{text, QStringLiteral("flavours/x/build_settings.env")});
+            ADD_FAILURE() << text.toStdString() << ": no error";
+        } catch (const DataStateError &e) {
+            EXPECT_EQ(std::string(e.what()), "ENCRYPTION_KEY from flavours/x/build_settings.env is not valid base64.")
+                << text.toStdString();
+        }
+    }
 }
 
 } // namespace

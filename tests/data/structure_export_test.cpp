@@ -19,6 +19,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 
 namespace sorvane {
 namespace {
@@ -27,6 +28,18 @@ QByteArray contentOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// The cause an export error carries, or "none" when the call succeeds.
+template<class F>
+std::optional<ExportCause> causeOf(F &&call)
+{
+    try {
+        call();
+    } catch (const ExportError &e) {
+        return e.cause();
+    }
+    return std::nullopt;
 }
 
 // A lookup that knows only the given folders.
@@ -241,6 +254,13 @@ TEST(StructureExport, WhatHasTheTargetsNameIsReplacedOrRefusedNeverFollowed)
             EXPECT_EQ(contentOf(target), "new image") << c.what;
         } else {
             EXPECT_EQ(error, "Cannot write " + target.toStdString() + ": " + c.reason) << c.what;
+            const ExportCause expected = written.isDir() ? ExportCause::folderAtName : ExportCause::readOnlyFile;
+            EXPECT_EQ(causeOf([&] {
+                          StructureExport::deliver("again", QStringLiteral("Estructura_x.png"),
+                                                   folders(home.path(), {}));
+                      }),
+                      expected)
+                << c.what;
             if (written.isFile()) {
                 EXPECT_EQ(contentOf(target), "kept") << c.what;
             }
@@ -294,6 +314,15 @@ TEST(StructureExport, AFullDiskReportsTheSystemsReasonAndLeavesTheOldFile)
             });
         }
         EXPECT_EQ(error, "Cannot write " + path.toStdString() + ": " + reason) << size << " bytes";
+        {
+            const FileSizeLimit limit(1000);
+            EXPECT_EQ(causeOf([&] {
+                          StructureExport::deliver(QByteArray(size, 'n'), QStringLiteral("list.csv"),
+                                                   folders(home.path(), {}));
+                      }),
+                      ExportCause::diskFull)
+                << size << " bytes: the user reads the cause in their language";
+        }
         EXPECT_EQ(contentOf(path), "old content") << size << " bytes";
         EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("list.csv")})
             << size << " bytes: no temporary or partial file is left";
@@ -381,6 +410,7 @@ TEST(StructureExport, InTheBackgroundTheOutcomeCarriesPathOrError)
     failed.waitForFinished();
     EXPECT_FALSE(failed.result().ok());
     EXPECT_EQ(failed.result().error, u"No downloads or documents folder is known.");
+    EXPECT_EQ(failed.result().cause, ExportCause::noUsableFolder);
 }
 
 } // namespace

@@ -217,6 +217,40 @@ TEST(SorvaneDataTool, NeverRepeatsTheKeyFileArgument)
     }
 }
 
+// The key given where a folder belongs, a settings file the build would
+// refuse, and key text that is no base64: each named for what it is.
+TEST(SorvaneDataTool, NamesKeyMistakesWithoutShowingTheKey)
+{
+    test::HerdFixture herd;
+    herd.repository();
+    const QString key = QString::fromLatin1(test::testKey().base64);
+    const ToolRun pasted = runTool({QStringLiteral("check"), key});
+    EXPECT_EQ(pasted.exitCode, 1);
+    EXPECT_FALSE((pasted.out + pasted.err).contains(key)) << pasted.out.toStdString();
+    EXPECT_TRUE(pasted.out.startsWith(u"not a folder: the argument, which looks like a data key"))
+        << pasted.out.toStdString();
+    EXPECT_EQ(runTool({QStringLiteral("check"), QStringLiteral("/no/such/folder")}).out,
+              u"not a folder: /no/such/folder\n")
+        << "a path is named";
+
+    QTemporaryDir dir;
+    const QString twice = writeKeyFile(
+        dir, "ENCRYPTION_KEY=" + test::testKey().base64 + "\nENCRYPTION_KEY=" + QByteArray(32, 'k').toBase64() + "\n");
+    const ToolRun duplicate =
+        runTool({QStringLiteral("check"), herd.assets.assetsFolder(), QStringLiteral("--key-file"), twice});
+    EXPECT_EQ(duplicate.exitCode, 1);
+    EXPECT_TRUE(lineOf(duplicate.out, QStringLiteral("horses.json"))
+                    .contains(u"the key file given with --key-file sets ENCRYPTION_KEY more than once"))
+        << duplicate.out.toStdString();
+
+    const ToolRun notBase64 = runTool({QStringLiteral("check"), herd.assets.assetsFolder()},
+                                      {{QStringLiteral("SORVANE_ENCRYPTION_KEY"), QStringLiteral("abc*def")}});
+    EXPECT_EQ(lineOf(notBase64.out, QStringLiteral("horses.json")),
+              u"horses.json               FAILED  ENCRYPTION_KEY from the environment variable SORVANE_ENCRYPTION_KEY "
+              u"is not valid base64.")
+        << notBase64.out.toStdString();
+}
+
 // The build's key text as its flavour's settings file gives it.
 QByteArray buildKeyText()
 {

@@ -1,3 +1,4 @@
+#include "controls/export_delivery.h"
 #include "models/genotyping_priority.h"
 #include "screens/genotyping_priority_screen.h"
 #include "screens/priority/priority_list_model.h"
@@ -193,9 +194,31 @@ TEST(GenotypingPriorityScreen, AFolderThatRefusesWritesReportsTheFailure)
     EXPECT_FALSE(finished.at(0).at(0).toBool());
     EXPECT_FALSE(screen.isExporting());
     ASSERT_EQ(ui.navigator.messages.size(), 1);
-    EXPECT_TRUE(ui.navigator.messages[0].startsWith(u"Export failed: ")) << ui.navigator.messages[0].toStdString();
+    EXPECT_EQ(ui.navigator.messages[0],
+              QStringLiteral("Export failed: there is no downloads or documents folder to write to (No usable "
+                             "downloads or documents folder: ")
+                  + QDir::toNativeSeparators(notAFolder) + u')');
     EXPECT_EQ(QDir(parent.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"downloads"})
         << "no partial file is left";
+}
+
+// The common causes read in the user's language; the system's text, in
+// English, stays after it for whoever has to look deeper.
+TEST(ExportMessages, TheCauseInTheUsersLanguageThenTheSystemsText)
+{
+    DeliveryOutcome full;
+    full.error = QStringLiteral("Cannot write /home/x/Downloads/a.csv: No space left on device");
+    full.cause = ExportCause::diskFull;
+    EXPECT_EQ(deliveryMessage(full, Language::es),
+              u"No se pudo exportar: el disco está lleno (Cannot write /home/x/Downloads/a.csv: No space left on "
+              u"device)");
+    EXPECT_EQ(deliveryMessage(full, Language::en),
+              u"Export failed: the disk is full (Cannot write /home/x/Downloads/a.csv: No space left on device)");
+
+    DeliveryOutcome odd;
+    odd.error = QStringLiteral("Cannot write /x: Input/output error");
+    EXPECT_EQ(deliveryMessage(odd, Language::es), u"No se pudo exportar: Cannot write /x: Input/output error")
+        << "an uncommon cause keeps the system's text alone";
 }
 
 } // namespace

@@ -97,6 +97,35 @@ TEST(SplashScreen, ShowsNameSubtitleVersionAndFallsBackToTheWordMark)
     EXPECT_EQ(plain.findChild<QLabel *>(QStringLiteral("organisationName")), nullptr);
 }
 
+// A damaged optional file takes its screens away; the loading screen says
+// which file and why, in the current language. A file the build simply does
+// not carry is no news.
+TEST(SplashScreen, NamesADamagedOptionalFileOnce)
+{
+    test::UiFixture ui([](test::HerdFixture &herd) {
+        herd.files[QStringLiteral("pedigree_graph.json")] = R"({"format":"pedigree_graph/1","n":"3"})";
+        herd.files[QStringLiteral("structure.json")] = "{";
+        herd.files.remove(QStringLiteral("pedigree_crosses.json"));
+    });
+    SplashScreen splash(ui.context);
+    auto *notice = splash.findChild<QLabel *>(QStringLiteral("optionalFileNotice"));
+    ASSERT_NE(notice, nullptr);
+    const QStringList lines = notice->text().split(QStringLiteral("\n\n"));
+    ASSERT_EQ(lines.size(), 2) << notice->text().toStdString();
+    EXPECT_TRUE(lines[0].startsWith(u"No se pudo leer structure.json (structure.json: malformed JSON"))
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[1],
+              u"No se pudo leer pedigree_graph.json (pedigree_graph.json.n: expected a number, got text "
+              u"\"3\"). Las pantallas que lo usan no se muestran.");
+    ui.locale.setLanguage(Language::en);
+    EXPECT_TRUE(notice->text().contains(u"pedigree_graph.json could not be read (")) << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().endsWith(u"The screens that use it are left out."));
+
+    test::UiFixture whole;
+    SplashScreen plain(whole.context);
+    EXPECT_EQ(plain.findChild<QLabel *>(QStringLiteral("optionalFileNotice")), nullptr);
+}
+
 TEST(SorvaneApp, TitleDemoBadgeAndHandOver)
 {
     test::UiFixture ui;

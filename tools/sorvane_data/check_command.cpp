@@ -1,5 +1,7 @@
 #include "check_command.h"
 
+#include "key_source.h"
+
 #include "data/asset_cipher.h"
 #include "data/asset_loader.h"
 #include "data/asset_store.h"
@@ -157,7 +159,11 @@ QString sizeNote(const QByteArray &raw, const QByteArray &text)
 int runCheck(const QString &assetsFolder, const std::optional<DataKey> &key, const QString &keyError, QTextStream &out)
 {
     if (!QFileInfo(assetsFolder).isDir()) {
-        out << "not a folder: " << assetsFolder << '\n';
+        if (looksLikeKey(assetsFolder))
+            out << "not a folder: the argument, which looks like a data key and is not shown; a key is never "
+                   "taken from the command line (use --key-file FILE or SORVANE_ENCRYPTION_KEY)\n";
+        else
+            out << "not a folder: " << assetsFolder << '\n';
         return 1;
     }
     const FolderAssetStore store(assetsFolder);

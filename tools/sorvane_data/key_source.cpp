@@ -24,9 +24,19 @@ std::optional<QByteArray> keyTextFromFile(const QString &path, const QString &sh
     const QByteArray content = file.readAll();
     static const QRegularExpression setting(QStringLiteral(R"(^\s*ENCRYPTION_KEY\s*=\s*(\S*)\s*$)"),
                                             QRegularExpression::MultilineOption);
-    const auto match = setting.match(QString::fromUtf8(content));
-    if (match.hasMatch())
-        return match.captured(1).toLatin1();
+    auto matches = setting.globalMatch(QString::fromUtf8(content));
+    std::optional<QByteArray> found;
+    while (matches.hasNext()) {
+        const auto match = matches.next();
+        if (found) {
+            // The build refuses such a file; so does the tool, rather than pick one.
+            error = QStringLiteral("%1 sets ENCRYPTION_KEY more than once").arg(shownAs);
+            return std::nullopt;
+        }
+        found = match.captured(1).toLatin1();
+    }
+    if (found)
+        return found;
     const QByteArray bare = content.trimmed();
     static const QRegularExpression base64(QStringLiteral(R"(^[A-Za-z0-9+/]+=*$)"));
     if (!base64.match(QString::fromLatin1(bare)).hasMatch()) {
@@ -37,6 +47,13 @@ std::optional<QByteArray> keyTextFromFile(const QString &path, const QString &sh
 }
 
 } // namespace
+
+bool looksLikeKey(const QString &text)
+{
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded && decoded.decoded.size() == 32;
+}
 
 KeyChoice chooseKey(const std::optional<QString> &keyFile, const std::optional<QString> &flavourSettingsGuess)
 {

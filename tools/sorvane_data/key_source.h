@@ -20,6 +20,10 @@ struct KeyChoice
     QString error; // why no key could be read, when one was asked for
 };
 
+// True when the text decodes from base64 to a key's 32 bytes: such a text
+// pasted where a path belongs is never repeated in a message.
+bool looksLikeKey(const QString &text);
+
 KeyChoice chooseKey(const std::optional<QString> &keyFile, const std::optional<QString> &flavourSettingsGuess);
 
 } // namespace sorvane::tool

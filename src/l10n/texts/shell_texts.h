@@ -27,6 +27,9 @@ inline constexpr Text version = Text::same(u"v1.4.0+4");
 // The application's title: the organisation's short name first.
 inline constexpr Text applicationTitle = Text::same(u"%1 · Sorvane");
 inline constexpr Text startFailed = Text::same(u"Sorvane could not start / Sorvane no pudo iniciar");
+// An optional data file that is in the build but damaged: %1 the file, %2 the reason.
+inline constexpr Text optionalFileUnreadable{u"No se pudo leer %1 (%2). Las pantallas que lo usan no se muestran.",
+                                             u"%1 could not be read (%2). The screens that use it are left out."};
 inline constexpr Text demoBadge = Text::same(u"DEMO - DATOS SIMULADOS");
 
 } // namespace sorvane::texts::shell

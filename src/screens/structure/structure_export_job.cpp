@@ -45,6 +45,9 @@ struct ExportJob
         }
         try {
             outcome.path = StructureExport::deliver(png, request.fileName, request.folders);
+        } catch (const ExportError &e) {
+            outcome.error = QString::fromStdString(e.what());
+            outcome.cause = e.cause();
         } catch (const std::exception &e) {
             outcome.error = QString::fromStdString(e.what());
         }
