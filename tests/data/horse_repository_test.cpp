@@ -1,6 +1,7 @@
 #include "data/asset_cipher.h"
 #include "data/asset_load_exception.h"
 #include "data/horse_repository.h"
+#include "data/relative_lookup.h"
 #include "support/gtest_qt_printers.h"
 #include "support/herd_fixture.h"
 
@@ -146,6 +147,43 @@ TEST(HorseRepository, ProgenitorByNameExactThenSlugThenUniqueShortSlug)
         EXPECT_EQ(card ? card->name : QStringLiteral("<none>"),
                   c.expected ? QString::fromUtf16(c.expected) : QStringLiteral("<none>"))
             << QString::fromUtf16(c.query).toStdString();
+    }
+}
+
+TEST(HorseRepository, NameLookupsAskedBeforeTheBreedLoadsSeeItOnceLoaded)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.repository();
+    EXPECT_EQ(repo->progenitorByName(u"Luna"), nullptr);
+    EXPECT_EQ(repo->breedHorseByName(u"Zorzal"), nullptr);
+    repo->loadBreed();
+    ASSERT_NE(repo->progenitorByName(u"Luna"), nullptr);
+    EXPECT_EQ(repo->progenitorByName(u"Luna")->name, u"Luna");
+    ASSERT_NE(repo->breedHorseByName(u"Zorzal"), nullptr);
+}
+
+TEST(HorseRepository, BreedHorseByNameFoldsCaseOnly)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.loaded();
+    const struct
+    {
+        const char16_t *query;
+        const char16_t *expected; // nullptr: none
+    } cases[] = {
+        {u"zorzal", u"Zorzal"},
+        {u"PAMPA ALTA", u"Pampa Alta"},
+        {u"Tordillo", u"Tordillo"}, // the first record of the id, not "Tordillo again"
+        {u" Zorzal", nullptr}, // blanks are not trimmed
+        {u"Pampa-Alta", nullptr}, // no slug matching
+        {u"", nullptr},
+    };
+    for (const auto &c : cases) {
+        const BreedHorse *horse = repo->breedHorseByName(QStringView(c.query));
+        EXPECT_EQ(horse ? horse->name : QStringLiteral("<none>"),
+                  c.expected ? QString::fromUtf16(c.expected) : QStringLiteral("<none>"))
+            << QString::fromUtf16(c.query).toStdString();
+        EXPECT_EQ(breedHorseByName(*repo, QString::fromUtf16(c.query)), horse);
     }
 }
 
