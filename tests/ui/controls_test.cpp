@@ -4,6 +4,7 @@
 #include "controls/chips.h"
 #include "controls/close_relative.h"
 #include "controls/sort_button.h"
+#include "controls/wrapped_label.h"
 #include "data/data_file_readers.h"
 #include "l10n/search_text.h"
 #include "models/cross_result.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace sorvane {
 namespace {
@@ -232,4 +235,38 @@ TEST(CloseRelative, CodeLabelsInBothLanguagesAndUnknownCodesUnchanged)
 }
 
 } // namespace
+
+TEST(WrappedLabel, RemembersHeightsOnlyWhileTextFontAndMarginsStay)
+{
+    WrappedLabel wrapped;
+    QLabel plain;
+    plain.setWordWrap(true);
+    const QString shortText = QStringLiteral("Uno dos");
+    const QString longText = QStringLiteral("Una frase bastante larga que ocupa varias lineas cuando el ancho es poco");
+    const auto both = [&](auto change) {
+        change(static_cast<QLabel &>(wrapped));
+        change(plain);
+    };
+    const std::function<void(QLabel &)> changes[] = {
+        [&](QLabel &l) { l.setText(shortText); },
+        [&](QLabel &l) { l.setText(longText); },
+        [](QLabel &l) {
+            QFont f = l.font();
+            f.setPointSize(f.pointSize() * 2);
+            l.setFont(f);
+        },
+        [](QLabel &l) { l.setContentsMargins(0, 12, 0, 12); },
+        [](QLabel &l) { l.setIndent(30); },
+        [&](QLabel &l) { l.setText(shortText); },
+    };
+    for (std::size_t step = 0; step < std::size(changes); ++step) {
+        both(changes[step]);
+        // More widths than it remembers, each asked twice, in both orders.
+        for (int round = 0; round < 2; ++round) {
+            for (int width = 60; width <= 420; width += 40)
+                EXPECT_EQ(wrapped.heightForWidth(width), plain.heightForWidth(width)) << step << " " << width;
+        }
+    }
+}
+
 } // namespace sorvane
