@@ -5,6 +5,8 @@
 #include "data/horse_repository.h"
 #include "data/name_index.h"
 
+#include <vector>
+
 namespace sorvane {
 
 // Sire and dam cards by the three keys progenitorByName tries, and breed
@@ -16,6 +18,9 @@ struct HorseRepository::BreedNameIndexes
     NameIndex<ProgenitorCard> cardsBySlug;
     NameIndex<ProgenitorCard> cardsByShortSlug;
     NameIndex<BreedHorse> horsesByCaseFoldedName;
+    // Positions in allBreedHorses of the records by their parents' case-folded names.
+    QHash<QString, std::vector<std::size_t>> positionsBySire;
+    QHash<QString, std::vector<std::size_t>> positionsByDam;
 };
 
 } // namespace sorvane

@@ -59,6 +59,11 @@ public:
     const ProgenitorCard *progenitorByName(QStringView name) const;
     // The first breed record (of allBreedHorses) whose name equals the name ignoring letter case.
     const BreedHorse *breedHorseByName(QStringView name) const;
+    // The breed records (of allBreedHorses, in their order) whose sire has the
+    // sire's name or whose dam has the dam's name, letter case folded: all that
+    // findSiblings can find among them.
+    std::vector<const BreedHorse *> siblingCandidates(const std::optional<QString> &sire,
+                                                      const std::optional<QString> &dam) const;
     const CareerStats *getCareer(const QString &id) const;
     // The career of a breed horse: by its id, by the genotyped record's id, by
     // the slug of its name, else its own embedded career.

@@ -74,8 +74,14 @@ const HorseRepository::BreedNameIndexes &HorseRepository::breedNameIndexes() con
             }
         }
         indexes->horsesByCaseFoldedName.reserve(qsizetype(m_breedHorseCache.size()));
-        for (const BreedHorse *h : m_breedHorseCache)
+        for (std::size_t i = 0; i < m_breedHorseCache.size(); ++i) {
+            const BreedHorse *h = m_breedHorseCache[i];
             indexes->horsesByCaseFoldedName.add(caseFoldedName(h->name), h);
+            if (h->sire)
+                indexes->positionsBySire[caseFoldedName(*h->sire)].push_back(i);
+            if (h->dam)
+                indexes->positionsByDam[caseFoldedName(*h->dam)].push_back(i);
+        }
         m_breedNameIndexes = std::move(indexes);
     });
     return *m_breedNameIndexes;
@@ -96,6 +102,30 @@ const ProgenitorCard *HorseRepository::progenitorByName(QStringView name) const
 const BreedHorse *HorseRepository::breedHorseByName(QStringView name) const
 {
     return breedNameIndexes().horsesByCaseFoldedName.first(caseFoldedName(name));
+}
+
+std::vector<const BreedHorse *> HorseRepository::siblingCandidates(const std::optional<QString> &sire,
+                                                                   const std::optional<QString> &dam) const
+{
+    const BreedNameIndexes &indexes = breedNameIndexes();
+    std::vector<std::size_t> positions;
+    const auto collect = [&](const QHash<QString, std::vector<std::size_t>> &index,
+                             const std::optional<QString> &parent) {
+        if (!parent)
+            return;
+        const auto it = index.constFind(caseFoldedName(*parent));
+        if (it != index.cend())
+            positions.insert(positions.end(), it->begin(), it->end());
+    };
+    collect(indexes.positionsBySire, sire);
+    collect(indexes.positionsByDam, dam);
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    std::vector<const BreedHorse *> out;
+    out.reserve(positions.size());
+    for (const std::size_t i : positions)
+        out.push_back(m_breedHorseCache[i]);
+    return out;
 }
 
 const CareerStats *HorseRepository::getCareer(const QString &id) const

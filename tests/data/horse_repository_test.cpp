@@ -2,6 +2,7 @@
 #include "data/asset_load_exception.h"
 #include "data/horse_repository.h"
 #include "data/relative_lookup.h"
+#include "data/sibling_finder.h"
 #include "support/gtest_qt_printers.h"
 #include "support/herd_fixture.h"
 
@@ -184,6 +185,38 @@ TEST(HorseRepository, BreedHorseByNameFoldsCaseOnly)
                   c.expected ? QString::fromUtf16(c.expected) : QStringLiteral("<none>"))
             << QString::fromUtf16(c.query).toStdString();
         EXPECT_EQ(breedHorseByName(*repo, QString::fromUtf16(c.query)), horse);
+    }
+}
+
+TEST(HorseRepository, SiblingCandidatesHoldEverySiblingInRecordOrder)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.loaded();
+    const auto namesOfEntries = [](const std::vector<SiblingEntry> &entries) {
+        QStringList names;
+        for (const SiblingEntry &e : entries)
+            names << e.name()
+                    + QString::fromUtf16(e.shared ? (*e.shared == SharedParent::sire ? u"/sire" : u"/dam") : u"");
+        return names;
+    };
+    const std::optional<QString> none;
+    const struct
+    {
+        std::optional<QString> sire, dam;
+    } parents[] = {{QStringLiteral("sol"), QStringLiteral("LUNA")},
+                   {none, QStringLiteral("Luna")},
+                   {QStringLiteral("Sol"), none},
+                   {none, none},
+                   {QStringLiteral("Nadie"), QStringLiteral("sol")}};
+    for (const BreedHorse *horse : repo->allBreedHorses()) {
+        for (const auto &p : parents) {
+            for (const auto &[sire, dam] : {std::pair{horse->sire, horse->dam}, std::pair{p.sire, p.dam}}) {
+                const Siblings all = findSiblings(repo->allBreedHorses(), horse->name, sire, dam);
+                const Siblings indexed = findSiblings(repo->siblingCandidates(sire, dam), horse->name, sire, dam);
+                EXPECT_EQ(namesOfEntries(indexed.full), namesOfEntries(all.full)) << horse->name.toStdString();
+                EXPECT_EQ(namesOfEntries(indexed.half), namesOfEntries(all.half)) << horse->name.toStdString();
+            }
+        }
     }
 }
 
