@@ -1,6 +1,7 @@
 #include "controls/animal_picker_field.h"
 #include "controls/animal_search_page.h"
 #include "controls/badges.h"
+#include "controls/chip_painter.h"
 #include "controls/chips.h"
 #include "controls/close_relative.h"
 #include "controls/sort_button.h"
@@ -12,6 +13,7 @@
 #include "support/ui_fixture.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -265,6 +267,28 @@ TEST(WrappedLabel, RemembersHeightsOnlyWhileTextFontAndMarginsStay)
         for (int round = 0; round < 2; ++round) {
             for (int width = 60; width <= 420; width += 40)
                 EXPECT_EQ(wrapped.heightForWidth(width), plain.heightForWidth(width)) << step << " " << width;
+        }
+    }
+}
+
+TEST(ChipPainter, SizesFollowTheFontAndTheTextWhenAskedAgain)
+{
+    QFont small = QApplication::font();
+    small.setPixelSize(11);
+    QFont large = small;
+    large.setPixelSize(22);
+    QFont bold = small;
+    bold.setBold(true);
+    for (int round = 0; round < 2; ++round) {
+        for (const QFont &font : {small, large, bold}) {
+            for (const QString &text : {QStringLiteral("TC 3"), QStringLiteral("TC 30"), QString()}) {
+                const QFontMetrics fm(font);
+                EXPECT_EQ(chip::size(text, font).width() - chip::size(QString(), font).width(),
+                          fm.horizontalAdvance(text))
+                    << text.toStdString() << " " << font.pixelSize() << " " << font.bold();
+                EXPECT_EQ(chip::size(text, font).height() - chip::size(text, small).height(),
+                          fm.height() - QFontMetrics(small).height());
+            }
         }
     }
 }
