@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/page_stack.h"
 #include "app/sorvane_app.h"
+#include "data/asset_store.h"
 #include "data/horse_repository.h"
 #include "data/relative_lookup.h"
 #include "screens/animal_profile_screen.h"
@@ -22,8 +23,12 @@
 #include "theme/style_sheet.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -41,14 +46,57 @@ struct Herd
     std::unique_ptr<HorseRepository> repository;
 };
 
+Herd loadHerd(const QString &bundleFolder)
+{
+    Herd loaded;
+    loaded.assets = std::make_shared<FolderAssetStore>(bundleFolder);
+    loaded.repository = std::make_unique<HorseRepository>(loaded.assets, bench::benchData().key);
+    loaded.repository->preload();
+    return loaded;
+}
+
 Herd &herd()
 {
+    static Herd h = loadHerd(bench::benchData().bundleFolder);
+    return h;
+}
+
+// The benchmark data set with a genotyping priority list of a million rows,
+// written as plain JSON into a bundle that links every other file.
+Herd &millionRowHerd()
+{
+    static QTemporaryDir bundle;
     static Herd h = [] {
-        Herd loaded;
-        loaded.assets = bench::benchData().store();
-        loaded.repository = std::make_unique<HorseRepository>(loaded.assets, bench::benchData().key);
-        loaded.repository->preload();
-        return loaded;
+        const QString assets = bundle.path() + QStringLiteral("/data/Sorvane/assets");
+        QDir().mkpath(assets);
+        const QDir source(bench::benchData().bundleFolder + QStringLiteral("/data/Sorvane/assets"));
+        for (const QFileInfo &file : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (file.fileName() != QLatin1String("genotyping_priority.json"))
+                QFile::link(file.absoluteFilePath(), assets + QLatin1Char('/') + file.fileName());
+        }
+        QFile out(assets + QStringLiteral("/genotyping_priority.json"));
+        out.open(QIODevice::WriteOnly);
+        out.write(R"({"breeder":"Haras Bench","recentYears":5,"refYear":2024,"rows":[)");
+        for (int i = 0; i < 1000000; ++i) {
+            out.write(
+                QStringLiteral(
+                    R"(%1{"rank":%2,"name":"Caballo %2","sex":"%3","born":%4,"horse_uid":"h%2","n_progeny_pheno":%5,"rank_a":%6,"n_recent_foals":%7,"rank_c":%8,"priority_score":%9,"n_progeny_tc":%10,"n_progeny":%11,"last_foal":2023})")
+                    .arg(i == 0 ? "" : ",")
+                    .arg(i + 1)
+                    .arg(i % 2 ? "M" : "F")
+                    .arg(1990 + i % 30)
+                    .arg(i % 40)
+                    .arg(i % 500 + 1)
+                    .arg(i % 25)
+                    .arg(i % 700 + 1)
+                    .arg(double(i) / 10.0)
+                    .arg(i % 7 == 0 ? i % 4 : 0)
+                    .arg(i % 60)
+                    .toUtf8());
+        }
+        out.write("]}");
+        out.close();
+        return loadHerd(bundle.path());
     }();
     return h;
 }
@@ -65,10 +113,10 @@ struct RunningApp
     MainWindow window;
     SorvaneApp *app = nullptr;
 
-    RunningApp()
+    explicit RunningApp(Herd &data = herd())
     {
         theme::applyTheme(1.0);
-        app = new SorvaneApp(*herd().repository, *herd().assets);
+        app = new SorvaneApp(*data.repository, *data.assets);
         window.setContent(app);
         window.show();
         app->goToMain();
@@ -283,12 +331,34 @@ void BM_OpenPriorityList(benchmark::State &state)
         });
 }
 
+// --- Opening a genotyping priority list of a million rows (read once before the first step).
+void BM_OpenMillionRowPriorityList(benchmark::State &state)
+{
+    RunningApp running(millionRowHerd());
+    delete new GenotypingPriorityScreen(running.context());
+    QWidget *page = nullptr;
+    timeSteps(
+        state,
+        [&](int) {
+            if (page) {
+                running.app->closePage(page);
+                running.render();
+            }
+        },
+        [&](int) {
+            page = new GenotypingPriorityScreen(running.context());
+            running.app->pushPage(page);
+            running.render();
+        });
+}
+
 BENCHMARK(BM_GlossaryKeystroke)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnimalsInteraction)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardToProfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelativeLookup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchToRankings)->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPriorityList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMillionRowPriorityList)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sorvane

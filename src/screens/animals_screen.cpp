@@ -89,13 +89,15 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     m_model = new BreedHorseListModel(context.repository, env, this);
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("animalsList"));
-    m_list->setModel(m_model);
-    m_delegate = new BreedHorseCardDelegate(*m_model, env, m_list);
-    m_list->setItemDelegate(m_delegate);
+    // Set up before the model arrives: a change of scroll mode asks where the
+    // first row is, which would lay out every row at once.
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setLayoutMode(QListView::Batched);
     m_list->setBatchSize(200);
+    m_list->setModel(m_model);
+    m_delegate = new BreedHorseCardDelegate(*m_model, env, m_list);
+    m_list->setItemDelegate(m_delegate);
     m_list->setMouseTracking(true);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setSpacing(0);
