@@ -3,14 +3,27 @@
 #include "theme/colors.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 namespace sorvane::chip {
 
 QSize size(const QString &text, const QFont &font)
 {
+    // Long lists measure the same few chip texts over and over, and each
+    // measure shapes the text again: the sizes are remembered per font and text.
+    thread_local QHash<QString, QSize> sizes;
+    constexpr qsizetype kRemembered = 20000;
+    QString key = font.key();
+    key.append(QChar(u'\x1f')).append(text);
+    if (const auto it = sizes.constFind(key); it != sizes.cend())
+        return *it;
     const QFontMetrics fm(font);
-    return QSize(fm.horizontalAdvance(text) + 2 * padX, fm.height() + 2 * padY);
+    const QSize measured(fm.horizontalAdvance(text) + 2 * padX, fm.height() + 2 * padY);
+    if (sizes.size() >= kRemembered)
+        sizes.clear();
+    sizes.insert(std::move(key), measured);
+    return measured;
 }
 
 void paint(QPainter &p, const QRect &box, const QString &text, quint32 tone, quint32 fill, const QFont &font,

@@ -1,5 +1,7 @@
 #include "controls/ui_helpers.h"
 
+#include "controls/wrapped_label.h"
+
 #include "theme/colors.h"
 #include "theme/metrics.h"
 
@@ -53,13 +55,21 @@ void setTextColor(QWidget *widget, quint32 argb)
     widget->setStyleSheet(QStringLiteral("color: %1;").arg(color::css(argb)));
 }
 
-QLabel *label(const UiEnvironment &env, const live::TextSource &text, typography::Role role, QWidget *parent)
+namespace {
+
+QLabel *setUpLabel(QLabel *l, const UiEnvironment &env, const live::TextSource &text, typography::Role role)
 {
-    auto *l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
     live::setFont(l, env, role);
     text.applyTo(l, env);
     return l;
+}
+
+} // namespace
+
+QLabel *label(const UiEnvironment &env, const live::TextSource &text, typography::Role role, QWidget *parent)
+{
+    return setUpLabel(new QLabel(parent), env, text, role);
 }
 
 QLabel *mutedLabel(const UiEnvironment &env, const live::TextSource &text, typography::Role role, QWidget *parent)
@@ -69,10 +79,14 @@ QLabel *mutedLabel(const UiEnvironment &env, const live::TextSource &text, typog
     return l;
 }
 
+QLabel *wrappedLabel(const UiEnvironment &env, const live::TextSource &text, typography::Role role, QWidget *parent)
+{
+    return setUpLabel(new WrappedLabel(parent), env, text, role);
+}
+
 QLabel *paragraph(const UiEnvironment &env, const live::TextSource &text, typography::Role role, QWidget *parent)
 {
-    QLabel *l = label(env, text, role, parent);
-    l->setWordWrap(true);
+    QLabel *l = wrappedLabel(env, text, role, parent);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }

@@ -30,6 +30,9 @@ QLabel *label(const UiEnvironment &env, const live::TextSource &text, typography
 QLabel *mutedLabel(const UiEnvironment &env, const live::TextSource &text,
                    typography::Role role = typography::Role::bodySmall, QWidget *parent = nullptr);
 // A label that wraps its text over several lines.
+QLabel *wrappedLabel(const UiEnvironment &env, const live::TextSource &text,
+                     typography::Role role = typography::Role::body, QWidget *parent = nullptr);
+// A wrapped label whose text can be selected.
 QLabel *paragraph(const UiEnvironment &env, const live::TextSource &text,
                   typography::Role role = typography::Role::body, QWidget *parent = nullptr);
 // A label in a fixed colour.

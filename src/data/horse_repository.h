@@ -66,6 +66,13 @@ public:
     const Horse *genomicById(const QString &id) const;
     const Horse *genomicByName(QStringView name) const;
     const ProgenitorCard *progenitorByName(QStringView name) const;
+    // The first breed record (of allBreedHorses) whose name equals the name ignoring letter case.
+    const BreedHorse *breedHorseByName(QStringView name) const;
+    // The breed records (of allBreedHorses, in their order) whose sire has the
+    // sire's name or whose dam has the dam's name, letter case folded: all that
+    // findSiblings can find among them.
+    std::vector<const BreedHorse *> siblingCandidates(const std::optional<QString> &sire,
+                                                      const std::optional<QString> &dam) const;
     const CareerStats *getCareer(const QString &id) const;
     // The career of a breed horse: by its id, by the genotyped record's id, by
     // the slug of its name, else its own embedded career.
@@ -132,6 +139,9 @@ private:
     void installBreed(std::vector<BreedGroup> groups);
     void installAppConfig(AppConfig config);
     std::vector<const ProgenitorCard *> uniqueCards(bool sires) const;
+    struct BreedNameIndexes;
+    // The indexes of the breed records by name, built on the first lookup.
+    const BreedNameIndexes &breedNameIndexes() const;
 
     std::shared_ptr<const AssetStore> m_store;
     DataKey m_key;
@@ -148,6 +158,9 @@ private:
     bool m_breedLoaded = false;
     std::vector<BreedGroup> m_breedGroups;
     std::vector<const BreedHorse *> m_breedHorseCache;
+    // Made anew whenever the breed is installed; the lookups may come from several threads.
+    mutable std::unique_ptr<std::once_flag> m_breedNameIndexesOnce = std::make_unique<std::once_flag>();
+    mutable std::unique_ptr<BreedNameIndexes> m_breedNameIndexes;
 
     std::optional<AppConfig> m_appConfig;
 

@@ -2,6 +2,7 @@
 
 #include "data/horse_repository.h"
 
+#include "data/breed_name_indexes.h"
 #include "data/name_slug.h"
 
 #include <QSet>
@@ -59,41 +60,72 @@ const Horse *HorseRepository::genomicByName(QStringView name) const
     return findIn(m_slugIndex, nameSlug);
 }
 
-const ProgenitorCard *HorseRepository::progenitorByName(QStringView name) const
+const HorseRepository::BreedNameIndexes &HorseRepository::breedNameIndexes() const
 {
-    // Sires first, then dams, group by group, each in file order.
-    const auto forEachCard = [this](auto &&visit) {
+    std::call_once(*m_breedNameIndexesOnce, [this] {
+        auto indexes = std::make_unique<BreedNameIndexes>();
         for (const BreedGroup &g : m_breedGroups) {
-            for (const ProgenitorCard &c : g.sires) {
-                if (visit(c))
-                    return;
-            }
-            for (const ProgenitorCard &c : g.dams) {
-                if (visit(c))
-                    return;
+            for (const auto *cards : {&g.sires, &g.dams}) {
+                for (const ProgenitorCard &c : *cards) {
+                    indexes->cardsByCaseFoldedName.add(caseFoldedName(c.name), &c);
+                    indexes->cardsBySlug.add(slug(c.name), &c);
+                    indexes->cardsByShortSlug.add(shortSlug(c.name), &c);
+                }
             }
         }
-    };
-
-    const QString lower = name.toString().toLower();
-    const ProgenitorCard *found = nullptr;
-    forEachCard([&](const ProgenitorCard &c) { return (found = c.name.toLower() == lower ? &c : nullptr); });
-    if (found)
-        return found;
-
-    const QString nameSlug = slug(name);
-    forEachCard([&](const ProgenitorCard &c) { return (found = slug(c.name) == nameSlug ? &c : nullptr); });
-    if (found)
-        return found;
-
-    // A short name ("Alta") finds "Pampa Alta" only when no other card shares it.
-    int matches = 0;
-    forEachCard([&](const ProgenitorCard &c) {
-        if (shortSlug(c.name) == nameSlug && matches++ == 0)
-            found = &c;
-        return false;
+        indexes->horsesByCaseFoldedName.reserve(qsizetype(m_breedHorseCache.size()));
+        for (std::size_t i = 0; i < m_breedHorseCache.size(); ++i) {
+            const BreedHorse *h = m_breedHorseCache[i];
+            indexes->horsesByCaseFoldedName.add(caseFoldedName(h->name), h);
+            if (h->sire)
+                indexes->positionsBySire[caseFoldedName(*h->sire)].push_back(i);
+            if (h->dam)
+                indexes->positionsByDam[caseFoldedName(*h->dam)].push_back(i);
+        }
+        m_breedNameIndexes = std::move(indexes);
     });
-    return matches == 1 ? found : nullptr;
+    return *m_breedNameIndexes;
+}
+
+const ProgenitorCard *HorseRepository::progenitorByName(QStringView name) const
+{
+    const BreedNameIndexes &indexes = breedNameIndexes();
+    if (const ProgenitorCard *card = indexes.cardsByCaseFoldedName.first(caseFoldedName(name)))
+        return card;
+    const QString nameSlug = slug(name);
+    if (const ProgenitorCard *card = indexes.cardsBySlug.first(nameSlug))
+        return card;
+    // A short name ("Alta") finds "Pampa Alta" only when no other card shares it.
+    return indexes.cardsByShortSlug.only(nameSlug);
+}
+
+const BreedHorse *HorseRepository::breedHorseByName(QStringView name) const
+{
+    return breedNameIndexes().horsesByCaseFoldedName.first(caseFoldedName(name));
+}
+
+std::vector<const BreedHorse *> HorseRepository::siblingCandidates(const std::optional<QString> &sire,
+                                                                   const std::optional<QString> &dam) const
+{
+    const BreedNameIndexes &indexes = breedNameIndexes();
+    std::vector<std::size_t> positions;
+    const auto collect = [&](const QHash<QString, std::vector<std::size_t>> &index,
+                             const std::optional<QString> &parent) {
+        if (!parent)
+            return;
+        const auto it = index.constFind(caseFoldedName(*parent));
+        if (it != index.cend())
+            positions.insert(positions.end(), it->begin(), it->end());
+    };
+    collect(indexes.positionsBySire, sire);
+    collect(indexes.positionsByDam, dam);
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    std::vector<const BreedHorse *> out;
+    out.reserve(positions.size());
+    for (const std::size_t i : positions)
+        out.push_back(m_breedHorseCache[i]);
+    return out;
 }
 
 const CareerStats *HorseRepository::getCareer(const QString &id) const

@@ -6,12 +6,7 @@ namespace sorvane {
 
 const BreedHorse *breedHorseByName(const HorseRepository &repository, const QString &name)
 {
-    const QString key = name.toLower();
-    for (const BreedHorse *horse : repository.allBreedHorses()) {
-        if (horse->name.toLower() == key)
-            return horse;
-    }
-    return nullptr;
+    return repository.breedHorseByName(name);
 }
 
 RelativeRecords findRelative(const HorseRepository &repository, const QString &name)

@@ -15,6 +15,7 @@
 #include "screens/animal_profile_screen.h"
 #include "screens/animals/breed_horse_card_delegate.h"
 #include "screens/animals/breed_horse_list_model.h"
+#include "screens/animals/sorted_animal_list.h"
 #include "screens/glossary_screen.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
@@ -37,10 +38,14 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     setProperty("page", true);
     const HorseRepository &repository = context.repository;
     const bool hasGenomics = repository.appConfig().hasGenomics;
+    std::vector<const BreedHorse *> genotypedHorses;
     for (const BreedHorse *horse : repository.allBreedHorses()) {
         if (cardGenotypedRecord(repository.genomicById(horse->id), hasGenomics))
-            m_genotyped.push_back(horse);
+            genotypedHorses.push_back(horse);
     }
+    m_genotypedCount = int(genotypedHorses.size());
+    m_allList = std::make_unique<SortedAnimalList>(repository, repository.allBreedHorses());
+    m_genotypedList = std::make_unique<SortedAnimalList>(repository, std::move(genotypedHorses));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -84,13 +89,15 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     m_model = new BreedHorseListModel(context.repository, env, this);
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("animalsList"));
-    m_list->setModel(m_model);
-    m_delegate = new BreedHorseCardDelegate(*m_model, env, m_list);
-    m_list->setItemDelegate(m_delegate);
+    // Set up before the model arrives: a change of scroll mode asks where the
+    // first row is, which would lay out every row at once.
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setLayoutMode(QListView::Batched);
     m_list->setBatchSize(200);
+    m_list->setModel(m_model);
+    m_delegate = new BreedHorseCardDelegate(*m_model, env, m_list);
+    m_list->setItemDelegate(m_delegate);
     m_list->setMouseTracking(true);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setSpacing(0);
@@ -110,7 +117,7 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
             [this] { showPhenotypeInfo(m_context.env(), m_context.navigator, QStringLiteral("inb_compare")); });
     // The counts ignore the search.
     const int all = int(context.repository.allBreedHorses().size());
-    const int genotyped = int(m_genotyped.size());
+    const int genotyped = m_genotypedCount;
     std::vector<live::TextSource> tabs{[all](Language l) { return texts::herd::allTab.in(l, all); }};
     if (genomicTabShown())
         tabs.emplace_back([genotyped](Language l) { return texts::herd::genomicTab.in(l, genotyped); });
@@ -120,6 +127,8 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     });
     rebuildList();
 }
+
+AnimalsScreen::~AnimalsScreen() = default;
 
 bool AnimalsScreen::genomicTabShown() const
 {
@@ -154,16 +163,8 @@ void AnimalsScreen::setTab(int tab)
 
 void AnimalsScreen::rebuildList()
 {
-    const std::vector<const BreedHorse *> &base = m_tab == 1 ? m_genotyped : m_context.repository.allBreedHorses();
-    // Typed text as it is: case folded, no trimming, no accent folding.
-    const QString needle = m_query.toLower();
-    std::vector<const BreedHorse *> matches;
-    matches.reserve(base.size());
-    for (const BreedHorse *horse : base) {
-        if (needle.isEmpty() || horse->name.toLower().contains(needle))
-            matches.push_back(horse);
-    }
-    m_model->setRows(m_context.repository.sortBreedHorses(std::move(matches), m_mode));
+    SortedAnimalList &list = m_tab == 1 ? *m_genotypedList : *m_allList;
+    m_model->setRows(list.matching(m_query, m_mode));
     const bool empty = m_model->rowCount() == 0;
     m_empty->setText(
         (m_tab == 1 ? texts::herd::noGenomicAnimalsFound : texts::herd::noHorsesFound).in(m_context.locale.language()));

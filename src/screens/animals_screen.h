@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -16,6 +18,7 @@ struct Horse;
 class BreedHorseCardDelegate;
 class BreedHorseListModel;
 class SortButton;
+class SortedAnimalList;
 class TabStrip;
 class TitleBar;
 
@@ -26,6 +29,7 @@ class AnimalsScreen : public QWidget
     Q_OBJECT
 public:
     explicit AnimalsScreen(AppContext &context, QWidget *parent = nullptr);
+    ~AnimalsScreen() override;
 
     QString query() const { return m_query; }
     HorseSortMode mode() const { return m_mode; }
@@ -53,7 +57,10 @@ private:
     QLabel *m_empty = nullptr;
     BreedHorseListModel *m_model = nullptr;
     BreedHorseCardDelegate *m_delegate = nullptr;
-    std::vector<const BreedHorse *> m_genotyped; // breed horses with a genotyped record, in list order
+    // Every breed horse, and those with a genotyped record, in list order.
+    std::unique_ptr<SortedAnimalList> m_allList;
+    std::unique_ptr<SortedAnimalList> m_genotypedList;
+    int m_genotypedCount = 0;
     QString m_query;
     HorseSortMode m_mode = HorseSortMode::name;
     int m_tab = 0;

@@ -75,12 +75,14 @@ GenotypingPriorityScreen::GenotypingPriorityScreen(AppContext &context, FolderLo
     m_model = new PriorityListModel(*m_priority, env, this);
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("priorityList"));
-    m_list->setModel(m_model);
-    m_list->setItemDelegate(new PriorityRowDelegate(*m_model, env, m_list));
+    // Set up before the model arrives: a change of scroll mode asks where the
+    // first row is, which would lay out every row at once.
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setResizeMode(QListView::Adjust);
     m_list->setLayoutMode(QListView::Batched);
     m_list->setBatchSize(100);
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new PriorityRowDelegate(*m_model, env, m_list));
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setSpacing(0);
     m_list->setStyleSheet(QStringLiteral("QListView { padding-top: 4px; }"));

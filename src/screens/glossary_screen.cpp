@@ -62,8 +62,8 @@ public:
         texts->setSpacing(2);
         texts->addWidget(ui::label(env, texts::priority::title, typography::Role::subtitle, this));
         QLabel *subtitle =
-            ui::mutedLabel(env, texts::glossaryScreen::priorityCardSubtitle, typography::Role::bodySmall, this);
-        subtitle->setWordWrap(true);
+            ui::wrappedLabel(env, texts::glossaryScreen::priorityCardSubtitle, typography::Role::bodySmall, this);
+        subtitle->setProperty("muted", true);
         texts->addWidget(subtitle);
         row->addLayout(texts, 1);
         auto *chevron = new QLabel(this);

@@ -48,8 +48,8 @@ GlossaryTile::GlossaryTile(const UiEnvironment &env, const QString &infoId, bool
     auto *header = new QHBoxLayout(m_header);
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(8);
-    QLabel *title = ui::label(env, entryText(infoId, &PhenotypeInfo::title), typography::Role::subtitle, m_header);
-    title->setWordWrap(true);
+    QLabel *title =
+        ui::wrappedLabel(env, entryText(infoId, &PhenotypeInfo::title), typography::Role::subtitle, m_header);
     header->addWidget(title, 1);
     const PhenotypeInfo *entry = glossaryEntry(env.language(), infoId);
     if (entry && entry->comingSoon)

@@ -75,7 +75,9 @@ MainShell::MainShell(AppContext &context, QWidget *parent)
         if (!m_keys.contains(d.key))
             continue;
         m_destinations.push_back(&d);
-        m_stack->addWidget(d.create(context, m_stack));
+        // A stand-in until the screen is first shown or asked for.
+        m_stack->addWidget(new QWidget(m_stack));
+        m_built.push_back(false);
     }
     std::vector<NavigationBar::Destination> entries;
     for (const Destination *d : m_destinations)
@@ -89,14 +91,39 @@ void MainShell::setSelectedIndex(int index)
 {
     // A destination that disappears never leaves an invalid selection.
     m_selected = qBound(0, index, qMax(0, destinationCount() - 1));
-    if (destinationCount() > 0)
+    if (destinationCount() > 0) {
+        build(m_selected);
         m_stack->setCurrentIndex(m_selected);
+    }
     m_bar->setSelected(m_selected);
 }
 
 QWidget *MainShell::screenAt(int index) const
 {
+    if (index < 0 || index >= destinationCount())
+        return nullptr;
+    build(index);
     return m_stack->widget(index);
+}
+
+bool MainShell::isBuilt(int index) const
+{
+    return index >= 0 && index < destinationCount() && m_built[std::size_t(index)];
+}
+
+void MainShell::build(int index) const
+{
+    if (m_built[std::size_t(index)])
+        return;
+    m_built[std::size_t(index)] = true;
+    QWidget *standIn = m_stack->widget(index);
+    const bool current = m_stack->currentIndex() == index;
+    QWidget *screen = m_destinations[std::size_t(index)]->create(m_context, m_stack);
+    m_stack->insertWidget(index, screen);
+    if (current)
+        m_stack->setCurrentIndex(index);
+    m_stack->removeWidget(standIn);
+    delete standIn;
 }
 
 } // namespace sorvane

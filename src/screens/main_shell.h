@@ -15,8 +15,9 @@ namespace sorvane {
 struct AppContext;
 class NavigationBar;
 
-// The main screens with the bottom navigation bar. Every screen of the list is
-// created once and kept alive, so each keeps its state while another is shown.
+// The main screens with the bottom navigation bar. Each screen of the list is
+// created the first time it is shown or asked for, and then kept alive, so
+// each keeps its state while another is shown; start-up builds only the first.
 class MainShell : public QWidget
 {
     Q_OBJECT
@@ -44,16 +45,21 @@ public:
     void setSelectedIndex(int index);
     int destinationCount() const { return int(m_keys.size()); }
     QString keyAt(int index) const { return m_keys.value(index); }
+    // The screen of a destination, built now when it was not yet.
     QWidget *screenAt(int index) const;
+    bool isBuilt(int index) const;
     NavigationBar *navigationBar() const { return m_bar; }
 
 private:
+    void build(int index) const;
+
     AppContext &m_context;
     QStringList m_keys;
     std::vector<const Destination *> m_destinations;
     QStackedWidget *m_stack = nullptr;
     NavigationBar *m_bar = nullptr;
     int m_selected = 0;
+    mutable std::vector<bool> m_built; // by index
 };
 
 } // namespace sorvane

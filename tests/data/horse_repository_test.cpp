@@ -2,6 +2,8 @@
 #include "data/asset_load_exception.h"
 #include "data/data_error.h"
 #include "data/horse_repository.h"
+#include "data/relative_lookup.h"
+#include "data/sibling_finder.h"
 #include "support/gtest_qt_printers.h"
 #include "support/herd_fixture.h"
 
@@ -147,6 +149,75 @@ TEST(HorseRepository, ProgenitorByNameExactThenSlugThenUniqueShortSlug)
         EXPECT_EQ(card ? card->name : QStringLiteral("<none>"),
                   c.expected ? QString::fromUtf16(c.expected) : QStringLiteral("<none>"))
             << QString::fromUtf16(c.query).toStdString();
+    }
+}
+
+TEST(HorseRepository, NameLookupsAskedBeforeTheBreedLoadsSeeItOnceLoaded)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.repository();
+    EXPECT_EQ(repo->progenitorByName(u"Luna"), nullptr);
+    EXPECT_EQ(repo->breedHorseByName(u"Zorzal"), nullptr);
+    repo->loadBreed();
+    ASSERT_NE(repo->progenitorByName(u"Luna"), nullptr);
+    EXPECT_EQ(repo->progenitorByName(u"Luna")->name, u"Luna");
+    ASSERT_NE(repo->breedHorseByName(u"Zorzal"), nullptr);
+}
+
+TEST(HorseRepository, BreedHorseByNameFoldsCaseOnly)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.loaded();
+    const struct
+    {
+        const char16_t *query;
+        const char16_t *expected; // nullptr: none
+    } cases[] = {
+        {u"zorzal", u"Zorzal"},
+        {u"PAMPA ALTA", u"Pampa Alta"},
+        {u"Tordillo", u"Tordillo"}, // the first record of the id, not "Tordillo again"
+        {u" Zorzal", nullptr}, // blanks are not trimmed
+        {u"Pampa-Alta", nullptr}, // no slug matching
+        {u"", nullptr},
+    };
+    for (const auto &c : cases) {
+        const BreedHorse *horse = repo->breedHorseByName(QStringView(c.query));
+        EXPECT_EQ(horse ? horse->name : QStringLiteral("<none>"),
+                  c.expected ? QString::fromUtf16(c.expected) : QStringLiteral("<none>"))
+            << QString::fromUtf16(c.query).toStdString();
+        EXPECT_EQ(breedHorseByName(*repo, QString::fromUtf16(c.query)), horse);
+    }
+}
+
+TEST(HorseRepository, SiblingCandidatesHoldEverySiblingInRecordOrder)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.loaded();
+    const auto namesOfEntries = [](const std::vector<SiblingEntry> &entries) {
+        QStringList names;
+        for (const SiblingEntry &e : entries)
+            names << e.name()
+                    + QString::fromUtf16(e.shared ? (*e.shared == SharedParent::sire ? u"/sire" : u"/dam") : u"");
+        return names;
+    };
+    const std::optional<QString> none;
+    const struct
+    {
+        std::optional<QString> sire, dam;
+    } parents[] = {{QStringLiteral("sol"), QStringLiteral("LUNA")},
+                   {none, QStringLiteral("Luna")},
+                   {QStringLiteral("Sol"), none},
+                   {none, none},
+                   {QStringLiteral("Nadie"), QStringLiteral("sol")}};
+    for (const BreedHorse *horse : repo->allBreedHorses()) {
+        for (const auto &p : parents) {
+            for (const auto &[sire, dam] : {std::pair{horse->sire, horse->dam}, std::pair{p.sire, p.dam}}) {
+                const Siblings all = findSiblings(repo->allBreedHorses(), horse->name, sire, dam);
+                const Siblings indexed = findSiblings(repo->siblingCandidates(sire, dam), horse->name, sire, dam);
+                EXPECT_EQ(namesOfEntries(indexed.full), namesOfEntries(all.full)) << horse->name.toStdString();
+                EXPECT_EQ(namesOfEntries(indexed.half), namesOfEntries(all.half)) << horse->name.toStdString();
+            }
+        }
     }
 }
 

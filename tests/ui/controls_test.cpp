@@ -2,11 +2,13 @@
 #include "controls/animal_picker_field.h"
 #include "controls/animal_search_page.h"
 #include "controls/badges.h"
+#include "controls/chip_painter.h"
 #include "controls/chips.h"
 #include "controls/close_relative.h"
 #include "controls/flow_layout.h"
 #include "controls/selectors.h"
 #include "controls/sort_button.h"
+#include "controls/wrapped_label.h"
 #include "data/data_file_readers.h"
 #include "l10n/search_text.h"
 #include "l10n/texts/controls_texts.h"
@@ -19,6 +21,7 @@
 #include "theme/typography.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,6 +32,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace sorvane {
 namespace {
@@ -313,4 +318,60 @@ TEST(CloseRelative, CodeLabelsInBothLanguagesAndUnknownCodesUnchanged)
 }
 
 } // namespace
+
+TEST(WrappedLabel, RemembersHeightsOnlyWhileTextFontAndMarginsStay)
+{
+    WrappedLabel wrapped;
+    QLabel plain;
+    plain.setWordWrap(true);
+    const QString shortText = QStringLiteral("Uno dos");
+    const QString longText = QStringLiteral("Una frase bastante larga que ocupa varias lineas cuando el ancho es poco");
+    const auto both = [&](auto change) {
+        change(static_cast<QLabel &>(wrapped));
+        change(plain);
+    };
+    const std::function<void(QLabel &)> changes[] = {
+        [&](QLabel &l) { l.setText(shortText); },
+        [&](QLabel &l) { l.setText(longText); },
+        [](QLabel &l) {
+            QFont f = l.font();
+            f.setPointSize(f.pointSize() * 2);
+            l.setFont(f);
+        },
+        [](QLabel &l) { l.setContentsMargins(0, 12, 0, 12); },
+        [](QLabel &l) { l.setIndent(30); },
+        [&](QLabel &l) { l.setText(shortText); },
+    };
+    for (std::size_t step = 0; step < std::size(changes); ++step) {
+        both(changes[step]);
+        // More widths than it remembers, each asked twice, in both orders.
+        for (int round = 0; round < 2; ++round) {
+            for (int width = 60; width <= 420; width += 40)
+                EXPECT_EQ(wrapped.heightForWidth(width), plain.heightForWidth(width)) << step << " " << width;
+        }
+    }
+}
+
+TEST(ChipPainter, SizesFollowTheFontAndTheTextWhenAskedAgain)
+{
+    QFont small = QApplication::font();
+    small.setPixelSize(11);
+    QFont large = small;
+    large.setPixelSize(22);
+    QFont bold = small;
+    bold.setBold(true);
+    for (int round = 0; round < 2; ++round) {
+        for (const QFont &font : {small, large, bold}) {
+            for (const QString &text : {QStringLiteral("TC 3"), QStringLiteral("TC 30"), QString()}) {
+                const QFontMetrics fm(font);
+                EXPECT_EQ(chip::size(text, font).width() - chip::size(QString(), font).width(),
+                          fm.horizontalAdvance(text))
+                    << text.toStdString() << " " << font.pixelSize() << " " << font.bold();
+                EXPECT_EQ(chip::size(text, font).height() - chip::size(text, small).height(),
+                          fm.height() - QFontMetrics(small).height());
+            }
+        }
+    }
+}
+
 } // namespace sorvane

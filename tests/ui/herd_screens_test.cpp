@@ -1,5 +1,6 @@
 #include "controls/chips.h"
 #include "controls/selectors.h"
+#include "data/horse_repository.h"
 #include "screens/animal_profile/profile_parts.h"
 #include "screens/animal_profile_screen.h"
 #include "screens/animals/breed_horse_list_model.h"
@@ -94,6 +95,32 @@ TEST_F(AnimalsTest, SortsWithAbsentValuesLastAndKeepsStateAcrossALanguageSwitch)
     EXPECT_EQ(screen.tab(), 1);
     EXPECT_EQ(screen.findChild<TabStrip *>()->tabs(), (QStringList{"All (5)", "Genomic (2)"}));
     EXPECT_EQ(screen.findChild<QLineEdit *>(QStringLiteral("animalsSearch"))->text(), u"a");
+}
+
+TEST_F(AnimalsTest, ASearchKeepsTheOrderASortOfItsMatchesWouldGive)
+{
+    const HorseRepository &repository = ui.context.repository;
+    for (const HorseSortMode mode :
+         {HorseSortMode::name, HorseSortMode::year, HorseSortMode::importance, HorseSortMode::ps}) {
+        for (const QString &query : {QStringLiteral("a"), QStringLiteral("PAMPA"), QStringLiteral("u")}) {
+            // Searched first and sorted after, and the other way round.
+            screen.setQuery(query);
+            screen.setMode(mode);
+            const QStringList searchedFirst = screen.shownNames();
+            screen.setQuery(QString());
+            screen.setQuery(query);
+            EXPECT_EQ(screen.shownNames(), searchedFirst);
+            std::vector<const BreedHorse *> matches;
+            for (const BreedHorse *horse : repository.allBreedHorses()) {
+                if (horse->name.toLower().contains(query.toLower()))
+                    matches.push_back(horse);
+            }
+            QStringList sorted;
+            for (const BreedHorse *horse : repository.sortBreedHorses(matches, mode))
+                sorted << horse->name;
+            EXPECT_EQ(searchedFirst, sorted) << int(mode) << " " << query.toStdString();
+        }
+    }
 }
 
 TEST_F(AnimalsTest, ACardTapOpensTheProfileAndTheBookOpensTheGlossary)

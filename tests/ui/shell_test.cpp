@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "controls/navigation_bar.h"
 #include "data/asset_store.h"
+#include "screens/glossary_screen.h"
 #include "screens/main_shell.h"
 #include "screens/splash_screen.h"
 #include "support/gtest_qt_printers.h"
@@ -12,6 +13,7 @@
 #include <QTranslator>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -55,6 +57,34 @@ TEST(MainShell, SelectionIsClampedAndLabelsFollowTheLanguage)
     EXPECT_EQ(shell.navigationBar()->labelAt(glossary), u"GLOSSARY");
     ui.locale.toggle();
     EXPECT_EQ(shell.navigationBar()->labelAt(glossary), u"GLOSARIO");
+}
+
+TEST(MainShell, BuildsEachScreenWhenFirstShownAndKeepsItWithItsState)
+{
+    test::UiFixture ui;
+    MainShell shell(ui.context);
+    ASSERT_GE(shell.destinationCount(), 3);
+    EXPECT_TRUE(shell.isBuilt(0));
+    for (int i = 1; i < shell.destinationCount(); ++i)
+        EXPECT_FALSE(shell.isBuilt(i)) << shell.keyAt(i).toStdString();
+    EXPECT_FALSE(shell.findChild<GlossaryScreen *>());
+
+    const int glossary = int(MainShell::destinationKeys(ui.context).indexOf(QStringLiteral("glossary")));
+    shell.setSelectedIndex(glossary);
+    auto *screen = qobject_cast<GlossaryScreen *>(shell.screenAt(glossary));
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isVisibleTo(&shell));
+    screen->findChild<QLineEdit *>(QStringLiteral("glossarySearch"))->setText(QStringLiteral("froh"));
+    shell.setSelectedIndex(0);
+    shell.setSelectedIndex(glossary);
+    EXPECT_EQ(shell.screenAt(glossary), screen) << "kept alive";
+    EXPECT_EQ(screen->searchQuery(), u"froh");
+    // Asking for a screen builds it without showing it.
+    QWidget *third = shell.screenAt(2);
+    ASSERT_TRUE(third);
+    EXPECT_TRUE(shell.isBuilt(2));
+    EXPECT_FALSE(third->isVisibleTo(&shell));
+    EXPECT_EQ(shell.selectedIndex(), glossary);
 }
 
 TEST(SplashScreen, TapHandsOverOnceAndTheLateTimerDoesNothing)

@@ -152,6 +152,7 @@ GenomicSection::GenomicSection(AppContext &context, const Horse &horse, QWidget 
 
 ReferenceToggle::ReferenceToggle(AppContext &context, QWidget *parent)
     : QWidget(parent)
+    , m_context(context)
 {
     const UiEnvironment env = context.env();
     setObjectName(QStringLiteral("referenceToggle"));
@@ -172,12 +173,19 @@ ReferenceToggle::ReferenceToggle(AppContext &context, QWidget *parent)
     h->addStretch(1);
     layout->addWidget(header);
 
+    m_arrow->setPixmap(makeIcon(Icon::chevronDown, color::qt(color::primary), 18).pixmap(18, 18));
+}
+
+// The picture is read and scaled the first time the scale opens.
+void ReferenceToggle::buildBody()
+{
     m_body = new QWidget(this);
     auto *body = new QVBoxLayout(m_body);
     body->setContentsMargins(0, 0, 0, 0);
-    const QPixmap picture = loadAssetImage(context.assets, assetPath(u"logos/inbreeding.png"));
+    const QPixmap picture = loadAssetImage(m_context.assets, assetPath(u"logos/inbreeding.png"));
     if (picture.isNull()) {
-        QLabel *missing = ui::mutedLabel(env, texts::herd::referenceMissing, typography::Role::bodySmall, m_body);
+        QLabel *missing =
+            ui::mutedLabel(m_context.env(), texts::herd::referenceMissing, typography::Role::bodySmall, m_body);
         missing->setObjectName(QStringLiteral("referenceMissing"));
         missing->setWordWrap(true);
         body->addWidget(missing);
@@ -188,15 +196,16 @@ ReferenceToggle::ReferenceToggle(AppContext &context, QWidget *parent)
         image->setAlignment(Qt::AlignCenter);
         body->addWidget(image);
     }
-    layout->addWidget(m_body);
-    m_body->hide();
-    m_arrow->setPixmap(makeIcon(Icon::chevronDown, color::qt(color::primary), 18).pixmap(18, 18));
+    static_cast<QVBoxLayout *>(layout())->addWidget(m_body);
 }
 
 void ReferenceToggle::toggle()
 {
     m_open = !m_open;
-    m_body->setVisible(m_open);
+    if (m_open && !m_body)
+        buildBody();
+    if (m_body)
+        m_body->setVisible(m_open);
     m_arrow->setPixmap(
         makeIcon(m_open ? Icon::chevronUp : Icon::chevronDown, color::qt(color::primary), 18).pixmap(18, 18));
 }

@@ -53,6 +53,9 @@ public:
     void toggle();
 
 private:
+    void buildBody();
+
+    AppContext &m_context;
     QWidget *m_body = nullptr;
     QLabel *m_arrow = nullptr;
     bool m_open = false;

@@ -132,14 +132,16 @@ MatingAdvisorScreen::MatingAdvisorScreen(AppContext &context, QWidget *parent)
     m_model = new MatingListModel(env, this);
     m_list = new QListView(this);
     m_list->setObjectName(QStringLiteral("matingList"));
-    m_list->setModel(m_model);
-    m_delegate = new MatingTileDelegate(*m_model, env, m_list);
-    m_list->setItemDelegate(m_delegate);
+    // Set up before the model arrives: a change of scroll mode asks where the
+    // first row is, which would lay out every row at once.
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setResizeMode(QListView::Adjust);
     // The first tiles are drawn as soon as they are laid out; the rest follow.
     m_list->setLayoutMode(QListView::Batched);
     m_list->setBatchSize(40);
+    m_list->setModel(m_model);
+    m_delegate = new MatingTileDelegate(*m_model, env, m_list);
+    m_list->setItemDelegate(m_delegate);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setMouseTracking(true);
     m_list->setSpacing(0);

@@ -12,7 +12,8 @@ PriorityListModel::PriorityListModel(const GenotypingPriority &priority, const U
     , m_rows(priority.rows.size())
 {
     live::onLanguage(this, env, [this] {
-        std::fill(m_rows.begin(), m_rows.end(), std::nullopt);
+        for (std::unique_ptr<PriorityRowData> &row : m_rows)
+            row.reset();
         if (!m_rows.empty())
             emit dataChanged(index(0), index(rowCount() - 1));
     });
@@ -34,9 +35,10 @@ QVariant PriorityListModel::data(const QModelIndex &index, int role) const
 
 const PriorityRowData &PriorityListModel::rowAt(int row) const
 {
-    std::optional<PriorityRowData> &cached = m_rows.at(std::size_t(row));
+    std::unique_ptr<PriorityRowData> &cached = m_rows.at(std::size_t(row));
     if (!cached)
-        cached = PriorityRowData::make(m_priority.rows[std::size_t(row)], m_env.language());
+        cached = std::make_unique<PriorityRowData>(
+            PriorityRowData::make(m_priority.rows[std::size_t(row)], m_env.language()));
     return *cached;
 }
 

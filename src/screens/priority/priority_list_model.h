@@ -5,7 +5,7 @@
 
 #include <QAbstractListModel>
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 namespace sorvane {
@@ -27,7 +27,8 @@ public:
 private:
     const GenotypingPriority &m_priority;
     UiEnvironment m_env;
-    mutable std::vector<std::optional<PriorityRowData>> m_rows;
+    // One pointer per row, so that a list of a million rows costs little until its cards are seen.
+    mutable std::vector<std::unique_ptr<PriorityRowData>> m_rows;
 };
 
 } // namespace sorvane

@@ -66,7 +66,8 @@ void SiblingsSection::refresh()
 {
     ui::clearLayout(m_layout);
     const UiEnvironment env = m_context.env();
-    const Siblings siblings = findSiblings(m_context.repository.allBreedHorses(), m_name, m_sire, m_dam);
+    const Siblings siblings =
+        findSiblings(m_context.repository.siblingCandidates(m_sire, m_dam), m_name, m_sire, m_dam);
     if (siblings.empty()) {
         QLabel *none =
             ui::coloredLabel(env, texts::herd::noSiblings, typography::Role::bodySmall, palette::secondary, this);

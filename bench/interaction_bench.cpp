@@ -1,0 +1,364 @@
+// The interactions that must fit in a frame, each timed with the redraw it
+// causes, in the whole application on the benchmark data set (the generator's
+// large set unless SORVANE_BENCH_DATA names another): keystrokes in the
+// glossary and animals searches, a sort change, a tap from a card to its
+// profile, the relative lookups behind it, switching to the rankings and
+// opening the genotyping priority list. Each case reports the median of its
+// single steps ("median_ms", and "median_cpu_ms" for processor time, which a
+// busy machine distorts least); the work that only prepares a step is not timed.
+
+#include "app/app_context.h"
+#include "app/main_window.h"
+#include "app/page_stack.h"
+#include "app/sorvane_app.h"
+#include "data/asset_store.h"
+#include "data/horse_repository.h"
+#include "data/relative_lookup.h"
+#include "screens/animal_profile_screen.h"
+#include "screens/animals_screen.h"
+#include "screens/genotyping_priority_screen.h"
+#include "screens/glossary_screen.h"
+#include "screens/main_shell.h"
+#include "support/bench_data.h"
+#include "theme/style_sheet.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace sorvane {
+namespace {
+
+struct Herd
+{
+    std::shared_ptr<const AssetStore> assets;
+    std::unique_ptr<HorseRepository> repository;
+};
+
+Herd loadHerd(const QString &bundleFolder)
+{
+    Herd loaded;
+    loaded.assets = std::make_shared<FolderAssetStore>(bundleFolder);
+    loaded.repository = std::make_unique<HorseRepository>(loaded.assets, bench::benchData().key);
+    loaded.repository->preload();
+    return loaded;
+}
+
+Herd &herd()
+{
+    static Herd h = loadHerd(bench::benchData().bundleFolder);
+    return h;
+}
+
+// The benchmark data set with a genotyping priority list of a million rows,
+// written as plain JSON into a bundle that links every other file.
+Herd &millionRowHerd()
+{
+    static QTemporaryDir bundle;
+    static Herd h = [] {
+        const QString assets = bundle.path() + QStringLiteral("/data/Sorvane/assets");
+        QDir().mkpath(assets);
+        const QDir source(bench::benchData().bundleFolder + QStringLiteral("/data/Sorvane/assets"));
+        for (const QFileInfo &file : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (file.fileName() != QLatin1String("genotyping_priority.json"))
+                QFile::link(file.absoluteFilePath(), assets + QLatin1Char('/') + file.fileName());
+        }
+        QFile out(assets + QStringLiteral("/genotyping_priority.json"));
+        out.open(QIODevice::WriteOnly);
+        out.write(R"({"breeder":"Haras Bench","recentYears":5,"refYear":2024,"rows":[)");
+        for (int i = 0; i < 1000000; ++i) {
+            out.write(
+                QStringLiteral(
+                    R"(%1{"rank":%2,"name":"Caballo %2","sex":"%3","born":%4,"horse_uid":"h%2","n_progeny_pheno":%5,"rank_a":%6,"n_recent_foals":%7,"rank_c":%8,"priority_score":%9,"n_progeny_tc":%10,"n_progeny":%11,"last_foal":2023})")
+                    .arg(i == 0 ? "" : ",")
+                    .arg(i + 1)
+                    .arg(i % 2 ? "M" : "F")
+                    .arg(1990 + i % 30)
+                    .arg(i % 40)
+                    .arg(i % 500 + 1)
+                    .arg(i % 25)
+                    .arg(i % 700 + 1)
+                    .arg(double(i) / 10.0)
+                    .arg(i % 7 == 0 ? i % 4 : 0)
+                    .arg(i % 60)
+                    .toUtf8());
+        }
+        out.write("]}");
+        out.close();
+        return loadHerd(bundle.path());
+    }();
+    return h;
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// The running application on the navigation shell, in a 1280 × 720 window.
+struct RunningApp
+{
+    MainWindow window;
+    SorvaneApp *app = nullptr;
+
+    explicit RunningApp(Herd &data = herd())
+    {
+        theme::applyTheme(1.0);
+        app = new SorvaneApp(*data.repository, *data.assets);
+        window.setContent(app);
+        window.show();
+        app->goToMain();
+        render();
+    }
+    AppContext &context() { return app->context(); }
+    // Runs the layouts and deferred work the change posted (lists lay out
+    // from a zero timer), then paints the window.
+    void render()
+    {
+        settle();
+        settle();
+        benchmark::DoNotOptimize(window.grab());
+    }
+    int indexOf(const QString &key) const
+    {
+        MainShell *shell = app->shell();
+        for (int i = 0; i < shell->destinationCount(); ++i) {
+            if (shell->keyAt(i) == key)
+                return i;
+        }
+        return -1;
+    }
+    template<class Screen>
+    Screen *screen(const QString &key)
+    {
+        const int index = indexOf(key);
+        app->shell()->setSelectedIndex(index);
+        render();
+        return qobject_cast<Screen *>(app->shell()->screenAt(index));
+    }
+};
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// Once per iteration: prepare(i) untimed, then act(i) timed. Reports the
+// medians of the timed steps' wall-clock and processor times.
+template<class Prepare, class Act>
+void timeSteps(benchmark::State &state, Prepare prepare, Act act)
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare(i);
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        const std::clock_t cpuStart = std::clock();
+        act(i++);
+        cpu.push_back(double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC);
+        wall.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    state.counters["median_ms"] = median(std::move(wall));
+    state.counters["median_cpu_ms"] = median(std::move(cpu));
+}
+
+// The breed horse whose progenitor card has the most offspring: the profile
+// with the most relative chips.
+const BreedHorse *busiestParent(const HorseRepository &repository)
+{
+    for (const ProgenitorCard *card : repository.allSires()) {
+        if (const BreedHorse *horse = breedHorseByName(repository, card->name))
+            return horse;
+    }
+    return repository.allBreedHorses().empty() ? nullptr : repository.allBreedHorses().front();
+}
+
+// --- Glossary search: range 0 the first letter, 1 a later letter, 2 a backspace.
+void BM_GlossaryKeystroke(benchmark::State &state)
+{
+    RunningApp running;
+    auto *glossary = running.screen<GlossaryScreen>(QStringLiteral("glossary"));
+    auto *search = glossary->findChild<QLineEdit *>(QStringLiteral("glossarySearch"));
+    static const QString before[] = {QString(), QStringLiteral("fr"), QStringLiteral("fro")};
+    static const QString after[] = {QStringLiteral("f"), QStringLiteral("fro"), QStringLiteral("fr")};
+    const auto step = std::size_t(state.range(0));
+    static const char *labels[] = {"first letter", "later letter", "backspace"};
+    state.SetLabel(labels[step]);
+    timeSteps(
+        state,
+        [&](int) {
+            search->setText(before[step]);
+            running.render();
+        },
+        [&](int) {
+            search->setText(after[step]);
+            running.render();
+        });
+}
+
+// --- Animals search and sort: range 0 the first letter, 1 a later letter, 2 a
+// backspace, 3 a sort change.
+void BM_AnimalsInteraction(benchmark::State &state)
+{
+    RunningApp running;
+    auto *animals = running.screen<AnimalsScreen>(QStringLiteral("animals"));
+    const auto &all = running.context().repository.allBreedHorses();
+    const QString name = all.empty() ? QStringLiteral("abc") : all[all.size() / 2]->name.toLower();
+    const int step = int(state.range(0));
+    static const char *labels[] = {"first letter", "later letter", "backspace", "sort change"};
+    state.SetLabel(labels[step]);
+    const QString before = step == 0 ? QString() : step == 1 ? name.left(1) : step == 2 ? name.left(2) : QString();
+    const QString after = step == 0 ? name.left(1) : step == 1 ? name.left(2) : step == 2 ? name.left(1) : QString();
+    timeSteps(
+        state,
+        [&](int) {
+            if (step < 3) {
+                animals->setQuery(before);
+                running.render();
+            }
+        },
+        [&](int i) {
+            if (step < 3)
+                animals->setQuery(after);
+            else
+                animals->setMode(HorseSortMode((i + 1) % 4));
+            running.render();
+        });
+}
+
+// --- A tap on a card of the animals list to the profile of the horse with the most offspring.
+void BM_CardToProfile(benchmark::State &state)
+{
+    RunningApp running;
+    const BreedHorse *horse = busiestParent(running.context().repository);
+    QWidget *page = nullptr;
+    timeSteps(
+        state,
+        [&](int) {
+            if (page) {
+                running.app->closePage(page);
+                running.render();
+            }
+        },
+        [&](int) {
+            const RelativeRecords records{horse, running.context().repository.genomicById(horse->id), nullptr};
+            page = new AnimalProfileScreen(running.context(), records, false);
+            running.app->pushPage(page);
+            running.render();
+        });
+}
+
+// --- The lookups a relative chip makes: range 0 the whole relative lookup, 1 the progenitor card alone.
+void BM_RelativeLookup(benchmark::State &state)
+{
+    const HorseRepository &repository = *herd().repository;
+    std::vector<QString> names;
+    const auto &all = repository.allBreedHorses();
+    for (std::size_t i = 0; i < all.size() && names.size() < 64; i += std::max<std::size_t>(1, all.size() / 64))
+        names.push_back(all[i]->name);
+    names.push_back(QStringLiteral("No Such Horse"));
+    const bool whole = state.range(0) == 0;
+    state.SetLabel(whole ? "findRelative" : "progenitorByName");
+    timeSteps(
+        state, [](int) {},
+        [&](int i) {
+            const QString &name = names[std::size_t(i) % names.size()];
+            if (whole)
+                benchmark::DoNotOptimize(findRelative(repository, name));
+            else
+                benchmark::DoNotOptimize(repository.progenitorByName(name));
+        });
+}
+
+// --- Switching to the rankings from a shell that has not shown them yet.
+void BM_SwitchToRankings(benchmark::State &state)
+{
+    std::unique_ptr<RunningApp> running;
+    int index = -1;
+    timeSteps(
+        state,
+        [&](int) {
+            running.reset();
+            settle();
+            running = std::make_unique<RunningApp>();
+            index = running->indexOf(QStringLiteral("rankings"));
+        },
+        [&](int) {
+            running->app->shell()->setSelectedIndex(index);
+            running->render();
+        });
+    running.reset();
+    settle();
+}
+
+// --- Opening the genotyping priority list (read once before the first step).
+void BM_OpenPriorityList(benchmark::State &state)
+{
+    RunningApp running;
+    delete new GenotypingPriorityScreen(running.context());
+    QWidget *page = nullptr;
+    timeSteps(
+        state,
+        [&](int) {
+            if (page) {
+                running.app->closePage(page);
+                running.render();
+            }
+        },
+        [&](int) {
+            page = new GenotypingPriorityScreen(running.context());
+            running.app->pushPage(page);
+            running.render();
+        });
+}
+
+// --- Opening a genotyping priority list of a million rows (read once before the first step).
+void BM_OpenMillionRowPriorityList(benchmark::State &state)
+{
+    RunningApp running(millionRowHerd());
+    delete new GenotypingPriorityScreen(running.context());
+    QWidget *page = nullptr;
+    timeSteps(
+        state,
+        [&](int) {
+            if (page) {
+                running.app->closePage(page);
+                running.render();
+            }
+        },
+        [&](int) {
+            page = new GenotypingPriorityScreen(running.context());
+            running.app->pushPage(page);
+            running.render();
+        });
+}
+
+BENCHMARK(BM_GlossaryKeystroke)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnimalsInteraction)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CardToProfile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelativeLookup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchToRankings)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenPriorityList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenMillionRowPriorityList)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace sorvane

@@ -1,0 +1,10 @@
+#include "data/name_index.h"
+
+namespace sorvane {
+
+QString caseFoldedName(QStringView name)
+{
+    return name.toString().toLower();
+}
+
+} // namespace sorvane
