@@ -50,6 +50,11 @@ stop_everything() {
 trap stop_everything EXIT
 
 [[ -s "$msi" ]] || { echo "No installer at $msi: run tools/windows/build.sh first" >&2; exit 1; }
+if [[ ! -x "$native/bin/sorvane-screen-tour" || ! -f "$native/bin/data/Sorvane/assets/horses.json" ]]; then
+  echo "The native build in $native has no screen tour or no flavour data to compare with:" >&2
+  echo "  cmake --build $native --target sorvane-screen-tour sorvane_flavour_assets" >&2
+  exit 1
+fi
 rm -rf "$work" "$pictures"
 mkdir -p "$work" "$pictures"
 
