@@ -68,8 +68,9 @@ configure() {
 configure dev build
 if [[ "$mode" == "windows" ]]; then
   # Of the native build, the Windows build needs the two generators it runs and
-  # its checks the Linux screen tour they compare the Windows one with.
-  cmake --build --preset dev --target sorvane-demo-gen sorvane-icon-gen sorvane-screen-tour
+  # its checks the Linux screen tour (with the flavour's data beside it) they
+  # compare the Windows one with.
+  cmake --build --preset dev --target sorvane-demo-gen sorvane-icon-gen sorvane-screen-tour sorvane_flavour_assets
   bash tools/windows_check.sh
   bash tools/windows/toolchain.sh build
   bash tools/windows/build.sh

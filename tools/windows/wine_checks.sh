@@ -16,6 +16,8 @@ wine="${SORVANE_WINE:-/usr/lib/wine/wine64}"
 wineserver="${SORVANE_WINESERVER:-/usr/lib/wine/wineserver}"
 version="$(sed -n 's/^#define SORVANE_VERSION_NUMBERS //p' "$root/src/windows/resources/version.h" | tr -d ' ' | tr , .)"
 msi="$app/Sorvane-$version-x64.msi"
+# Before HOME changes below: the toolchain lives in the user's cache folder.
+toolchain_prefix="$(bash "$here/toolchain.sh" path)/prefix"
 pictures="$app/pictures"
 work="$app/wine-checks"
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -48,6 +50,11 @@ stop_everything() {
 trap stop_everything EXIT
 
 [[ -s "$msi" ]] || { echo "No installer at $msi: run tools/windows/build.sh first" >&2; exit 1; }
+if [[ ! -x "$native/bin/sorvane-screen-tour" || ! -f "$native/bin/data/Sorvane/assets/horses.json" ]]; then
+  echo "The native build in $native has no screen tour or no flavour data to compare with:" >&2
+  echo "  cmake --build $native --target sorvane-screen-tour sorvane_flavour_assets" >&2
+  exit 1
+fi
 rm -rf "$work" "$pictures"
 mkdir -p "$work" "$pictures"
 
@@ -61,6 +68,10 @@ for _ in $(seq 1 100); do
 done
 [[ -s "$work/display" ]] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
+# Wine links the user's Downloads and Documents to the home folder: one of the
+# work folder's own, so that the program's exports land there.
+export HOME="$work/home"
+mkdir -p "$HOME"
 timeout "$slow" "$wine" wineboot --init > "$work/wineboot.log" 2>&1 ||
   { tail -n 20 "$work/wineboot.log" >&2; echo "Creating the Wine prefix failed" >&2; exit 1; }
 timeout "$slow" "$wineserver" -w
@@ -90,6 +101,8 @@ shortcut_present() {
   return 1
 }
 program='C:\Program Files\Sorvane\sorvane.exe'
+# The Wine user's Downloads folder, as the program finds it.
+downloads="$(readlink -f "$WINEPREFIX/drive_c/users/$(id -un)/Downloads")"
 
 echo "== Installer: msiexec /i $(basename "$msi") /qn"
 if timeout "$slow" "$wine" msiexec /i "$(windows_path "$msi")" /qn > "$work/install.log" 2>&1; then
@@ -198,6 +211,23 @@ if window="$(wait_for_window "$pid")"; then
   # The loading screen hands over to the shell by itself.
   sleep 8
   picture "$window" wine_shell && pass "picture of the shell" || fail "shell picture is blank"
+  # An export: the genetic structure picture, saved into the user's Downloads.
+  xdotool mousemove --window "$window" $((WIDTH * 3 / 4)) $((HEIGHT - 38)) click 1 2> /dev/null
+  sleep 4
+  picture "$window" wine_structure || true
+  xdotool mousemove --window "$window" $((WIDTH - 68)) 28 click 1 2> /dev/null
+  exported=""
+  for _ in $(seq 1 $((slow * 2))); do
+    exported="$(find "$downloads" -maxdepth 1 -name '*.png' -size +1k -print -quit 2> /dev/null || true)"
+    [[ -n "$exported" ]] && break
+    sleep 0.5
+  done
+  if [[ -n "$exported" ]] && identify "$exported" > /dev/null 2>&1; then
+    pass "export saved in Downloads: $(basename "$exported") ($(identify -format '%wx%h' "$exported"))"
+    cp "$exported" "$pictures/wine_export.png"
+  else
+    fail "no exported picture in the Wine user's Downloads folder ($downloads)"
+  fi
   # taskkill without /f asks the window to close, as its close button does.
   timeout "$slow" "$wine" taskkill /im sorvane.exe > /dev/null 2>&1 || true
   wait_for_exit "$pid" "$slow"
@@ -258,7 +288,7 @@ echo "== Screen tour built for Windows (offscreen) against the Linux tour"
 tour_app="$work/tour-app"
 cp -r "$app/deploy/Sorvane" "$tour_app"
 cp "$app/bin/sorvane-screen-tour.exe" "$tour_app/"
-cp "$(bash "$here/toolchain.sh" path)/prefix/plugins/platforms/qoffscreen.dll" "$tour_app/platforms/"
+cp "$toolchain_prefix/plugins/platforms/qoffscreen.dll" "$tour_app/platforms/"
 tour_windows="$pictures/tour-windows"
 tour_linux="$pictures/tour-linux"
 mkdir -p "$tour_windows" "$tour_linux"
@@ -306,6 +336,33 @@ if ((compared > 0)); then
   pass "$compared tour pictures the same size as on Linux, at most $worst per mille of pixels differing ($worst_name)"
 else
   fail "no tour pictures compared"
+fi
+
+echo "== Upgrade: a newer installer replaces the installed one, an older one does not install"
+# The same folder packaged as 1.4.1.0 (the installer compares three fields).
+newer="$work/Sorvane-newer-x64.msi"
+(cd "$app" && wixl -a x64 -D Version=1.4.1.0 -D ProductName=Sorvane -D Publisher=Sorvane \
+  -D SourceDir=deploy/Sorvane -D IconFile="$(cd "$app" && find . -path '*sorvane_icon/sorvane.ico' -print -quit)" \
+  -o "$newer" package/sorvane.wxs package/files.wxs) > "$work/newer.log" 2>&1 || true
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+installed_versions() {
+  timeout "$slow" "$wine" reg query "$uninstall_key" /s 2> /dev/null | tr -d '\r' |
+    awk '/DisplayName/ { name = $NF } /DisplayVersion/ { if (name == "Sorvane") print $NF }' | sort | tr '\n' ' '
+}
+if [[ -s "$newer" ]] && timeout "$slow" "$wine" msiexec /i "$(windows_path "$newer")" /qn > "$work/upgrade.log" 2>&1; then
+  timeout "$slow" "$wineserver" -w
+  versions="$(installed_versions)"
+  [[ "$versions" == "1.4.1.0 " ]] && pass "1.4.1.0 over $version: one product installed ($versions)" ||
+    fail "after installing 1.4.1.0 over $version the installed versions are: $versions"
+  if timeout "$slow" "$wine" msiexec /i "$(windows_path "$msi")" /qn > "$work/downgrade.log" 2>&1; then
+    fail "$version installed over 1.4.1.0"
+  else
+    pass "$version refuses to install over 1.4.1.0"
+  fi
+  timeout "$slow" "$wineserver" -w
+  msi="$newer" # the installed one, uninstalled below
+else
+  fail "installing 1.4.1.0 over $version failed (log: $work/upgrade.log)"
 fi
 
 echo "== Uninstall: msiexec /x /qn"
