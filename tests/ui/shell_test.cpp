@@ -122,6 +122,33 @@ TEST(SorvaneApp, TitleDemoBadgeAndHandOver)
     EXPECT_EQ(noBadge.applicationTitle(), u" · Sorvane");
 }
 
+TEST(SorvaneApp, TheDemoBadgeSitsAboveTheNavigationBarAtEveryWidthAndScale)
+{
+    test::UiFixture ui;
+    SorvaneApp app(*ui.repository, *ui.assets);
+    app.resize(1280, 720);
+    app.show();
+    app.goToMain();
+    test::processEvents();
+    auto *bar = app.shell()->findChild<NavigationBar *>();
+    ASSERT_NE(bar, nullptr);
+    for (const Language language : {Language::es, Language::en}) {
+        for (const double scale : {1.0, 1.3}) {
+            for (const QSize size : {QSize(1280, 720), QSize(1024, 640), QSize(800, 560)}) {
+                ui.locale.setLanguage(language);
+                ui.textScale.setValue(scale);
+                app.resize(size);
+                test::processEvents();
+                const QRect badge = app.demoBadge()->geometry();
+                const QRect barBox(bar->mapTo(&app, QPoint(0, 0)), bar->size());
+                EXPECT_FALSE(badge.intersects(barBox)) << size.width() << " @ " << scale;
+                EXPECT_EQ(badge.bottom() + 1 + 10, barBox.top()) << "just above the bar";
+                EXPECT_EQ(app.width() - 1 - badge.right(), 10) << "in the right corner";
+            }
+        }
+    }
+}
+
 TEST(SorvaneApp, ToolkitTextsFollowTheLanguage)
 {
     QTranslator available;
