@@ -24,6 +24,7 @@ add_library(sorvane_ui STATIC
   controls/close_relative.cpp
   controls/export_delivery.cpp
   controls/flow_layout.cpp
+  controls/f_scale_tooltip.cpp
   controls/inbreeding_bar.cpp
   controls/info_buttons.cpp
   controls/info_sheet.cpp

@@ -91,4 +91,17 @@ inline constexpr Text cartNoMailProgram{
     u"No se pudo abrir el programa de correo. La lista quedó copiada en el portapapeles.",
     u"Could not open the mail program. The list was copied to the clipboard."};
 
+// The bands behind a pedigree F label, shown on hover (%1: the bands with their ranges).
+inline constexpr Text fBandsProfile{
+    u"Bandas de F de pedigrí (perfil): %1. Cada pantalla lee la F con su propia escala.",
+    u"Pedigree F bands (profile): %1. Each screen reads F on its own scale."};
+inline constexpr Text fBandsSimulator{
+    u"Bandas de F esperada del potrillo (simulador): %1. Cada pantalla lee la F con su propia escala.",
+    u"Foal's expected F bands (simulator): %1. Each screen reads F on its own scale."};
+inline constexpr Text fBandsPedigreeCross{
+    u"Bandas de F esperada (cruza por pedigrí): %1. Cada pantalla lee la F con su propia escala.",
+    u"Expected F bands (pedigree cross): %1. Each screen reads F on its own scale."};
+inline constexpr Text fBandsTree{u"Bandas de F de pedigrí (árbol): %1. Cada pantalla lee la F con su propia escala.",
+                                 u"Pedigree F bands (tree): %1. Each screen reads F on its own scale."};
+
 } // namespace sorvane::texts::controls
