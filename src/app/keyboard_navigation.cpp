@@ -88,9 +88,18 @@ bool KeyboardNavigation::focusSearch()
 bool KeyboardNavigation::selectDestination(int index)
 {
     MainShell *shell = m_app.shell();
-    // Only while the shell is in front: a pushed page keeps its place until the user goes back.
-    if (!shell || m_app.pages().top() != shell || index >= shell->destinationCount())
+    if (!shell || index >= shell->destinationCount())
         return false;
+    // From a pushed page too: the sheets and the pages above the shell close, then the destination is chosen.
+    for (QObject *child : m_app.children()) {
+        if (auto *sheet = qobject_cast<BottomSheet *>(child); sheet && sheet->isVisible())
+            sheet->dismiss();
+    }
+    PageStack &pages = m_app.pages();
+    while (pages.depth() > 1 && pages.top() != shell)
+        m_app.closePage(pages.top());
+    if (pages.top() != shell)
+        return false; // still on the loading screen
     shell->setSelectedIndex(index);
     return true;
 }

@@ -60,6 +60,22 @@ TEST_F(KeyboardTest, CtrlDigitsChooseTheMainDestinationsInTheirOrder)
     EXPECT_EQ(selected(), 0);
 }
 
+TEST_F(KeyboardTest, CtrlDigitsOnPushedPagesCloseThemAndChooseTheDestination)
+{
+    const int count = app->shell()->destinationCount();
+    app->pushPage(new GlossaryScreen(app->context(), true));
+    app->pushPage(new GlossaryScreen(app->context(), true));
+    showPhenotypeInfo(app->context().env(), *app, QStringLiteral("CS"));
+    test::processEvents();
+    ASSERT_EQ(app->pages().depth(), 3);
+    press(Qt::CTRL | Qt::Key(Qt::Key_1 + count));
+    EXPECT_EQ(app->pages().depth(), 3) << "a number past the last destination changes nothing";
+    press(Qt::CTRL | Qt::Key_2);
+    EXPECT_EQ(app->pages().top(), app->shell());
+    EXPECT_EQ(selected(), 1);
+    EXPECT_EQ(app->findChild<BottomSheet *>(), nullptr) << "the open sheet closes too";
+}
+
 TEST_F(KeyboardTest, EscClosesTheTopmostSheetThenGoesBack)
 {
     app->pushPage(new GlossaryScreen(app->context(), true));
