@@ -32,6 +32,7 @@ add_library(sorvane_ui STATIC
   controls/live.cpp
   controls/navigation_bar.cpp
   controls/scroll_column.cpp
+  controls/search_field_keys.cpp
   controls/selectors.cpp
   controls/sibling_stats_card.cpp
   controls/sort_button.cpp

@@ -7,8 +7,10 @@
 #include "screens/main_shell.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QShortcut>
 
 namespace sorvane {
@@ -106,6 +108,20 @@ bool KeyboardNavigation::selectDestination(int index)
 
 bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        // A control the keyboard moves to is brought into view, in every scrolling page around it.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget == QApplication::focusWidget() && m_app.isAncestorOf(widget)
+            && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                || reason == Qt::ShortcutFocusReason)) {
+            for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+                if (auto *area = qobject_cast<QScrollArea *>(up);
+                    area && area->widget() && area->widget()->isAncestorOf(widget))
+                    area->ensureWidgetVisible(widget, 16, 16);
+            }
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);
