@@ -22,6 +22,7 @@ add_library(sorvane_ui STATIC
   controls/chip_painter.cpp
   controls/chips.cpp
   controls/close_relative.cpp
+  controls/drop_down.cpp
   controls/export_delivery.cpp
   controls/flow_layout.cpp
   controls/f_scale_tooltip.cpp

@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/navigator.h"
 #include "controls/bottom_sheet.h"
+#include "controls/drop_down.h"
 #include "controls/export_delivery.h"
 #include "controls/info_buttons.h"
 #include "controls/title_bar.h"
@@ -217,7 +218,7 @@ QWidget *StructureScreen::buildControls()
     row->setSpacing(10);
 
     const QStringList keys = m_state->filter().facetKeys();
-    m_facetBox = new QComboBox(controls);
+    m_facetBox = new DropDown(controls);
     m_facetBox->setObjectName(QStringLiteral("facetBox"));
     fillComboBox(m_facetBox, env, int(keys.size()),
                  [keys](int i, Language l) { return structureCaption::facetLabel(keys.at(i), l); });
@@ -247,7 +248,7 @@ QWidget *StructureScreen::buildControls()
         axes->setSpacing(6);
         const auto chooser = [&](const Text &caption, const char *name) {
             axes->addWidget(ui::label(env, caption, typography::Role::label, m_axisChoosers));
-            auto *box = new QComboBox(m_axisChoosers);
+            auto *box = new DropDown(m_axisChoosers);
             box->setObjectName(QLatin1StringView(name));
             const Structure &structure = m_structure;
             fillComboBox(box, env, structure.nPCs(),

@@ -2,8 +2,11 @@
 #include "app/page_stack.h"
 #include "app/sorvane_app.h"
 #include "app/startup.h"
+#include "controls/drop_down.h"
 #include "controls/navigation_bar.h"
 #include "data/asset_store.h"
+#include "screens/crosses/genomic_crosses_screen.h"
+#include "screens/crosses/mating_advisor_screen.h"
 #include "screens/main_shell.h"
 #include "screens/splash_screen.h"
 #include "support/gtest_qt_printers.h"
@@ -11,7 +14,10 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
+#include <QStyleOptionComboBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -147,6 +153,34 @@ TEST(SorvaneApp, TheDemoBadgeSitsAboveTheNavigationBarAtEveryWidthAndScale)
             }
         }
     }
+}
+
+TEST(SorvaneApp, EveryDropDownOpensAsAThemedList)
+{
+    test::UiFixture ui;
+    SorvaneApp app(*ui.repository, *ui.assets);
+    app.resize(1280, 720);
+    app.show();
+    app.goToMain();
+    MainShell *shell = app.shell();
+    for (int i = 0; i < shell->destinationCount(); ++i)
+        shell->setSelectedIndex(i);
+    if (auto *crosses = shell->findChild<GenomicCrossesScreen *>())
+        crosses->advisor()->openHerdPlan();
+    test::processEvents();
+    int seen = 0;
+    for (QComboBox *box : app.findChildren<QComboBox *>()) {
+        ++seen;
+        EXPECT_NE(qobject_cast<DropDown *>(box), nullptr) << box->objectName().toStdString();
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        // Not the platform's menu over the field, but a list under it drawn by the style sheet.
+        EXPECT_FALSE(box->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, box))
+            << box->objectName().toStdString();
+        EXPECT_STRNE(box->itemDelegate()->metaObject()->className(), "QComboMenuDelegate")
+            << box->objectName().toStdString();
+    }
+    EXPECT_GE(seen, 3) << "the advisor's, the rankings' and the plan's criterion at least";
 }
 
 TEST(SorvaneApp, ToolkitTextsFollowTheLanguage)
