@@ -12,6 +12,7 @@ target_sources(sorvane_ui PRIVATE
   screens/structure/name_text_cache.cpp
   screens/structure/plot_geometry.cpp
   screens/structure/plot_hit_test.cpp
+  screens/structure/plot_step.cpp
   screens/structure/plot_view.cpp
   screens/structure/selection_card.cpp
   screens/structure/structure_captions.cpp

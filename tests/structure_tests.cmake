@@ -5,6 +5,7 @@ add_executable(sorvane_structure_tests
   structure/facet_colors_test.cpp
   structure/label_placer_test.cpp
   structure/plot_geometry_test.cpp
+  structure/plot_step_test.cpp
   structure/structure_export_test.cpp
   structure/structure_filter_test.cpp
   structure/structure_screen_test.cpp
