@@ -9,7 +9,7 @@
 
 namespace sorvane {
 
-QString fScaleTooltip(FScale scale, Language language)
+QString fScaleBands(FScale scale, Language language)
 {
     namespace t = texts::controls;
     switch (scale) {
@@ -27,6 +27,24 @@ QString fScaleTooltip(FScale scale, Language language)
         return t::fBandsTree.in(language, PedigreeFScale::legend(language, false));
     }
     return {};
+}
+
+QString fScaleTooltip(FScale scale, Language language)
+{
+    return fScaleBands(scale, language) + u' ' + texts::controls::fBandsOwnScale.in(language);
+}
+
+QString allFScales(Language language)
+{
+    QStringList lines{texts::controls::fBandsOwnScale.in(language)};
+    for (const FScale scale : {FScale::profile, FScale::simulator, FScale::pedigreeCross, FScale::tree})
+        lines << fScaleBands(scale, language);
+    return lines.join(u'\n');
+}
+
+bool explainsFScales(const QString &infoId)
+{
+    return infoId == u"inb_p" || infoId == u"inb_compare" || infoId == u"kinship";
 }
 
 } // namespace sorvane

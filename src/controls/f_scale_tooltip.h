@@ -15,8 +15,15 @@ enum class FScale {
     tree, // the F in a pedigree tree's header
 };
 
-// What a band label of that scale shows on hover: the scale's bands with their
-// ranges, and that each screen reads F on its own scale.
+// The scale's bands with their ranges, as one sentence naming the screen.
+QString fScaleBands(FScale scale, Language language);
+// What a band label of that scale shows on hover: its bands, and that each
+// screen reads F on its own scale.
 QString fScaleTooltip(FScale scale, Language language);
+// For the information sheets of pedigree F: that each screen has its own
+// scale, then the four scales, one per line.
+QString allFScales(Language language);
+// Whether a glossary entry is about pedigree F, so that its sheet lists the scales.
+bool explainsFScales(const QString &infoId);
 
 } // namespace sorvane

@@ -7,6 +7,7 @@
 #include "controls/f_scale_tooltip.h"
 #include "controls/flow_layout.h"
 #include "controls/inbreeding_bar.h"
+#include "controls/info_sheet.h"
 #include "controls/selectors.h"
 #include "controls/sort_button.h"
 #include "data/data_file_readers.h"
@@ -280,6 +281,20 @@ TEST(FScaleTooltip, EachPedigreeFLabelNamesTheBandsItReads)
     EXPECT_EQ(band->toolTip(), fScaleTooltip(FScale::profile, Language::es));
     InbreedingBar genomic(ui.context.env(), InbreedingKind::genomic, 0.09);
     EXPECT_TRUE(genomic.findChild<Chip *>(u"inbreedingBand"_s)->toolTip().isEmpty()) << "one genomic scale everywhere";
+
+    // The information sheets of pedigree F list the four scales; other sheets do not.
+    for (const char *entry : {"inb_p", "inb_compare", "kinship"}) {
+        InfoSheet sheet(ui.context.env(), QString::fromLatin1(entry));
+        auto *scales = sheet.findChild<QLabel *>(u"fBandsOnEachScreen"_s);
+        ASSERT_TRUE(scales) << entry;
+        for (const FScale scale : {FScale::profile, FScale::simulator, FScale::pedigreeCross, FScale::tree})
+            EXPECT_TRUE(scales->text().contains(fScaleBands(scale, Language::es))) << entry;
+        ui.locale.setLanguage(Language::en);
+        EXPECT_TRUE(scales->text().startsWith(u"Each screen reads F on its own scale.")) << entry;
+        ui.locale.setLanguage(Language::es);
+    }
+    InfoSheet cs(ui.context.env(), u"CS"_s);
+    EXPECT_EQ(cs.findChild<QLabel *>(u"fBandsOnEachScreen"_s), nullptr);
 }
 
 TEST(SortButton, ChecksTheCurrentModeAndReportsEveryChoice)
