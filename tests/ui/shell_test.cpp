@@ -5,6 +5,7 @@
 #include "controls/drop_down.h"
 #include "controls/navigation_bar.h"
 #include "data/asset_store.h"
+#include "l10n/texts/shell_texts.h"
 #include "screens/crosses/genomic_crosses_screen.h"
 #include "screens/crosses/mating_advisor_screen.h"
 #include "screens/main_shell.h"
@@ -150,6 +151,31 @@ TEST(SorvaneApp, TheDemoBadgeSitsAboveTheNavigationBarAtEveryWidthAndScale)
                 EXPECT_FALSE(badge.intersects(barBox)) << size.width() << " @ " << scale;
                 EXPECT_EQ(badge.bottom() + 1 + 10, barBox.top()) << "just above the bar";
                 EXPECT_EQ(app.width() - 1 - badge.right(), 10) << "in the right corner";
+            }
+        }
+    }
+}
+
+TEST(NavigationBar, EveryLabelShowsWholeFromTheSmallestWindowInBothLanguagesAndScales)
+{
+    test::UiFixture ui;
+    NavigationBar bar(ui.context.env());
+    namespace t = texts::shell;
+    bar.setDestinations({{t::ownBreeding, Icon::paw},
+                         {t::genomicCrosses, Icon::swapArrows},
+                         {t::pedigreeCrosses, Icon::tree},
+                         {t::rankings, Icon::leaderboard},
+                         {t::geneticStructure, Icon::scatter},
+                         {t::glossary, Icon::book}});
+    bar.resize(800, bar.sizeHint().height());
+    for (const Language language : {Language::es, Language::en}) {
+        for (const double scale : {1.0, 1.3}) {
+            ui.locale.setLanguage(language);
+            ui.textScale.setValue(scale);
+            for (const int selected : {1, 4}) {
+                bar.setSelected(selected);
+                for (int i = 0; i < bar.count(); ++i)
+                    EXPECT_EQ(bar.shownLabelAt(i), bar.labelAt(i)) << scale;
             }
         }
     }
