@@ -31,7 +31,7 @@ QFont DemoBadge::badgeFont() const
 void DemoBadge::setTextScale(double scale)
 {
     m_scale = scale;
-    reposition();
+    reposition(m_bottomStrip);
 }
 
 QSize DemoBadge::sizeHint() const
@@ -40,11 +40,12 @@ QSize DemoBadge::sizeHint() const
     return QSize(fm.horizontalAdvance(text()) + 16, fm.height() + 8);
 }
 
-void DemoBadge::reposition()
+void DemoBadge::reposition(int bottomStrip)
 {
+    m_bottomStrip = bottomStrip;
     const QSize size = sizeHint();
     resize(size);
-    move(parentWidget()->width() - size.width() - 10, parentWidget()->height() - size.height() - 10);
+    move(parentWidget()->width() - size.width() - 10, parentWidget()->height() - bottomStrip - size.height() - 10);
     raise();
     update();
 }

@@ -7,8 +7,10 @@
 #include "screens/main_shell.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QShortcut>
 
 namespace sorvane {
@@ -88,15 +90,38 @@ bool KeyboardNavigation::focusSearch()
 bool KeyboardNavigation::selectDestination(int index)
 {
     MainShell *shell = m_app.shell();
-    // Only while the shell is in front: a pushed page keeps its place until the user goes back.
-    if (!shell || m_app.pages().top() != shell || index >= shell->destinationCount())
+    if (!shell || index >= shell->destinationCount())
         return false;
+    // From a pushed page too: the sheets and the pages above the shell close, then the destination is chosen.
+    for (QObject *child : m_app.children()) {
+        if (auto *sheet = qobject_cast<BottomSheet *>(child); sheet && sheet->isVisible())
+            sheet->dismiss();
+    }
+    PageStack &pages = m_app.pages();
+    while (pages.depth() > 1 && pages.top() != shell)
+        m_app.closePage(pages.top());
+    if (pages.top() != shell)
+        return false; // still on the loading screen
     shell->setSelectedIndex(index);
     return true;
 }
 
 bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        // A control the keyboard moves to is brought into view, in every scrolling page around it.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget == QApplication::focusWidget() && m_app.isAncestorOf(widget)
+            && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                || reason == Qt::ShortcutFocusReason)) {
+            for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+                if (auto *area = qobject_cast<QScrollArea *>(up);
+                    area && area->widget() && area->widget()->isAncestorOf(widget))
+                    area->ensureWidgetVisible(widget, 16, 16);
+            }
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *widget = qobject_cast<QWidget *>(watched);

@@ -11,8 +11,9 @@ MainWindow::MainWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QStringLiteral("sorvane"));
-    setMinimumSize(kMinimumWindowSize);
-    setGeometry(initialWindowGeometry(screen() ? screen()->availableGeometry() : QRect()));
+    const QRect available = screen() ? screen()->availableGeometry() : QRect();
+    setMinimumSize(minimumWindowSize(available));
+    setGeometry(initialWindowGeometry(available));
 }
 
 void MainWindow::setContent(QWidget *content)

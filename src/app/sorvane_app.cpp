@@ -6,6 +6,7 @@
 #include "app/page_stack.h"
 #include "app/startup_probe.h"
 #include "controls/bottom_sheet.h"
+#include "controls/navigation_bar.h"
 #include "controls/transient_message.h"
 #include "data/herd_genetics_run.h"
 #include "data/horse_repository.h"
@@ -105,8 +106,27 @@ void SorvaneApp::showMessage(const QString &text)
 
 void SorvaneApp::raiseBadge()
 {
-    if (m_badge)
-        m_badge->reposition();
+    if (!m_badge)
+        return;
+    // Above the navigation bar of the page on top, when it has one; the bar's height changes with the text
+    // scale and the window, so the badge follows its resizes.
+    int strip = 0;
+    QWidget *top = m_pages->top();
+    if (auto *bar = top ? top->findChild<NavigationBar *>() : nullptr; bar && bar->isVisibleTo(this)) {
+        bar->removeEventFilter(this);
+        bar->installEventFilter(this);
+        strip = height() - bar->mapTo(this, QPoint(0, 0)).y();
+    }
+    m_badge->reposition(qMax(0, strip));
+}
+
+bool SorvaneApp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show) {
+        if (qobject_cast<NavigationBar *>(watched))
+            raiseBadge();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SorvaneApp::applyTextScale()

@@ -4,11 +4,16 @@
 
 namespace sorvane {
 
+QSize minimumWindowSize(const QRect &available)
+{
+    return available.isValid() ? kMinimumWindowSize.boundedTo(available.size()) : kMinimumWindowSize;
+}
+
 QRect initialWindowGeometry(const QRect &available)
 {
     if (!available.isValid())
         return {kInitialWindowOrigin, kInitialWindowSize};
-    const QSize size = kInitialWindowSize.boundedTo(available.size()).expandedTo(kMinimumWindowSize);
+    const QSize size = kInitialWindowSize.boundedTo(available.size()).expandedTo(minimumWindowSize(available));
     // The usual origin, pulled back towards the free area's corner as far as
     // needed for the window to end inside it; a window larger than the free
     // area starts at its corner.

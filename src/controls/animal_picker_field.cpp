@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 
 namespace sorvane {
 
@@ -112,12 +113,25 @@ void AnimalPickerField::open()
 {
     auto *page = new AnimalSearchPage(m_env, m_placeholder, m_labels, m_trailingOf);
     QPointer<AnimalPickerField> self(this);
-    connect(page, &AnimalSearchPage::picked, page, [self, page, this](int index) {
+    // After a pick or going back, the keyboard carries on from this field (once the page has gone).
+    const auto refocus = [self] {
+        QTimer::singleShot(0, self, [self] {
+            if (self && self->isVisible())
+                self->setFocus(Qt::OtherFocusReason);
+        });
+    };
+    connect(page, &AnimalSearchPage::picked, page, [self, page, this, refocus](int index) {
+        m_navigator.closePage(page);
+        if (self) {
+            emit selected(index);
+            refocus();
+        }
+    });
+    connect(page, &AnimalSearchPage::cancelled, page, [self, page, this, refocus] {
         m_navigator.closePage(page);
         if (self)
-            emit selected(index);
+            refocus();
     });
-    connect(page, &AnimalSearchPage::cancelled, page, [page, this] { m_navigator.closePage(page); });
     m_navigator.pushPage(page);
 }
 

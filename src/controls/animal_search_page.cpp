@@ -1,6 +1,7 @@
 #include "controls/animal_search_page.h"
 
 #include "controls/item_activation.h"
+#include "controls/search_field_keys.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
 #include "l10n/search_text.h"
@@ -178,6 +179,7 @@ AnimalSearchPage::AnimalSearchPage(const UiEnvironment &env, const live::TextSou
             [this](const QModelIndex &index) { emit picked(index.data(AnimalListModel::kItemIndexRole).toInt()); });
     itemActivation::onKeys(
         m_list, [this](const QModelIndex &index) { emit picked(index.data(AnimalListModel::kItemIndexRole).toInt()); });
+    searchFieldKeys::linkToList(m_search, m_list);
     live::onTextScale(m_list, env, [this] { m_list->doItemsLayout(); });
     updateEmptyState();
 }

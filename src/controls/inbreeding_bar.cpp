@@ -1,7 +1,9 @@
 #include "controls/inbreeding_bar.h"
 
 #include "controls/chips.h"
+#include "controls/f_scale_tooltip.h"
 #include "controls/flow_layout.h"
+#include "controls/live.h"
 #include "controls/ui_helpers.h"
 #include "l10n/texts/controls_texts.h"
 #include "models/inbreeding_scale.h"
@@ -178,6 +180,9 @@ InbreedingBar::InbreedingBar(const UiEnvironment &env, InbreedingKind kind, std:
         band->setSolidColors(m_content.bandColor, color::withAlpha(m_content.bandColor, 0.15));
         band->setFont(12, QFont::Bold);
         band->setRadius(6);
+        // The pedigree bands differ from screen to screen: the label says which ones it reads.
+        if (kind == InbreedingKind::pedigree)
+            live::setToolTip(band, env, [](Language l) { return fScaleTooltip(FScale::profile, l); });
         top->addWidget(band, 0, Qt::AlignVCenter);
     }
     top->addStretch(1);

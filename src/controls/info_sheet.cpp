@@ -1,6 +1,7 @@
 #include "controls/info_sheet.h"
 
 #include "controls/chips.h"
+#include "controls/f_scale_tooltip.h"
 #include "controls/ui_helpers.h"
 #include "l10n/glossary.h"
 #include "l10n/texts/controls_texts.h"
@@ -57,6 +58,13 @@ InfoSheet::InfoSheet(const UiEnvironment &env, const QString &infoId, QWidget *p
     stars->setObjectName(QStringLiteral("starRating"));
     layout->addWidget(stars);
     layout->addWidget(ui::paragraph(env, field(&PhenotypeInfo::reliability), typography::Role::body, this));
+    // Pedigree F reads on a different scale on each screen: its sheets say so and list the scales.
+    if (explainsFScales(infoId)) {
+        heading(texts::controls::fBandsHeading);
+        QLabel *scales = ui::paragraph(env, &allFScales, typography::Role::body, this);
+        scales->setObjectName(QStringLiteral("fBandsOnEachScreen"));
+        layout->addWidget(scales);
+    }
 }
 
 StarRating::StarRating(const UiEnvironment &env, int filled, QWidget *parent)

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace sorvane {
 
 namespace {
@@ -76,6 +78,29 @@ QRect NavigationBar::entryRect(int index) const
     return QRect(qRound(index * w), 0, qRound(w), height());
 }
 
+QFont NavigationBar::labelFont(int index) const
+{
+    const bool on = index == m_selected;
+    const double full = kLabelSize * m_env.scale();
+    const int room = entryRect(index).width() - 4;
+    const QString label = labelAt(index);
+    // From the usual size down to six tenths of it (never below 9 px), in small steps.
+    QFont font = typography::font(kLabelSize, on ? QFont::Bold : QFont::Medium, m_env.scale());
+    for (double size = full; size >= std::max(9.0, 0.6 * full) - 1e-9; size -= 0.25) {
+        font = typography::font(size, on ? QFont::Bold : QFont::Medium, 1.0);
+        // Measured as the label is cut, so that a label said to fit is never cut.
+        if (QFontMetrics(font).elidedText(label, Qt::ElideRight, room) == label)
+            break;
+    }
+    return font;
+}
+
+QString NavigationBar::shownLabelAt(int index) const
+{
+    const QFont font = labelFont(index);
+    return QFontMetrics(font).elidedText(labelAt(index), Qt::ElideRight, entryRect(index).width() - 4);
+}
+
 void NavigationBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -97,11 +122,13 @@ void NavigationBar::paintEvent(QPaintEvent *)
                   QRectF(indicator.center().x() - kIconSize / 2.0, indicator.center().y() - kIconSize / 2.0, kIconSize,
                          kIconSize),
                   m_destinations[std::size_t(i)].icon, ink, on);
-        const QFont font = typography::font(kLabelSize, on ? QFont::Bold : QFont::Medium, m_env.scale());
+        const QFont font = labelFont(i);
         p.setFont(font);
         p.setPen(ink);
-        const QRect text(box.left() + 2, int(indicator.bottom()) + 6, box.width() - 4, QFontMetrics(font).height());
-        p.drawText(text, Qt::AlignCenter, QFontMetrics(font).elidedText(labelAt(i), Qt::ElideRight, text.width()));
+        // The line keeps the usual label's height, so that a smaller font stays on the same baseline area.
+        const int lineHeight = QFontMetrics(typography::font(kLabelSize, QFont::Bold, m_env.scale())).height();
+        const QRect text(box.left() + 2, int(indicator.bottom()) + 6, box.width() - 4, lineHeight);
+        p.drawText(text, Qt::AlignCenter, shownLabelAt(i));
     }
 }
 

@@ -31,6 +31,10 @@ public:
     QString labelAt(int index) const { return m_destinations.at(std::size_t(index)).label.in(m_env.language()); }
     // The rectangle of one entry, for tests that click it.
     QRect entryRect(int index) const;
+    // The label as drawn: in a font made smaller, down to a limit, where the
+    // whole label would not fit its entry, and cut only beyond that limit.
+    QFont labelFont(int index) const;
+    QString shownLabelAt(int index) const;
     QSize sizeHint() const override;
 
 signals:

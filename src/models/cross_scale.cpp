@@ -5,6 +5,7 @@
 #include "models/probability_map.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace sorvane {
@@ -48,18 +49,32 @@ double CrossScale::componentFill(double points)
     return std::clamp(points / 100, 0.0, 1.0);
 }
 
+namespace {
+
+constexpr std::array<double, 4> kPedigreeFBounds = {3.125, 6.25, 9.3, 12.5};
+constexpr std::array<Band, 5> kPedigreeFBands = {{
+    {{u"Bajo", u"Low"}, palette::good},
+    {{u"Mediano", u"Medium"}, palette::caution},
+    {{u"Mediano-alto", u"Medium-high"}, palette::pedigreeFMediumHigh},
+    {{u"Alto", u"High"}, palette::pedigreeFHigh},
+    {{u"Muy alto", u"Very high"}, palette::bad},
+}};
+
+} // namespace
+
 Band CrossScale::pedigreeF(double percent)
 {
     // From the bottom up; NaN fails every test and lands in the top band.
-    if (percent < 3.125)
-        return {{u"Bajo", u"Low"}, palette::good};
-    if (percent < 6.25)
-        return {{u"Mediano", u"Medium"}, palette::caution};
-    if (percent < 9.3)
-        return {{u"Mediano-alto", u"Medium-high"}, palette::pedigreeFMediumHigh};
-    if (percent < 12.5)
-        return {{u"Alto", u"High"}, palette::pedigreeFHigh};
-    return {{u"Muy alto", u"Very high"}, palette::bad};
+    for (std::size_t i = 0; i < kPedigreeFBounds.size(); ++i) {
+        if (percent < kPedigreeFBounds[i])
+            return kPedigreeFBands[i];
+    }
+    return kPedigreeFBands.back();
+}
+
+QString CrossScale::pedigreeFLegend(Language language)
+{
+    return bandsLegend(kPedigreeFBands, kPedigreeFBounds, language);
 }
 
 QString CrossScale::mstnReading(const ProbabilityMap &mstn, Language language)

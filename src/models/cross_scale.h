@@ -28,6 +28,8 @@ public:
     // 3.125, Medium-high from 6.25, High from 9.3, Very high from 12.5 (NaN
     // Very high).
     static Band pedigreeF(double percent);
+    // Those bands with their ranges: "Low <3.125%, Medium 3.125–6.25%, …".
+    static QString pedigreeFLegend(Language language);
 
     // The most likely muscle type of the foal, from "intermedio", "fondista"
     // and "sprinter" (a missing or null key counts 0); ties go to that order,

@@ -60,6 +60,14 @@ const Band &PedigreeFScale::riskBand(QStringView riskLevel)
     return kRiskBands.back();
 }
 
+QString PedigreeFScale::legend(Language language, bool riskWords)
+{
+    std::array<double, kBounds.size()> percents{};
+    for (std::size_t i = 0; i < kBounds.size(); ++i)
+        percents[i] = kBounds[i] * 100;
+    return bandsLegend(riskWords ? kRiskBands : kBands, percents, language);
+}
+
 QString PedigreeFScale::fmtPct(double f)
 {
     return fmt::percent(f, f * 100 >= 1 ? 1 : 2, u" %");

@@ -24,6 +24,9 @@ public:
     // "very high"). The pair screen calls the second band "Medium"; an unknown
     // word reads as the last band, so it is never shown as harmless.
     static const Band &riskBand(QStringView riskLevel);
+    // The bands with their ranges, in the tree's words or (riskWords) in the
+    // pair screen's: "Low <3.125%, Moderate 3.125–6.25%, …".
+    static QString legend(Language language, bool riskWords);
     // F as a percentage: one decimal from 1 % up, two below ("0.40 %", "5.0 %").
     static QString fmtPct(double f);
 };

@@ -5,6 +5,7 @@
 #include "controls/accessible_name.h"
 #include "controls/info_buttons.h"
 #include "controls/item_activation.h"
+#include "controls/search_field_keys.h"
 #include "controls/selectors.h"
 #include "controls/sort_button.h"
 #include "controls/title_bar.h"
@@ -113,6 +114,7 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     connect(m_tabs, &TabStrip::currentChanged, this, &AnimalsScreen::setTab);
     connect(m_delegate, &BreedHorseCardDelegate::cardClicked, this, &AnimalsScreen::openProfile);
     itemActivation::onKeys(m_list, [this](const QModelIndex &index) { openProfile(index.row()); });
+    searchFieldKeys::linkToList(m_search, m_list);
     connect(m_delegate, &BreedHorseCardDelegate::glossaryLinkClicked, this,
             [this] { showPhenotypeInfo(m_context.env(), m_context.navigator, QStringLiteral("inb_compare")); });
     // The counts ignore the search.

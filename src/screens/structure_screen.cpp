@@ -3,12 +3,14 @@
 #include "app/app_context.h"
 #include "app/navigator.h"
 #include "controls/bottom_sheet.h"
+#include "controls/drop_down.h"
 #include "controls/export_delivery.h"
 #include "controls/info_buttons.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
 #include "data/relative_lookup.h"
+#include "l10n/search_text.h"
 #include "l10n/texts/structure_texts.h"
 #include "models/breed.h"
 #include "models/structure.h"
@@ -29,6 +31,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -194,6 +197,7 @@ void StructureScreen::buildBody()
     body->addWidget(m_plot, 1);
     connect(m_plot, &StructurePlot::viewChanged, this, &StructureScreen::updateResetZoom);
     connect(m_plot, &StructurePlot::pointTapped, this, &StructureScreen::select);
+    connect(m_plot, &StructurePlot::openRequested, this, &StructureScreen::openSelectedProfile);
     connect(m_resetZoomButton, &QToolButton::clicked, m_plot, &StructurePlot::resetView);
 
     m_card = new SelectionCard(env, this);
@@ -217,7 +221,7 @@ QWidget *StructureScreen::buildControls()
     row->setSpacing(10);
 
     const QStringList keys = m_state->filter().facetKeys();
-    m_facetBox = new QComboBox(controls);
+    m_facetBox = new DropDown(controls);
     m_facetBox->setObjectName(QStringLiteral("facetBox"));
     fillComboBox(m_facetBox, env, int(keys.size()),
                  [keys](int i, Language l) { return structureCaption::facetLabel(keys.at(i), l); });
@@ -247,7 +251,7 @@ QWidget *StructureScreen::buildControls()
         axes->setSpacing(6);
         const auto chooser = [&](const Text &caption, const char *name) {
             axes->addWidget(ui::label(env, caption, typography::Role::label, m_axisChoosers));
-            auto *box = new QComboBox(m_axisChoosers);
+            auto *box = new DropDown(m_axisChoosers);
             box->setObjectName(QLatin1StringView(name));
             const Structure &structure = m_structure;
             fillComboBox(box, env, structure.nPCs(),
@@ -266,6 +270,21 @@ QWidget *StructureScreen::buildControls()
         row->addWidget(m_axisChoosers);
     }
     row->addStretch(1);
+
+    // Ctrl+F reaches this field: a name typed here selects that animal on the plot, Enter or Down go to the plot.
+    m_findField = new QLineEdit(controls);
+    m_findField->setObjectName(QStringLiteral("structureFind"));
+    m_findField->setClearButtonEnabled(true);
+    live::setPlaceholder(m_findField, env, texts::structure::findAnimal);
+    m_findField->addAction(makeIcon(Icon::search, color::qt(color::muted), 18), QLineEdit::LeadingPosition);
+    ui::setRole(m_findField, env, typography::Role::bodySmall);
+    m_findField->setMaximumWidth(280);
+    connect(m_findField, &QLineEdit::textEdited, this, &StructureScreen::findAnimal);
+    connect(m_findField, &QLineEdit::returnPressed, this, [this] {
+        if (m_selected)
+            m_plot->setFocus(Qt::ShortcutFocusReason);
+    });
+    row->addWidget(m_findField);
     return controls;
 }
 
@@ -372,6 +391,26 @@ void StructureScreen::refreshCoverage()
 void StructureScreen::updateResetZoom()
 {
     m_resetZoomButton->setVisible(!m_plot->view().isReset());
+}
+
+void StructureScreen::findAnimal(const QString &query)
+{
+    const QString wanted = normalizeForSearch(query.trimmed());
+    if (wanted.isEmpty() || !m_state)
+        return;
+    // Among the animals on the plot now, a name that starts with the query comes before one that holds it.
+    const StructurePoint *holding = nullptr;
+    for (const StructurePoint *point : m_plot->painter().drawn) {
+        const QString name = normalizeForSearch(point->name);
+        if (name.startsWith(wanted)) {
+            select(point);
+            return;
+        }
+        if (!holding && name.contains(wanted))
+            holding = point;
+    }
+    if (holding)
+        select(holding);
 }
 
 void StructureScreen::select(const StructurePoint *point)

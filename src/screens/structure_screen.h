@@ -9,6 +9,7 @@
 #include <memory>
 
 class QComboBox;
+class QLineEdit;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -58,6 +59,8 @@ public:
 
     const StructurePoint *selected() const { return m_selected; }
     void select(const StructurePoint *point);
+    // Selects the first animal on the plot whose name starts with the query, else one whose name holds it.
+    void findAnimal(const QString &query);
     // Opens the selected animal's profile when it has one.
     void openSelectedProfile();
 
@@ -98,6 +101,7 @@ private:
     QToolButton *m_resetZoomButton = nullptr;
     BusyToolButton *m_saveButton = nullptr;
     QComboBox *m_facetBox = nullptr;
+    QLineEdit *m_findField = nullptr;
     QPushButton *m_axesButton = nullptr;
     QWidget *m_axisChoosers = nullptr;
     QComboBox *m_xBox = nullptr;

@@ -50,7 +50,12 @@ QLineEdit:hover { border-color: {outlineHover}; }
 QLineEdit:focus { border-color: {primary}; }
 QComboBox { background: {surface}; border: 1px solid {outline}; border-radius: 12px; padding: 7px 12px; }
 QComboBox:hover { border-color: {outlineHover}; }
-QComboBox QAbstractItemView { background: {surface}; border: 1px solid {outline}; selection-background-color: {seed}; color: {text}; }
+QComboBox { combobox-popup: 0; }
+QComboBox::drop-down { border: none; background: transparent; width: 30px; }
+QComboBox::down-arrow { image: none; width: 0px; height: 0px; }
+QComboBox QAbstractItemView { background: {surface}; border: 1px solid {outline}; border-radius: 8px; padding: 4px; selection-background-color: {seed}; color: {text}; outline: 0; }
+QComboBox QAbstractItemView::item { padding: 7px 12px; border-radius: 6px; }
+QComboBox QAbstractItemView::item:hover { background: {raised}; }
 QToolTip { background: {raised}; color: {text}; border: 1px solid {outline}; padding: 6px; }
 QMenu { background: {surface}; border: 1px solid {outline}; padding: 4px; }
 QMenu::item { padding: 7px 24px 7px 12px; border-radius: 6px; }

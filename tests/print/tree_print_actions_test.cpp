@@ -4,10 +4,13 @@
 #include "screens/pedigree/tree_print_actions.h"
 #include "support/ui_fixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,7 +79,7 @@ TEST(TreePrintActions, AreFocusableButtonsWithTipsShownOnlyWithATree)
 
     // Enter and Space on the focused button open the print dialog.
     int shown = 0;
-    screen.printActions()->setPrintDialog([&](QPrinter &, QWidget *) {
+    screen.printActions()->setPrintDialog([&](QPrinter &, QWidget *, const QString &) {
         ++shown;
         return false;
     });
@@ -144,7 +147,7 @@ TEST(TreePrintActions, PrintGoesThroughTheDialog)
         const QString path = dir.filePath(u"printed.pdf"_s);
         auto screen = treePage(ui, false);
         int shown = 0;
-        screen->printActions()->setPrintDialog([&](QPrinter &printer, QWidget *) {
+        screen->printActions()->setPrintDialog([&](QPrinter &printer, QWidget *, const QString &) {
             ++shown;
             EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
             EXPECT_EQ(printer.pageLayout().pageSize().id(),
@@ -168,6 +171,64 @@ TEST(TreePrintActions, PrintGoesThroughTheDialog)
                 EXPECT_TRUE(text->contains(u"Página 1 de 1"_s)) << text->toStdString();
             }
         }
+    }
+}
+
+// The print dialog proposes the folder "Save as PDF" writes to: the downloads folder, else the documents folder.
+TEST(TreePrintActions, PrintProposesTheFolderThePdfGoesTo)
+{
+    const struct
+    {
+        QString downloads, documents, proposed;
+    } cases[] = {
+        {u"/tmp/Descargas"_s, u"/tmp/Documentos"_s, u"/tmp/Descargas"_s},
+        {QString(), u"/tmp/Documentos"_s, u"/tmp/Documentos"_s},
+        {QString(), QString(), QString()},
+    };
+    for (const auto &c : cases) {
+        test::UiFixture ui;
+        auto screen = treePage(ui, false);
+        screen->printActions()->setExportFolders([c](QStandardPaths::StandardLocation location) {
+            return location == QStandardPaths::DownloadLocation ? c.downloads
+                : location == QStandardPaths::DocumentsLocation ? c.documents
+                                                                : QString();
+        });
+        QString proposed = u"(not shown)"_s;
+        screen->printActions()->setPrintDialog([&](QPrinter &, QWidget *, const QString &folder) {
+            proposed = folder;
+            return false;
+        });
+        screen->findChild<QPushButton *>(u"printTreeButton"_s)->click();
+        EXPECT_EQ(proposed, c.proposed);
+    }
+}
+
+// Saving keeps the page where it is: the focus stays with the button instead of moving on to the chart.
+TEST(TreePrintActions, SaveAsPdfKeepsTheScrollPositionAndTheFocus)
+{
+    for (const double scale : {1.0, 1.3}) {
+        test::UiFixture ui;
+        ui.textScale.setValue(scale);
+        QTemporaryDir downloads;
+        auto screen = treePage(ui, false);
+        screen->printActions()->setExportFolders(folderOnly(downloads.path()));
+        screen->resize(1000, 500);
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        test::processEvents();
+        auto *pdf = screen->findChild<QPushButton *>(u"savePdfButton"_s);
+        auto *scroll = screen->findChild<QScrollArea *>();
+        ASSERT_TRUE(pdf && scroll);
+        scroll->ensureWidgetVisible(pdf, 0, 0);
+        const int position = scroll->verticalScrollBar()->value();
+        ASSERT_GT(scroll->verticalScrollBar()->maximum(), position) << "the chart below is out of view";
+        QSignalSpy saved(screen->printActions(), &TreePrintActions::pdfSaved);
+        QTest::mouseClick(pdf, Qt::LeftButton);
+        ASSERT_TRUE(saved.count() == 1 || saved.wait(10000));
+        test::processEvents();
+        EXPECT_EQ(scroll->verticalScrollBar()->value(), position) << scale;
+        EXPECT_EQ(QApplication::focusWidget(), pdf);
     }
 }
 

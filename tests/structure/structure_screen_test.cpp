@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 namespace sorvane {
@@ -78,6 +80,47 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPointF position, Qt::MouseBu
 {
     QMouseEvent event(type, position, widget->mapToGlobal(position), Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
+}
+
+TEST(StructureScreen, TheKeyboardStepsThroughTheDotsOpensOneAndFindsAnAnimalByName)
+{
+    ScreenFixture f;
+    StructurePlot *plot = f.screen.plot();
+    EXPECT_TRUE(plot->focusPolicy() & Qt::TabFocus);
+    f.screen.select(&f.point("pampa_alta"));
+    plot->setFocus(Qt::TabFocusReason);
+    const struct
+    {
+        Qt::Key key;
+        const char *selected;
+    } steps[] = {
+        {Qt::Key_Right, "x6"}, // Zorro, lower right of Pampa Alta, before Fantasma further up
+        {Qt::Key_Up, "ghost"},
+        {Qt::Key_Left, "pampa_alta"},
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(plot, step.key);
+        ASSERT_NE(f.screen.selected(), nullptr);
+        EXPECT_EQ(f.screen.selected()->id, QLatin1StringView(step.selected));
+    }
+    QSignalSpy open(plot, &StructurePlot::openRequested);
+    QTest::keyClick(plot, Qt::Key_Return);
+    EXPECT_EQ(open.count(), 1);
+    ASSERT_EQ(f.ui.navigator.pages.size(), 1u) << "Pampa Alta's profile";
+
+    auto *find = f.find<QLineEdit>("structureFind");
+    ASSERT_NE(find, nullptr);
+    const struct
+    {
+        const char *typed;
+        const char *selected;
+    } searches[] = {{"tor", "b1"}, {"ALB", "x4"}, {"a", "x4"}, {"nta", "ghost"}, {"qq", "ghost"}};
+    for (const auto &search : searches) {
+        find->clear();
+        QTest::keyClicks(find, QString::fromLatin1(search.typed));
+        ASSERT_NE(f.screen.selected(), nullptr);
+        EXPECT_EQ(f.screen.selected()->id, QLatin1StringView(search.selected)) << search.typed;
+    }
 }
 
 TEST(StructureScreen, WithoutPointsSaysThereIsNoAnalysisAndOffersNoPlotActions)

@@ -5,7 +5,10 @@
 #include "controls/chip_painter.h"
 #include "controls/chips.h"
 #include "controls/close_relative.h"
+#include "controls/f_scale_tooltip.h"
 #include "controls/flow_layout.h"
+#include "controls/inbreeding_bar.h"
+#include "controls/info_sheet.h"
 #include "controls/selectors.h"
 #include "controls/sort_button.h"
 #include "controls/wrapped_label.h"
@@ -235,6 +238,68 @@ TEST(AnalysisCartSheet, WithoutAMailProgramTheListGoesToTheClipboardAndSaysSo)
         EXPECT_TRUE(ui.navigator.messages.isEmpty());
         EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
     }
+}
+
+TEST(FScaleTooltip, EachPedigreeFLabelNamesTheBandsItReads)
+{
+    const struct
+    {
+        FScale scale;
+        const char16_t *en;
+        const char16_t *es;
+    } cases[] = {
+        {FScale::profile,
+         u"Pedigree F bands (profile): Low <5%, Medium 5–10%, High 10–15%, Very high ≥15%. Each screen reads F on its "
+         u"own scale.",
+         u"Bandas de F de pedigrí (perfil): Bajo <5%, Mediano 5–10%, Alto 10–15%, Muy alto ≥15%. Cada pantalla lee la "
+         u"F con su propia escala."},
+        {FScale::simulator,
+         u"Foal's expected F bands (simulator): Low <3.125%, Medium 3.125–6.25%, Medium-high 6.25–9.3%, High "
+         u"9.3–12.5%, Very high ≥12.5%. Each screen reads F on its own scale.",
+         u"Bandas de F esperada del potrillo (simulador): Bajo <3.125%, Mediano 3.125–6.25%, Mediano-alto 6.25–9.3%, "
+         u"Alto 9.3–12.5%, Muy alto ≥12.5%. Cada pantalla lee la F con su propia escala."},
+        {FScale::pedigreeCross,
+         u"Expected F bands (pedigree cross): Low <3.125%, Medium 3.125–6.25%, Moderate-high 6.25–9.3%, High "
+         u"9.3–12.5%, Very high ≥12.5%. Each screen reads F on its own scale.",
+         u"Bandas de F esperada (cruza por pedigrí): Bajo <3.125%, Mediano 3.125–6.25%, Moderado-alto 6.25–9.3%, Alto "
+         u"9.3–12.5%, Muy alto ≥12.5%. Cada pantalla lee la F con su propia escala."},
+        {FScale::tree,
+         u"Pedigree F bands (tree): Low <3.125%, Moderate 3.125–6.25%, Moderate-high 6.25–9.3%, High 9.3–12.5%, Very "
+         u"high ≥12.5%. Each screen reads F on its own scale.",
+         u"Bandas de F de pedigrí (árbol): Bajo <3.125%, Moderado 3.125–6.25%, Moderado-alto 6.25–9.3%, Alto "
+         u"9.3–12.5%, Muy alto ≥12.5%. Cada pantalla lee la F con su propia escala."},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(fScaleTooltip(c.scale, Language::en), QString::fromUtf16(c.en));
+        EXPECT_EQ(fScaleTooltip(c.scale, Language::es), QString::fromUtf16(c.es));
+    }
+
+    // On the profile, an F of 9.0 % reads "Medium" and says on which bands; the tooltip follows the language.
+    test::UiFixture ui;
+    ui.locale.setLanguage(Language::en);
+    InbreedingBar bar(ui.context.env(), InbreedingKind::pedigree, 0.09);
+    auto *band = bar.findChild<Chip *>(u"inbreedingBand"_s);
+    ASSERT_TRUE(band);
+    EXPECT_EQ(band->text(), u"Medium");
+    EXPECT_EQ(band->toolTip(), fScaleTooltip(FScale::profile, Language::en));
+    ui.locale.setLanguage(Language::es);
+    EXPECT_EQ(band->toolTip(), fScaleTooltip(FScale::profile, Language::es));
+    InbreedingBar genomic(ui.context.env(), InbreedingKind::genomic, 0.09);
+    EXPECT_TRUE(genomic.findChild<Chip *>(u"inbreedingBand"_s)->toolTip().isEmpty()) << "one genomic scale everywhere";
+
+    // The information sheets of pedigree F list the four scales; other sheets do not.
+    for (const char *entry : {"inb_p", "inb_compare", "kinship"}) {
+        InfoSheet sheet(ui.context.env(), QString::fromLatin1(entry));
+        auto *scales = sheet.findChild<QLabel *>(u"fBandsOnEachScreen"_s);
+        ASSERT_TRUE(scales) << entry;
+        for (const FScale scale : {FScale::profile, FScale::simulator, FScale::pedigreeCross, FScale::tree})
+            EXPECT_TRUE(scales->text().contains(fScaleBands(scale, Language::es))) << entry;
+        ui.locale.setLanguage(Language::en);
+        EXPECT_TRUE(scales->text().startsWith(u"Each screen reads F on its own scale.")) << entry;
+        ui.locale.setLanguage(Language::es);
+    }
+    InfoSheet cs(ui.context.env(), u"CS"_s);
+    EXPECT_EQ(cs.findChild<QLabel *>(u"fBandsOnEachScreen"_s), nullptr);
 }
 
 TEST(SortButton, ChecksTheCurrentModeAndReportsEveryChoice)

@@ -2,8 +2,12 @@
 #include "app/page_stack.h"
 #include "app/sorvane_app.h"
 #include "app/startup.h"
+#include "controls/drop_down.h"
 #include "controls/navigation_bar.h"
 #include "data/asset_store.h"
+#include "l10n/texts/shell_texts.h"
+#include "screens/crosses/genomic_crosses_screen.h"
+#include "screens/crosses/mating_advisor_screen.h"
 #include "screens/glossary_screen.h"
 #include "screens/main_shell.h"
 #include "screens/splash_screen.h"
@@ -12,9 +16,12 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -179,6 +186,86 @@ TEST(SorvaneApp, TitleDemoBadgeAndHandOver)
     SorvaneApp noBadge(*plain.repository, *plain.assets);
     EXPECT_EQ(noBadge.demoBadge(), nullptr);
     EXPECT_EQ(noBadge.applicationTitle(), u" · Sorvane");
+}
+
+TEST(SorvaneApp, TheDemoBadgeSitsAboveTheNavigationBarAtEveryWidthAndScale)
+{
+    test::UiFixture ui;
+    SorvaneApp app(*ui.repository, *ui.assets);
+    app.resize(1280, 720);
+    app.show();
+    app.goToMain();
+    test::processEvents();
+    auto *bar = app.shell()->findChild<NavigationBar *>();
+    ASSERT_NE(bar, nullptr);
+    for (const Language language : {Language::es, Language::en}) {
+        for (const double scale : {1.0, 1.3}) {
+            for (const QSize size : {QSize(1280, 720), QSize(1024, 640), QSize(800, 560)}) {
+                ui.locale.setLanguage(language);
+                ui.textScale.setValue(scale);
+                app.resize(size);
+                test::processEvents();
+                const QRect badge = app.demoBadge()->geometry();
+                const QRect barBox(bar->mapTo(&app, QPoint(0, 0)), bar->size());
+                EXPECT_FALSE(badge.intersects(barBox)) << size.width() << " @ " << scale;
+                EXPECT_EQ(badge.bottom() + 1 + 10, barBox.top()) << "just above the bar";
+                EXPECT_EQ(app.width() - 1 - badge.right(), 10) << "in the right corner";
+            }
+        }
+    }
+}
+
+TEST(NavigationBar, EveryLabelShowsWholeFromTheSmallestWindowInBothLanguagesAndScales)
+{
+    test::UiFixture ui;
+    NavigationBar bar(ui.context.env());
+    namespace t = texts::shell;
+    bar.setDestinations({{t::ownBreeding, Icon::paw},
+                         {t::genomicCrosses, Icon::swapArrows},
+                         {t::pedigreeCrosses, Icon::tree},
+                         {t::rankings, Icon::leaderboard},
+                         {t::geneticStructure, Icon::scatter},
+                         {t::glossary, Icon::book}});
+    bar.resize(800, bar.sizeHint().height());
+    for (const Language language : {Language::es, Language::en}) {
+        for (const double scale : {1.0, 1.3}) {
+            ui.locale.setLanguage(language);
+            ui.textScale.setValue(scale);
+            for (const int selected : {1, 4}) {
+                bar.setSelected(selected);
+                for (int i = 0; i < bar.count(); ++i)
+                    EXPECT_EQ(bar.shownLabelAt(i), bar.labelAt(i)) << scale;
+            }
+        }
+    }
+}
+
+TEST(SorvaneApp, EveryDropDownOpensAsAThemedList)
+{
+    test::UiFixture ui;
+    SorvaneApp app(*ui.repository, *ui.assets);
+    app.resize(1280, 720);
+    app.show();
+    app.goToMain();
+    MainShell *shell = app.shell();
+    for (int i = 0; i < shell->destinationCount(); ++i)
+        shell->setSelectedIndex(i);
+    if (auto *crosses = shell->findChild<GenomicCrossesScreen *>())
+        crosses->advisor()->openHerdPlan();
+    test::processEvents();
+    int seen = 0;
+    for (QComboBox *box : app.findChildren<QComboBox *>()) {
+        ++seen;
+        EXPECT_NE(qobject_cast<DropDown *>(box), nullptr) << box->objectName().toStdString();
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        // Not the platform's menu over the field, but a list under it drawn by the style sheet.
+        EXPECT_FALSE(box->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, box))
+            << box->objectName().toStdString();
+        EXPECT_STRNE(box->itemDelegate()->metaObject()->className(), "QComboMenuDelegate")
+            << box->objectName().toStdString();
+    }
+    EXPECT_GE(seen, 3) << "the advisor's, the rankings' and the plan's criterion at least";
 }
 
 TEST(SorvaneApp, ToolkitTextsFollowTheLanguage)

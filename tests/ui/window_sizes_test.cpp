@@ -41,11 +41,17 @@ TEST(WindowGeometry, OpensAtTheUsualPlaceAndSizeWhereItFitsElseInsideTheFreeArea
         {"a narrow screen", QRect(0, 0, 1152, 864), QRect(0, 10, 1152, 720)},
         {"a free area below a menu bar", QRect(0, 25, 1280, 775), QRect(0, 25, 1280, 720)},
         {"a free area left of the origin", QRect(-1920, 0, 1920, 1040), QRect(-1280, 10, 1280, 720)},
-        {"a screen smaller than the minimum", QRect(0, 0, 800, 600), QRect(0, 0, 1024, 640)},
+        {"a 1366 × 768 laptop at 125 %", QRect(0, 0, 1093, 590), QRect(0, 0, 1093, 590)},
+        {"a 1920 × 1080 screen at scale factor 2", QRect(0, 0, 960, 520), QRect(0, 0, 960, 520)},
+        {"a screen smaller than the minimum", QRect(0, 0, 640, 480), QRect(0, 0, 640, 480)},
         {"an unknown screen", QRect(), QRect(10, 10, 1280, 720)},
     };
     for (const auto &c : cases)
         EXPECT_EQ(initialWindowGeometry(c.available), c.expected) << c.screen;
+    // The user may shrink the window to the minimum, or to the free area where that is smaller.
+    EXPECT_EQ(minimumWindowSize(QRect(0, 0, 1920, 1040)), QSize(800, 560));
+    EXPECT_EQ(minimumWindowSize(QRect(0, 0, 960, 520)), QSize(800, 520));
+    EXPECT_EQ(minimumWindowSize(QRect()), QSize(800, 560));
 }
 
 TEST(SharpPictures, APictureKeepsThePixelsADenseScreenCanShowAtItsLogicalSize)

@@ -140,6 +140,9 @@ std::vector<Shot> allShots()
                      }});
     shots.push_back({QStringLiteral("info_sheet_cs"),
                      [](SorvaneApp &app) { showPhenotypeInfo(app.context().env(), app, QStringLiteral("CS")); }});
+    // Pedigree F: the sheet lists the bands each screen reads F on.
+    shots.push_back({QStringLiteral("info_sheet_inb_p"),
+                     [](SorvaneApp &app) { showPhenotypeInfo(app.context().env(), app, QStringLiteral("inb_p")); }});
     shots.push_back({QStringLiteral("info_sheet_prepotency"), [](SorvaneApp &app) {
                          showPhenotypeInfo(app.context().env(), app, QStringLiteral("prepotency"));
                      }});

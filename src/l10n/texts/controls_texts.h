@@ -91,4 +91,16 @@ inline constexpr Text cartNoMailProgram{
     u"No se pudo abrir el programa de correo. La lista quedó copiada en el portapapeles.",
     u"Could not open the mail program. The list was copied to the clipboard."};
 
+// The bands behind a pedigree F label, shown on hover (%1: the bands with their ranges).
+inline constexpr Text fBandsProfile{u"Bandas de F de pedigrí (perfil): %1.", u"Pedigree F bands (profile): %1."};
+inline constexpr Text fBandsSimulator{u"Bandas de F esperada del potrillo (simulador): %1.",
+                                      u"Foal's expected F bands (simulator): %1."};
+inline constexpr Text fBandsPedigreeCross{u"Bandas de F esperada (cruza por pedigrí): %1.",
+                                          u"Expected F bands (pedigree cross): %1."};
+inline constexpr Text fBandsTree{u"Bandas de F de pedigrí (árbol): %1.", u"Pedigree F bands (tree): %1."};
+inline constexpr Text fBandsOwnScale{u"Cada pantalla lee la F con su propia escala.",
+                                     u"Each screen reads F on its own scale."};
+// The heading of the scales in the information sheets of pedigree F.
+inline constexpr Text fBandsHeading{u"Bandas de F en cada pantalla", u"F bands on each screen"};
+
 } // namespace sorvane::texts::controls

@@ -12,6 +12,8 @@ inline constexpr Text noAnalysis{u"Este criador no tiene análisis de estructura
 
 // Actions of the title bar (tooltips).
 inline constexpr Text names{u"Nombres", u"Names"};
+// The plot's search: typing a name selects the first animal on the plot whose name holds it.
+inline constexpr Text findAnimal{u"Buscar un animal", u"Find an animal"};
 inline constexpr Text resetZoom{u"Restablecer zoom", u"Reset zoom"};
 inline constexpr Text display{u"Visualización", u"Display"};
 inline constexpr Text saveImage{u"Guardar imagen", u"Save image"};

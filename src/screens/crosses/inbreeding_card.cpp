@@ -1,6 +1,8 @@
 #include "screens/crosses/inbreeding_card.h"
 
+#include "controls/f_scale_tooltip.h"
 #include "controls/info_buttons.h"
+#include "controls/live.h"
 #include "controls/ui_helpers.h"
 #include "l10n/texts/genomic_crosses_texts.h"
 #include "models/cross_result.h"
@@ -53,9 +55,10 @@ InbreedingCard::InbreedingCard(const UiEnvironment &env, Navigator &navigator, c
     if (pedigreeF) {
         const double percent = *pedigreeF * 100;
         const Band band = CrossScale::pedigreeF(percent);
-        chips->addWidget(chip("pedigreeFChip", fmt::fixed(percent, 1) + u'%', crossTexts::fPedigree,
-                              QStringLiteral("kinship"), band.label, band.color),
-                         1);
+        QWidget *fChip = chip("pedigreeFChip", fmt::fixed(percent, 1) + u'%', crossTexts::fPedigree,
+                              QStringLiteral("kinship"), band.label, band.color);
+        live::setToolTip(fChip, m_env, [](Language l) { return fScaleTooltip(FScale::simulator, l); });
+        chips->addWidget(fChip, 1);
     }
     layout->addLayout(chips);
     if (delta) {

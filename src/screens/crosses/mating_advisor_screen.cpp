@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/navigator.h"
 #include "controls/animal_picker_field.h"
+#include "controls/drop_down.h"
 #include "controls/flow_layout.h"
 #include "controls/info_buttons.h"
 #include "controls/item_activation.h"
@@ -41,26 +42,6 @@ namespace {
 
 // The criteria's drop-down, with the theme's chevron in place of the
 // platform's arrow.
-class CriterionBox : public QComboBox
-{
-public:
-    explicit CriterionBox(QWidget *parent)
-        : QComboBox(parent)
-    {
-        setStyleSheet(QStringLiteral("QComboBox::drop-down { border: none; width: 28px; } "
-                                     "QComboBox::down-arrow { image: none; width: 0px; height: 0px; }"));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QComboBox::paintEvent(event);
-        QPainter p(this);
-        const double size = std::min(18, height() - 8);
-        paintIcon(p, QRectF(width() - size - 10, (height() - size) / 2, size, size), Icon::chevronDown,
-                  color::qt(color::secondary));
-    }
-};
 
 } // namespace
 
@@ -171,7 +152,7 @@ QWidget *MatingAdvisorScreen::sortRow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     layout->addWidget(ui::coloredLabel(env, crossTexts::rankBy, typography::Role::bodySmall, color::secondary, row));
-    m_sort = new CriterionBox(row);
+    m_sort = new DropDown(row);
     m_sort->setObjectName(QStringLiteral("sortCombo"));
     ui::setRole(m_sort, env, typography::Role::bodySmall);
     for (const MatingSortKey key : kAllMatingSortKeys)

@@ -4,7 +4,9 @@
 #include "controls/badges.h"
 #include "controls/chips.h"
 #include "controls/expected_offspring_card.h"
+#include "controls/f_scale_tooltip.h"
 #include "controls/info_buttons.h"
+#include "controls/live.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
 #include "data/parent_career.h"
@@ -111,6 +113,7 @@ QWidget *inbreedingCard(AppContext &context, const PedigreeCross &cross, QWidget
     const Band &band = PedigreeFScale::riskBand(cross.riskLevel());
     QFrame *card = ui::card(parent);
     card->setObjectName(QStringLiteral("expectedFCard"));
+    live::setToolTip(card, env, [](Language l) { return fScaleTooltip(FScale::pedigreeCross, l); });
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(18, 14, 18, 14);
     row->setSpacing(16);

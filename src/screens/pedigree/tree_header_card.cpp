@@ -1,6 +1,8 @@
 #include "screens/pedigree/tree_header_card.h"
 
+#include "controls/f_scale_tooltip.h"
 #include "controls/flow_layout.h"
+#include "controls/live.h"
 #include "controls/ui_helpers.h"
 #include "l10n/texts/pedigree_texts.h"
 #include "models/number_format.h"
@@ -190,10 +192,12 @@ TreeHeaderCard::TreeHeaderCard(const UiEnvironment &env, const TreeHeaderContent
     auto *chips = new QWidget(this);
     auto *flow = new FlowLayout(chips, 8);
     flow->setContentsMargins(0, 4, 0, 2);
-    if (c.f)
-        flow->addWidget(statChip(env, texts::pedigree::fCaption, PedigreeFScale::fmtPct(*c.f),
-                                 PedigreeFScale::band(*c.f), QStringLiteral("fChip"), chips));
-    else
+    if (c.f) {
+        QFrame *fChip = statChip(env, texts::pedigree::fCaption, PedigreeFScale::fmtPct(*c.f),
+                                 PedigreeFScale::band(*c.f), QStringLiteral("fChip"), chips);
+        live::setToolTip(fChip, env, [](Language l) { return fScaleTooltip(FScale::tree, l); });
+        flow->addWidget(fChip);
+    } else
         flow->addWidget(statChip(env, texts::pedigree::fCaption, texts::pedigree::noValue.in(Language::en), {},
                                  QStringLiteral("fChip"), chips));
     flow->addWidget(statChip(env, texts::pedigree::eqGenCaption,

@@ -7,6 +7,7 @@
 #include "l10n/texts/print_texts.h"
 #include "l10n/texts/priority_texts.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -47,10 +48,22 @@ TreePrintActions::~TreePrintActions()
 
 PrintDialogRunner TreePrintActions::platformPrintDialog()
 {
-    return [](QPrinter &printer, QWidget *parent) {
+    return [](QPrinter &printer, QWidget *parent, const QString &folder) {
+        // Qt's own dialog proposes a file in the working folder (when it lies in the home folder), so the
+        // working folder is the export folder while the dialog is made.
+        const QString previous = QDir::currentPath();
+        if (!folder.isEmpty())
+            QDir::setCurrent(folder);
         QPrintDialog dialog(&printer, parent);
+        QDir::setCurrent(previous);
         return dialog.exec() == QDialog::Accepted;
     };
+}
+
+QString TreePrintActions::pdfFolder() const
+{
+    const QString downloads = m_folders(QStandardPaths::DownloadLocation);
+    return downloads.isEmpty() ? m_folders(QStandardPaths::DocumentsLocation) : downloads;
 }
 
 void TreePrintActions::print()
@@ -61,7 +74,7 @@ void TreePrintActions::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(TreePrintDocument::defaultPageLayout());
     printer.setDocName(job->fileName.chopped(4));
-    if (!m_printDialog(printer, window()))
+    if (!m_printDialog(printer, window(), pdfFolder()))
         return;
     // The dialog may have changed the paper or the margins; the document
     // lays itself out on what the printer has now.
@@ -86,11 +99,11 @@ void TreePrintActions::savePdf()
         return;
     }
     m_saving = true;
-    m_pdfButton->setEnabled(false);
+    ui::setEnabledKeepingFocus(m_pdfButton, false);
     whenDelivered(this, m_alive, StructureExport::deliverInBackground(bytes, job->fileName, m_folders),
                   [this](const DeliveryOutcome &outcome) {
                       m_saving = false;
-                      m_pdfButton->setEnabled(true);
+                      ui::setEnabledKeepingFocus(m_pdfButton, true);
                       m_navigator.showMessage(deliveryMessage(outcome, m_env.language()));
                       emit pdfSaved(outcome.ok());
                   });

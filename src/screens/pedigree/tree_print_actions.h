@@ -26,8 +26,9 @@ struct TreePrintJob
 };
 
 // Shows the print dialog for the printer, modal over the parent; true when
-// the user chose to print.
-using PrintDialogRunner = std::function<bool(QPrinter &printer, QWidget *parent)>;
+// the user chose to print. A file the dialog proposes (printing to a PDF file)
+// goes into the folder given, when there is one.
+using PrintDialogRunner = std::function<bool(QPrinter &printer, QWidget *parent, const QString &folder)>;
 
 // The "Print…" and "Save as PDF" buttons of a tree page. Printing goes through
 // the print dialog with the paper of the system's locale preselected; the PDF
@@ -56,6 +57,9 @@ signals:
     void pdfSaved(bool ok);
 
 private:
+    // Where "Save as PDF" writes: the downloads folder, else the documents folder, as the delivery step chooses.
+    QString pdfFolder() const;
+
     UiEnvironment m_env;
     Navigator &m_navigator;
     JobSource m_source;

@@ -11,6 +11,8 @@
 #include "theme/colors.h"
 #include "theme/icons.h"
 
+#include "controls/drop_down.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,30 +28,11 @@ namespace {
 constexpr RankingDomain kDomains[] = {RankingDomain::performance, RankingDomain::progeny, RankingDomain::awards};
 constexpr ProgenySex kSexes[] = {ProgenySex::sires, ProgenySex::dams, ProgenySex::both};
 
-// A drop-down drawn as a field with a chevron at its right end.
-class MenuBox : public QComboBox
-{
-public:
-    using QComboBox::QComboBox;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QComboBox::paintEvent(event);
-        QPainter p(this);
-        const double size = qMin(18, height() - 8);
-        paintIcon(p, QRectF(width() - size - 9, (height() - size) / 2.0, size, size), Icon::chevronDown,
-                  color::qt(color::muted));
-    }
-};
-
 QComboBox *comboBox(const UiEnvironment &env, const char *name, QWidget *parent)
 {
-    auto *box = new MenuBox(parent);
+    auto *box = new DropDown(parent);
     box->setObjectName(QLatin1StringView(name));
-    box->setCursor(Qt::PointingHandCursor);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    box->setStyleSheet(QStringLiteral("QComboBox::drop-down { border: none; background: transparent; width: 30px; }"));
     ui::setRole(box, env, typography::Role::body);
     return box;
 }

@@ -4,6 +4,7 @@
 #include "app/navigator.h"
 #include "controls/bottom_sheet.h"
 #include "controls/item_activation.h"
+#include "controls/search_field_keys.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
@@ -162,6 +163,7 @@ RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
     layout->addWidget(m_list, 1);
     // A key on the current tile does what a tap on its header does: open or close its breakdown.
     itemActivation::onKeys(m_list, [this](const QModelIndex &index) { m_delegate->toggle(index.row()); });
+    searchFieldKeys::linkToList(m_controls->searchField(), m_list);
     // The menu key lists the tile's other taps (its profile, the animals of its breakdown).
     itemActivation::onMenuKey(m_list, [this](const QModelIndex &index, const QPoint &where) {
         rankTileMenu(*m_model, index.row(), m_context.locale.language(), this)->popup(where);

@@ -4,10 +4,13 @@
 #include "models/structure.h"
 #include "screens/structure/name_text_cache.h"
 #include "screens/structure/plot_hit_test.h"
+#include "screens/structure/plot_step.h"
 #include "theme/colors.h"
+#include "theme/focus_ring.h"
 
 #include <QApplication>
 #include <QGestureEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QPainter>
@@ -25,6 +28,9 @@ StructurePlot::StructurePlot(const UiEnvironment &env, const Structure &structur
     setCursor(Qt::OpenHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     grabGesture(Qt::PinchGesture);
+    setFocusPolicy(Qt::StrongFocus);
+    // The plot marks its selected dot; the ring around the whole plot would only hide its edges.
+    setProperty(focusRing::paintsOwnFocusProperty, true);
     m_painter.allPoints = &structure.points;
     m_painter.bounds = DataBounds::of(structure.points, 0, 1);
     m_painter.names = std::make_shared<NameTextCache>();
@@ -204,6 +210,69 @@ bool StructurePlot::event(QEvent *event)
         }
     }
     return QWidget::event(event);
+}
+
+void StructurePlot::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    QPointF direction;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        direction = QPointF(-1, 0);
+        break;
+    case Qt::Key_Right:
+        direction = QPointF(1, 0);
+        break;
+    case Qt::Key_Up:
+        direction = QPointF(0, -1);
+        break;
+    case Qt::Key_Down:
+        direction = QPointF(0, 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (plain && m_painter.selectedId) {
+            emit openRequested();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The dots on screen now, and which of them is selected.
+    const PlotGeometry g = geometry();
+    std::vector<QPointF> dots;
+    std::vector<const StructurePoint *> points;
+    std::optional<std::size_t> current;
+    for (const StructurePoint *point : m_painter.drawn) {
+        const std::optional<QPointF> at = g.project(*point);
+        if (!at || !rect().contains(at->toPoint()))
+            continue;
+        if (m_painter.selectedId && point->id == *m_painter.selectedId)
+            current = dots.size();
+        dots.push_back(*at);
+        points.push_back(point);
+    }
+    if (const std::optional<std::size_t> next = stepToNearest(dots, current, direction, QRectF(rect()).center()))
+        emit pointTapped(points[*next]);
+}
+
+void StructurePlot::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void StructurePlot::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 } // namespace sorvane

@@ -12,7 +12,9 @@ struct Structure;
 // The scatter plot on the structure screen, with its gestures: the wheel
 // zooms around the pointer, a drag pans, a pinch (touchpad or touch screen)
 // zooms around its centre, a double click resets the view and a click asks
-// for the animal under it. Names and axis labels follow the text size.
+// for the animal under it. With the keyboard focus, the arrows move the
+// selection to the nearest dot that way and Enter opens the selected animal.
+// Names and axis labels follow the text size.
 class StructurePlot : public QWidget
 {
     Q_OBJECT
@@ -46,6 +48,8 @@ signals:
     void viewChanged();
     // The animal under a tap, or none when the tap hit no dot.
     void pointTapped(const StructurePoint *point);
+    // Enter on the plot: open the selected animal.
+    void openRequested();
 
 protected:
     bool event(QEvent *event) override;
@@ -55,6 +59,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     const Structure &m_structure;

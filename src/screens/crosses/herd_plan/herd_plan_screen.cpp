@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/navigator.h"
+#include "controls/drop_down.h"
 #include "controls/export_delivery.h"
 #include "controls/flow_layout.h"
 #include "controls/item_activation.h"
@@ -212,7 +213,7 @@ QWidget *HerdPlanScreen::inputsRow()
     criterionLayout->setSpacing(8);
     criterionLayout->addWidget(
         ui::coloredLabel(env, t::criterion, typography::Role::bodySmall, color::secondary, criterion));
-    m_criterionBox = new QComboBox(criterion);
+    m_criterionBox = new DropDown(criterion);
     m_criterionBox->setObjectName(QStringLiteral("criterionCombo"));
     ui::setRole(m_criterionBox, env, typography::Role::bodySmall);
     for (const MatingSortKey key : kAllMatingSortKeys)

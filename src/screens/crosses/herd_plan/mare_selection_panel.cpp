@@ -1,6 +1,7 @@
 #include "screens/crosses/herd_plan/mare_selection_panel.h"
 
 #include "controls/live.h"
+#include "controls/search_field_keys.h"
 #include "controls/ui_helpers.h"
 #include "l10n/search_text.h"
 #include "l10n/texts/herd_plan_texts.h"
@@ -169,6 +170,7 @@ MareSelectionPanel::MareSelectionPanel(const UiEnvironment &env, const QStringLi
     live::relayoutOnChange(m_list, env, [] {});
     live::onTextScale(m_list, env, [this, env] { m_list->setFixedHeight(env.scaled(150)); });
     column->addWidget(m_list);
+    searchFieldKeys::linkToList(m_search, m_list);
 
     connect(m_model, &QStandardItemModel::itemChanged, this, [this] {
         if (!m_bulk)
