@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root="$PWD"
-jobs="${SORVANE_JOBS:-6}"
+jobs="${SORVANE_JOBS:-$(nproc)}"
 app="$root/build-windows-app"
 toolchain="$(bash tools/windows/toolchain.sh path)"
 if ! bash tools/windows/toolchain.sh ready; then
@@ -21,10 +21,8 @@ if ! bash tools/windows/toolchain.sh ready; then
 fi
 flavour="${SORVANE_FLAVOUR:-$root/flavours/demo}"
 
-launcher=()
-if command -v ccache > /dev/null; then
-  launcher=(-D CMAKE_C_COMPILER_LAUNCHER=ccache -D CMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+# ccache, when installed, is the compiler launcher of every build of the
+# project (cmake/build_speed.cmake), with the settings the precompiled headers need.
 elapsed() { echo "$(($(date +%s) - $1)) s"; }
 
 echo "== Windows program: the build machine's generators"
@@ -37,7 +35,7 @@ else
   host="$root/build-windows-host"
   mkdir -p "$host"
   cmake -S . -B "$host" -G Ninja -D CMAKE_BUILD_TYPE=Release -D SORVANE_BUILD_TESTS=OFF \
-    -D SORVANE_BUILD_BENCH=OFF "${launcher[@]}" > "$host/configure.log" 2>&1 ||
+    -D SORVANE_BUILD_BENCH=OFF > "$host/configure.log" 2>&1 ||
     { cat "$host/configure.log" >&2; exit 1; }
   cmake --build "$host" --target sorvane-demo-gen sorvane-icon-gen -j "$jobs" > "$host/build.log" 2>&1 ||
     { tail -n 60 "$host/build.log" >&2; exit 1; }
@@ -53,7 +51,7 @@ step=$(date +%s)
 mkdir -p "$app"
 cmake -S . -B "$app" -G Ninja --toolchain "$toolchain/toolchain.cmake" \
   -D CMAKE_BUILD_TYPE=Release -D SORVANE_BUILD_TESTS=OFF -D SORVANE_BUILD_BENCH=OFF \
-  -D SORVANE_WARNINGS_AS_ERRORS=OFF -D OPENSSL_USE_STATIC_LIBS=ON -D SORVANE_HOST_TOOLS="$host_tools" -D SORVANE_FLAVOUR="$flavour" "${launcher[@]}" \
+  -D SORVANE_WARNINGS_AS_ERRORS=OFF -D OPENSSL_USE_STATIC_LIBS=ON -D SORVANE_HOST_TOOLS="$host_tools" -D SORVANE_FLAVOUR="$flavour" \
   > "$app/configure.log" 2>&1 || { cat "$app/configure.log" >&2; exit 1; }
 cmake --build "$app" --target sorvane sorvane-screen-tour sorvane_flavour_assets -j "$jobs"
 echo "  built ($(elapsed "$step"))"
