@@ -22,8 +22,8 @@ WindowRect fitIntoWorkArea(const WindowRect &rect, const WindowRect &workArea, U
 {
     if (workArea.width <= 0 || workArea.height <= 0)
         return rect;
-    const int width = std::max(std::min(rect.width, workArea.width), scaleToDpi(kMinimumWindowSize.cx, dpi));
-    const int height = std::max(std::min(rect.height, workArea.height), scaleToDpi(kMinimumWindowSize.cy, dpi));
+    const int width = std::min(std::max(rect.width, scaleToDpi(kMinimumWindowSize.cx, dpi)), workArea.width);
+    const int height = std::min(std::max(rect.height, scaleToDpi(kMinimumWindowSize.cy, dpi)), workArea.height);
     // Pulled back only as far as needed for the window to end inside the area;
     // a window larger than the area starts at its corner.
     const auto place = [](int origin, int start, int length, int size) {

@@ -11,8 +11,9 @@ inline constexpr UINT kBaseDpi = 96;
 // handed to the system, before scaling to the monitor.
 inline constexpr POINT kWindowOrigin{10, 10};
 inline constexpr SIZE kWindowSize{1280, 720};
-// The smallest window every screen of the program is laid out for.
-inline constexpr SIZE kMinimumWindowSize{1024, 640};
+// The smallest window every screen of the program is laid out for (the
+// toolkit's minimum too); a work area smaller still bounds it.
+inline constexpr SIZE kMinimumWindowSize{800, 560};
 
 struct WindowRect
 {
@@ -33,7 +34,8 @@ WindowRect initialWindowRect(UINT dpi);
 // The first rectangle kept inside the monitor's work area (the screen without
 // its task bar), both in physical pixels: where it does not fit, moved back
 // towards the area's corner and shrunk, never below the smallest window at
-// that DPI; a window that fits stays exactly where it was.
+// that DPI unless the area itself is smaller; a window that fits stays
+// exactly where it was.
 WindowRect fitIntoWorkArea(const WindowRect &rect, const WindowRect &workArea, UINT dpi);
 
 // The effective DPI of the monitor nearest to a point, or kBaseDpi when the
