@@ -40,7 +40,11 @@ void AssetFixture::writePlain(const QString &fileName, const QByteArray &content
 
 void AssetFixture::writeSealed(const QString &fileName, const QByteArray &content) const
 {
-    writePlain(fileName, sealAssetBytes(content, testKey()));
+    // A fixed initialisation vector keeps every run alike: with a fresh one, a
+    // wrong key deciphers a file to valid padding about once in 256 runs, and
+    // the tests of wrong keys would then see another failure.
+    const QByteArray iv(16, '\x5a');
+    writePlain(fileName, sealAssetBytes(content, testKey(), iv));
 }
 
 void AssetFixture::remove(const QString &fileName) const
