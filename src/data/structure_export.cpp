@@ -32,12 +32,10 @@ bool isUsableFolder(const QString &folder)
 
 QString exportFolder(const FolderLookup &folders)
 {
+    if (const std::optional<QString> folder = StructureExport::deliveryFolder(folders))
+        return *folder;
     const QString downloads = folders(QStandardPaths::DownloadLocation);
-    if (isUsableFolder(downloads))
-        return downloads;
     const QString documents = folders(QStandardPaths::DocumentsLocation);
-    if (isUsableFolder(documents))
-        return documents;
     if (downloads.isEmpty() && documents.isEmpty())
         throw ExportError(QStringLiteral("No downloads or documents folder is known."), ExportCause::noUsableFolder);
     QStringList tried;
@@ -66,6 +64,17 @@ QString cleaned(const QString &text)
 }
 
 } // namespace
+
+std::optional<QString> StructureExport::deliveryFolder(const FolderLookup &folders)
+{
+    for (const QStandardPaths::StandardLocation location :
+         {QStandardPaths::DownloadLocation, QStandardPaths::DocumentsLocation}) {
+        const QString folder = folders(location);
+        if (isUsableFolder(folder))
+            return folder;
+    }
+    return std::nullopt;
+}
 
 QString StructureExport::fileName(const QString &cohortValue, const QString &xAxisName, const QString &yAxisName)
 {

@@ -51,6 +51,9 @@ class StructureExport
 public:
     // QStandardPaths' writable locations.
     static FolderLookup platformFolders();
+    // The folder an export goes to: downloads when it exists and takes
+    // files, else documents; none when neither can be used.
+    static std::optional<QString> deliveryFolder(const FolderLookup &folders = platformFolders());
 
     // The file name of the structure image: "Estructura_" + cohort + "_" +
     // X axis + "-" + Y axis + ".png", each part keeping only ASCII letters,

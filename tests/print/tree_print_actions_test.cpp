@@ -2,6 +2,7 @@
 #include "print/pdf_tools.h"
 #include "screens/pedigree/pedigree_tree_screen.h"
 #include "screens/pedigree/tree_print_actions.h"
+#include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
 
 #include <QApplication>
@@ -177,13 +178,21 @@ TEST(TreePrintActions, PrintGoesThroughTheDialog)
 // The print dialog proposes the folder "Save as PDF" writes to: the downloads folder, else the documents folder.
 TEST(TreePrintActions, PrintProposesTheFolderThePdfGoesTo)
 {
+    // The export folder rule: downloads when it exists and takes files, else
+    // documents; a missing downloads folder is not proposed.
+    QTemporaryDir home;
+    const QString downloads = home.filePath(u"Descargas"_s);
+    const QString documents = home.filePath(u"Documentos"_s);
+    const QString missing = home.filePath(u"Falta"_s);
+    ASSERT_TRUE(QDir().mkpath(downloads) && QDir().mkpath(documents));
     const struct
     {
         QString downloads, documents, proposed;
     } cases[] = {
-        {u"/tmp/Descargas"_s, u"/tmp/Documentos"_s, u"/tmp/Descargas"_s},
-        {QString(), u"/tmp/Documentos"_s, u"/tmp/Documentos"_s},
-        {QString(), QString(), QString()},
+        {downloads, documents, downloads},
+        {missing, documents, documents},
+        {QString(), documents, documents},
+        {missing, QString(), QString()},
     };
     for (const auto &c : cases) {
         test::UiFixture ui;
@@ -199,7 +208,7 @@ TEST(TreePrintActions, PrintProposesTheFolderThePdfGoesTo)
             return false;
         });
         screen->findChild<QPushButton *>(u"printTreeButton"_s)->click();
-        EXPECT_EQ(proposed, c.proposed);
+        EXPECT_EQ(proposed, c.proposed) << c.downloads.toStdString();
     }
 }
 

@@ -62,8 +62,7 @@ PrintDialogRunner TreePrintActions::platformPrintDialog()
 
 QString TreePrintActions::pdfFolder() const
 {
-    const QString downloads = m_folders(QStandardPaths::DownloadLocation);
-    return downloads.isEmpty() ? m_folders(QStandardPaths::DocumentsLocation) : downloads;
+    return StructureExport::deliveryFolder(m_folders).value_or(QString());
 }
 
 void TreePrintActions::print()
