@@ -11,8 +11,8 @@
 // Data: the generator's large set (target sorvane_bench_data_large), unless
 // SORVANE_BENCH_DATA names another.
 
-#include "app/app_context.h"
-#include "app/navigator.h"
+#include "services/app_context.h"
+#include "services/navigator.h"
 #include "data/horse_repository.h"
 #include "data/mating_repository.h"
 #include "models/cross_result.h"

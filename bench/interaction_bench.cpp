@@ -7,18 +7,18 @@
 // single steps ("median_ms", and "median_cpu_ms" for processor time, which a
 // busy machine distorts least); the work that only prepares a step is not timed.
 
-#include "app/app_context.h"
+#include "services/app_context.h"
 #include "app/main_window.h"
 #include "app/page_stack.h"
 #include "app/sorvane_app.h"
 #include "data/asset_store.h"
 #include "data/horse_repository.h"
 #include "data/relative_lookup.h"
-#include "screens/animal_profile_screen.h"
-#include "screens/animals_screen.h"
-#include "screens/genotyping_priority_screen.h"
-#include "screens/glossary_screen.h"
-#include "screens/main_shell.h"
+#include "screens/profile/animal_profile_screen.h"
+#include "screens/animals/animals_screen.h"
+#include "screens/priority/genotyping_priority_screen.h"
+#include "screens/glossary/glossary_screen.h"
+#include "app/main_shell.h"
 #include "support/bench_data.h"
 #include "theme/style_sheet.h"
 

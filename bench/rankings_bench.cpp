@@ -4,8 +4,8 @@
 // unless SORVANE_BENCH_DATA names another). Besides Google Benchmark's mean
 // per iteration, each case reports the median of its single steps ("median_ms").
 
-#include "app/app_context.h"
-#include "app/navigator.h"
+#include "services/app_context.h"
+#include "services/navigator.h"
 #include "controls/bottom_sheet.h"
 #include "data/horse_repository.h"
 #include "data/ranking_repository.h"

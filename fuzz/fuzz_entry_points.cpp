@@ -1,7 +1,7 @@
 #include "fuzz_entry_points.h"
 
 #include "data/asset_cipher.h"
-#include "data/data_error.h"
+#include "json/data_error.h"
 #include "data/data_file_readers.h"
 #include "data/data_key.h"
 #include "data/optional_data_readers.h"

@@ -4,7 +4,7 @@
 #include "app/sorvane_app.h"
 #include "controls/animal_picker_field.h"
 #include "controls/bottom_sheet.h"
-#include "screens/main_shell.h"
+#include "app/main_shell.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -11,8 +11,8 @@
 #include "data/herd_genetics_run.h"
 #include "data/horse_repository.h"
 #include "l10n/texts/shell_texts.h"
-#include "screens/main_shell.h"
-#include "screens/splash_screen.h"
+#include "app/main_shell.h"
+#include "app/splash_screen.h"
 #include "theme/style_sheet.h"
 
 #include <QCoreApplication>

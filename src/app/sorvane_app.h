@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/app_context.h"
-#include "app/navigator.h"
+#include "services/app_context.h"
+#include "services/navigator.h"
 #include "services/toolkit_translation.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "app/startup_probe.h"
 
-#include "screens/main_shell.h"
-#include "screens/splash_screen.h"
+#include "app/main_shell.h"
+#include "app/splash_screen.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "controls/analysis_cart_button.h"
 
-#include "app/navigator.h"
+#include "services/navigator.h"
 #include "controls/analysis_cart_sheet.h"
 #include "controls/bottom_sheet.h"
 #include "controls/live.h"

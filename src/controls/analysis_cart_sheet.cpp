@@ -1,6 +1,6 @@
 #include "controls/analysis_cart_sheet.h"
 
-#include "app/navigator.h"
+#include "services/navigator.h"
 #include "controls/ui_helpers.h"
 #include "l10n/texts/access_texts.h"
 #include "l10n/texts/controls_texts.h"

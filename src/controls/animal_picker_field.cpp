@@ -1,6 +1,6 @@
 #include "controls/animal_picker_field.h"
 
-#include "app/navigator.h"
+#include "services/navigator.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 #include "theme/typography.h"

@@ -1,7 +1,7 @@
 #include "controls/asset_image.h"
 
 #include "data/asset_store.h"
-#include "data/data_error.h"
+#include "json/data_error.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #include "controls/info_buttons.h"
 
-#include "app/navigator.h"
+#include "services/navigator.h"
 #include "controls/bottom_sheet.h"
 #include "controls/info_sheet.h"
 #include "controls/live.h"

@@ -1,7 +1,7 @@
 #include "data/asset_cipher.h"
 
-#include "data/data_error.h"
-#include "data/utf8.h"
+#include "json/data_error.h"
+#include "json/utf8.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>

@@ -1,6 +1,6 @@
 #include "data/asset_load_exception.h"
 
-#include "data/data_error.h"
+#include "json/data_error.h"
 
 #include <sorvane/build_settings.h>
 

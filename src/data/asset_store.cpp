@@ -1,6 +1,6 @@
 #include "data/asset_store.h"
 
-#include "data/data_error.h"
+#include "json/data_error.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "data/data_file_readers.h"
 
-#include "data/json_reader.h"
+#include "json/json_reader.h"
 
 namespace sorvane {
 

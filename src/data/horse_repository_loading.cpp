@@ -6,7 +6,7 @@
 #include "data/asset_loader.h"
 #include "data/asset_store.h"
 #include "data/breed_name_indexes.h"
-#include "data/json_reader.h"
+#include "json/json_reader.h"
 #include "data/name_slug.h"
 #include "data/optional_loads.h"
 

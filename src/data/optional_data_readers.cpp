@@ -1,7 +1,7 @@
 #include "data/optional_data_readers.h"
 
 #include "data/asset_cipher.h"
-#include "data/json_reader.h"
+#include "json/json_reader.h"
 
 namespace sorvane {
 

@@ -2,7 +2,7 @@
 
 #include "data/asset_loader.h"
 #include "data/asset_store.h"
-#include "data/data_error.h"
+#include "json/data_error.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 #include "models/app_config.h"
 
 #include "data/asset_store.h"
-#include "data/json_reader.h"
+#include "json/json_reader.h"
 
 namespace sorvane {
 

@@ -1,6 +1,6 @@
 #include "models/career_stats.h"
 
-#include "data/json_reader.h"
+#include "json/json_reader.h"
 
 namespace sorvane {
 

@@ -11,9 +11,9 @@
 
 #include "models/cross_result.h"
 
-#include "data/data_error.h"
-#include "data/json_reader.h"
-#include "data/json_stream.h"
+#include "json/data_error.h"
+#include "json/json_reader.h"
+#include "json/json_stream.h"
 #include "models/cross_result_stream.h"
 
 #include <algorithm>

@@ -5,9 +5,9 @@
 // checked, a pool that shares repeated texts, and typed reads of one value.
 // Internal to that reader.
 
-#include "data/json_reader.h"
-#include "data/json_stream.h"
-#include "models/text_limits.h"
+#include "json/json_reader.h"
+#include "json/json_stream.h"
+#include "json/text_limits.h"
 
 #include <QByteArrayView>
 #include <QHash>

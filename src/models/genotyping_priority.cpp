@@ -1,6 +1,6 @@
 #include "models/genotyping_priority.h"
 
-#include "data/json_reader.h"
+#include "json/json_reader.h"
 #include "models/csv_text.h"
 
 #include <QList>

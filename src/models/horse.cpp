@@ -1,6 +1,6 @@
 #include "models/horse.h"
 
-#include "data/json_reader.h"
+#include "json/json_reader.h"
 #include "models/number_format.h"
 
 namespace sorvane {

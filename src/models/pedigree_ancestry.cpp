@@ -3,7 +3,7 @@
 
 #include "models/pedigree_graph.h"
 
-#include "data/data_error.h"
+#include "json/data_error.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "models/pedigree_cross_table.h"
 
-#include "data/data_error.h"
+#include "json/data_error.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 
 #include "models/pedigree_cross_table.h"
 
-#include "data/data_error.h"
-#include "data/json_stream.h"
+#include "json/data_error.h"
+#include "json/json_stream.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "models/pedigree_graph.h"
 
-#include "data/data_error.h"
+#include "json/data_error.h"
 
 namespace sorvane {
 

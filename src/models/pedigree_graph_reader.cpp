@@ -8,8 +8,8 @@
 
 #include "models/pedigree_graph.h"
 
-#include "data/data_error.h"
-#include "data/json_stream.h"
+#include "json/data_error.h"
+#include "json/json_stream.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "models/pedigree_tree_model.h"
 
-#include "data/data_error.h"
+#include "json/data_error.h"
 #include "models/palette.h"
 
 #include <QDebug>

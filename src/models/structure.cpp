@@ -1,6 +1,6 @@
 #include "models/structure.h"
 
-#include "data/json_reader.h"
+#include "json/json_reader.h"
 
 namespace sorvane {
 

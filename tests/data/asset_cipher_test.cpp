@@ -1,5 +1,5 @@
 #include "data/asset_cipher.h"
-#include "data/data_error.h"
+#include "json/data_error.h"
 #include "support/asset_fixture.h"
 #include "support/gtest_qt_printers.h"
 

@@ -1,6 +1,6 @@
 #include "data/asset_cipher.h"
 #include "data/asset_load_exception.h"
-#include "data/data_error.h"
+#include "json/data_error.h"
 #include "data/horse_repository.h"
 #include "data/relative_lookup.h"
 #include "data/sibling_finder.h"

@@ -7,7 +7,7 @@
 #include "screens/crosses/mating_advisor_screen.h"
 #include "screens/crosses/result_section.h"
 #include "screens/crosses/view_selector.h"
-#include "screens/main_shell.h"
+#include "app/main_shell.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
 

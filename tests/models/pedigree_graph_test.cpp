@@ -1,4 +1,4 @@
-#include "data/data_error.h"
+#include "json/data_error.h"
 #include "models/pedigree_graph.h"
 #include "support/error_capture.h"
 #include "support/gtest_qt_printers.h"

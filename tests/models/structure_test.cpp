@@ -1,4 +1,4 @@
-#include "data/json_reader.h"
+#include "json/json_reader.h"
 #include "models/structure.h"
 #include "support/gtest_qt_printers.h"
 

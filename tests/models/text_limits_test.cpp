@@ -1,6 +1,6 @@
 #include "data/data_file_readers.h"
 #include "models/pedigree_graph.h"
-#include "models/text_limits.h"
+#include "json/text_limits.h"
 #include "support/error_capture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "controls/selectors.h"
 #include "data/horse_repository.h"
-#include "screens/main_shell.h"
+#include "app/main_shell.h"
 #include "screens/pedigree/pedigree_cross_screen.h"
 #include "screens/pedigree/pedigree_shell_screen.h"
 #include "screens/pedigree/pedigree_tree_screen.h"

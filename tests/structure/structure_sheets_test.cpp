@@ -7,7 +7,7 @@
 #include "screens/structure/structure_info_sheet.h"
 #include "screens/structure/structure_plot.h"
 #include "screens/structure/structure_state.h"
-#include "screens/structure_screen.h"
+#include "screens/structure/structure_screen.h"
 #include "structure/structure_fixture.h"
 #include "support/gtest_qt_printers.h"
 

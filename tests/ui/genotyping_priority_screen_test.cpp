@@ -1,6 +1,6 @@
 #include "controls/export_delivery.h"
 #include "models/genotyping_priority.h"
-#include "screens/genotyping_priority_screen.h"
+#include "screens/priority/genotyping_priority_screen.h"
 #include "screens/priority/priority_list_model.h"
 #include "screens/priority/priority_row_data.h"
 #include "screens/priority/priority_row_layout.h"

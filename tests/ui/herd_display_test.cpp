@@ -1,6 +1,6 @@
 #include "controls/inbreeding_bar.h"
 #include "data/data_file_readers.h"
-#include "screens/animal_profile/genomic_rows.h"
+#include "screens/profile/genomic_rows.h"
 #include "screens/animals/breed_horse_card_data.h"
 #include "screens/animals/breed_horse_card_layout.h"
 #include "support/gtest_qt_printers.h"

@@ -6,8 +6,8 @@
 #include "controls/animal_search_page.h"
 #include "controls/bottom_sheet.h"
 #include "controls/info_buttons.h"
-#include "screens/glossary_screen.h"
-#include "screens/main_shell.h"
+#include "screens/glossary/glossary_screen.h"
+#include "app/main_shell.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
 

@@ -8,9 +8,9 @@
 #include "l10n/texts/shell_texts.h"
 #include "screens/crosses/genomic_crosses_screen.h"
 #include "screens/crosses/mating_advisor_screen.h"
-#include "screens/glossary_screen.h"
-#include "screens/main_shell.h"
-#include "screens/splash_screen.h"
+#include "screens/glossary/glossary_screen.h"
+#include "app/main_shell.h"
+#include "app/splash_screen.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
 #include <QLibraryInfo>

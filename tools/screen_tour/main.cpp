@@ -16,7 +16,7 @@
 #include "controls/scroll_column.h"
 #include "data/asset_store.h"
 #include "data/horse_repository.h"
-#include "screens/splash_screen.h"
+#include "app/splash_screen.h"
 #include "theme/style_sheet.h"
 #include "theme/typography.h"
 #include "tour_shots.h"

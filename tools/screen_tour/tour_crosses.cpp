@@ -16,7 +16,7 @@
 #include "screens/crosses/genomic_crosses_screen.h"
 #include "screens/crosses/mating_advisor_screen.h"
 #include "screens/crosses/result_section.h"
-#include "screens/main_shell.h"
+#include "app/main_shell.h"
 
 #include <QCoreApplication>
 #include <QListView>

@@ -10,7 +10,7 @@
 #include "controls/bottom_sheet.h"
 #include "controls/navigation_bar.h"
 #include "controls/sort_button.h"
-#include "screens/glossary_tile.h"
+#include "screens/glossary/glossary_tile.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "data/horse_repository.h"
 #include "data/ranking_repository.h"
 #include "data/ranking_values.h"
-#include "screens/main_shell.h"
+#include "app/main_shell.h"
 #include "screens/rankings/rank_tile_delegate.h"
 #include "screens/rankings/ranking_labels.h"
 #include "screens/rankings/ranking_list_model.h"

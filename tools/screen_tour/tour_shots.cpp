@@ -6,10 +6,10 @@
 #include "controls/info_buttons.h"
 #include "data/horse_repository.h"
 #include "data/relative_lookup.h"
-#include "screens/animal_profile_screen.h"
-#include "screens/animals_screen.h"
-#include "screens/genotyping_priority_screen.h"
-#include "screens/main_shell.h"
+#include "screens/profile/animal_profile_screen.h"
+#include "screens/animals/animals_screen.h"
+#include "screens/priority/genotyping_priority_screen.h"
+#include "app/main_shell.h"
 
 #include <QLineEdit>
 

@@ -8,7 +8,7 @@
 #include "app/sorvane_app.h"
 #include "app/window_geometry.h"
 #include "controls/info_buttons.h"
-#include "screens/genotyping_priority_screen.h"
+#include "screens/priority/genotyping_priority_screen.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "data/asset_cipher.h"
 #include "data/asset_loader.h"
 #include "data/asset_store.h"
-#include "data/data_error.h"
+#include "json/data_error.h"
 #include "data/data_file_readers.h"
 #include "data/optional_data_readers.h"
 #include "models/number_format.h"

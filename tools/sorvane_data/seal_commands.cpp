@@ -1,8 +1,8 @@
 #include "seal_commands.h"
 
 #include "data/asset_cipher.h"
-#include "data/data_error.h"
-#include "data/utf8.h"
+#include "json/data_error.h"
+#include "json/utf8.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #include "screens/crosses/cross_simulator_screen.h"
 
-#include "app/app_context.h"
+#include "services/app_context.h"
 #include "controls/animal_picker_field.h"
 #include "controls/scroll_column.h"
 #include "controls/title_bar.h"

@@ -1,6 +1,6 @@
 #include "screens/crosses/genomic_crosses_screen.h"
 
-#include "app/app_context.h"
+#include "services/app_context.h"
 #include "controls/ui_helpers.h"
 #include "models/horse.h"
 #include "screens/crosses/cross_simulator_screen.h"

@@ -1,7 +1,7 @@
 #include "screens/crosses/mating_advisor_screen.h"
 
-#include "app/app_context.h"
-#include "app/navigator.h"
+#include "services/app_context.h"
+#include "services/navigator.h"
 #include "controls/animal_picker_field.h"
 #include "controls/drop_down.h"
 #include "controls/flow_layout.h"

@@ -1,6 +1,6 @@
 #include "screens/crosses/parent_tile.h"
 
-#include "app/app_context.h"
+#include "services/app_context.h"
 #include "controls/badges.h"
 #include "controls/elided_label.h"
 #include "controls/info_buttons.h"

@@ -1,6 +1,6 @@
 #include "screens/crosses/result_section.h"
 
-#include "app/app_context.h"
+#include "services/app_context.h"
 #include "controls/close_relative.h"
 #include "controls/component_breakdown.h"
 #include "controls/expected_offspring_card.h"
@@ -18,7 +18,7 @@
 #include "models/marker_scale.h"
 #include "models/number_format.h"
 #include "models/reason_lines.h"
-#include "screens/animal_profile/profile_parts.h"
+#include "screens/profile/profile_parts.h"
 #include "screens/crosses/alert_banners.h"
 #include "screens/crosses/bsi_chart.h"
 #include "screens/crosses/inbreeding_card.h"

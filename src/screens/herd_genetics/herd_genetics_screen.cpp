@@ -1,7 +1,7 @@
 #include "screens/herd_genetics/herd_genetics_screen.h"
 
-#include "app/app_context.h"
-#include "app/navigator.h"
+#include "services/app_context.h"
+#include "services/navigator.h"
 #include "controls/export_delivery.h"
 #include "controls/scroll_column.h"
 #include "controls/selectors.h"
@@ -15,7 +15,7 @@
 #include "models/herd_genetics_csv.h"
 #include "models/number_format.h"
 #include "models/pedigree_graph.h"
-#include "screens/animal_profile_screen.h"
+#include "screens/profile/animal_profile_screen.h"
 #include "screens/herd_genetics/f_trend_chart.h"
 #include "screens/herd_genetics/herd_figure_sheet.h"
 #include "screens/pedigree/pedigree_tree_screen.h"

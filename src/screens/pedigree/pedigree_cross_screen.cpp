@@ -1,7 +1,7 @@
 #include "screens/pedigree/pedigree_cross_screen.h"
 
-#include "app/app_context.h"
-#include "app/navigator.h"
+#include "services/app_context.h"
+#include "services/navigator.h"
 #include "controls/animal_picker_field.h"
 #include "controls/badges.h"
 #include "controls/scroll_column.h"

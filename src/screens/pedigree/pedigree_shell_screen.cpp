@@ -1,7 +1,7 @@
 #include "screens/pedigree/pedigree_shell_screen.h"
 
-#include "app/app_context.h"
-#include "app/navigator.h"
+#include "services/app_context.h"
+#include "services/navigator.h"
 #include "controls/live.h"
 #include "controls/selectors.h"
 #include "controls/ui_helpers.h"

@@ -1,7 +1,7 @@
 #include "screens/pedigree/pedigree_tree_screen.h"
 
-#include "app/app_context.h"
-#include "app/navigator.h"
+#include "services/app_context.h"
+#include "services/navigator.h"
 #include "controls/animal_picker_field.h"
 #include "controls/scroll_column.h"
 #include "controls/title_bar.h"

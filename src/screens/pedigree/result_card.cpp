@@ -1,6 +1,6 @@
 #include "screens/pedigree/result_card.h"
 
-#include "app/app_context.h"
+#include "services/app_context.h"
 #include "controls/badges.h"
 #include "controls/chips.h"
 #include "controls/expected_offspring_card.h"
@@ -15,7 +15,7 @@
 #include "l10n/texts/pedigree_texts.h"
 #include "models/number_format.h"
 #include "models/pedigree_f_scale.h"
-#include "screens/animal_profile/profile_parts.h"
+#include "screens/profile/profile_parts.h"
 #include "theme/colors.h"
 
 #include <QHBoxLayout>

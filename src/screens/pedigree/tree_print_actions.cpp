@@ -1,6 +1,6 @@
 #include "screens/pedigree/tree_print_actions.h"
 
-#include "app/navigator.h"
+#include "services/navigator.h"
 #include "controls/export_delivery.h"
 #include "controls/live.h"
 #include "controls/ui_helpers.h"

@@ -1,6 +1,6 @@
 #include "screens/profile/career_section.h"
 
-#include "app/app_context.h"
+#include "services/app_context.h"
 #include "controls/badges.h"
 #include "controls/chips.h"
 #include "controls/flow_layout.h"

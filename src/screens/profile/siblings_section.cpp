@@ -1,6 +1,6 @@
 #include "screens/profile/siblings_section.h"
 
-#include "app/app_context.h"
+#include "services/app_context.h"
 #include "controls/elided_label.h"
 #include "controls/flow_layout.h"
 #include "controls/ui_helpers.h"

@@ -1,6 +1,6 @@
 #include "screens/profile/stat_figure.h"
 
-#include "app/app_context.h"
+#include "services/app_context.h"
 #include "controls/info_buttons.h"
 #include "controls/ui_helpers.h"
 #include "models/palette.h"

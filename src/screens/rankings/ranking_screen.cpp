@@ -1,7 +1,7 @@
 #include "screens/rankings/ranking_screen.h"
 
-#include "app/app_context.h"
-#include "app/navigator.h"
+#include "services/app_context.h"
+#include "services/navigator.h"
 #include "controls/bottom_sheet.h"
 #include "controls/item_activation.h"
 #include "controls/search_field_keys.h"
@@ -12,7 +12,7 @@
 #include "l10n/texts/rankings_texts.h"
 #include "models/number_format.h"
 #include "models/ranking_scale.h"
-#include "screens/genotyping_priority_screen.h"
+#include "screens/priority/genotyping_priority_screen.h"
 #include "screens/rankings/rank_tile_delegate.h"
 #include "screens/rankings/rank_tile_menu.h"
 #include "screens/rankings/ranking_controls.h"

@@ -1,7 +1,7 @@
 #include "screens/crosses/herd_plan/herd_plan_screen.h"
 
-#include "app/app_context.h"
-#include "app/navigator.h"
+#include "services/app_context.h"
+#include "services/navigator.h"
 #include "controls/drop_down.h"
 #include "controls/export_delivery.h"
 #include "controls/flow_layout.h"

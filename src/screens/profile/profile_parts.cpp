@@ -1,6 +1,6 @@
-#include "screens/animal_profile/profile_parts.h"
+#include "screens/profile/profile_parts.h"
 
-#include "app/app_context.h"
+#include "services/app_context.h"
 #include "controls/asset_image.h"
 #include "controls/chips.h"
 #include "controls/info_buttons.h"
@@ -9,7 +9,7 @@
 #include "data/asset_store.h"
 #include "data/horse_repository.h"
 #include "l10n/texts/herd_texts.h"
-#include "screens/animal_profile/genomic_rows.h"
+#include "screens/profile/genomic_rows.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 

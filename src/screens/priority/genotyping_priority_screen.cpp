@@ -1,7 +1,7 @@
-#include "screens/genotyping_priority_screen.h"
+#include "screens/priority/genotyping_priority_screen.h"
 
-#include "app/app_context.h"
-#include "app/navigator.h"
+#include "services/app_context.h"
+#include "services/navigator.h"
 #include "controls/export_delivery.h"
 #include "controls/info_buttons.h"
 #include "controls/title_bar.h"

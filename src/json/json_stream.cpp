@@ -1,8 +1,8 @@
-#include "data/json_stream.h"
+#include "json/json_stream.h"
 
-#include "data/json_reader.h"
-#include "data/message_excerpt.h"
-#include "data/utf8.h"
+#include "json/json_reader.h"
+#include "json/message_excerpt.h"
+#include "json/utf8.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "data/utf8.h"
+#include "json/utf8.h"
 
 #include <simdjson.h>
 

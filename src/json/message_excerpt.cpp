@@ -1,4 +1,4 @@
-#include "data/message_excerpt.h"
+#include "json/message_excerpt.h"
 
 #include <cstdio>
 

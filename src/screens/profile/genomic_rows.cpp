@@ -1,4 +1,4 @@
-#include "screens/animal_profile/genomic_rows.h"
+#include "screens/profile/genomic_rows.h"
 
 #include "l10n/texts/herd_texts.h"
 #include "models/horse.h"

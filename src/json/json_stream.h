@@ -16,8 +16,8 @@
 // with the helpers below or passed to skip(), which reads and checks every
 // token in it. A reader is as strict as the document-tree readers.
 
-#include "data/data_error.h"
-#include "models/text_limits.h"
+#include "json/data_error.h"
+#include "json/text_limits.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,9 +1,9 @@
-#include "data/json_reader.h"
+#include "json/json_reader.h"
 
-#include "data/data_error.h"
-#include "data/json_stream.h"
-#include "data/message_excerpt.h"
-#include "models/text_limits.h"
+#include "json/data_error.h"
+#include "json/json_stream.h"
+#include "json/message_excerpt.h"
+#include "json/text_limits.h"
 
 #include <charconv>
 #include <cmath>

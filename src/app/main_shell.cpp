@@ -1,15 +1,15 @@
-#include "screens/main_shell.h"
+#include "app/main_shell.h"
 
-#include "app/app_context.h"
+#include "services/app_context.h"
 #include "controls/navigation_bar.h"
 #include "data/horse_repository.h"
 #include "l10n/texts/shell_texts.h"
-#include "screens/animals_screen.h"
+#include "screens/animals/animals_screen.h"
 #include "screens/crosses/genomic_crosses_screen.h"
-#include "screens/glossary_screen.h"
+#include "screens/glossary/glossary_screen.h"
 #include "screens/pedigree/pedigree_shell_screen.h"
 #include "screens/rankings/ranking_screen.h"
-#include "screens/structure_screen.h"
+#include "screens/structure/structure_screen.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>

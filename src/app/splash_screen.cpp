@@ -1,6 +1,6 @@
-#include "screens/splash_screen.h"
+#include "app/splash_screen.h"
 
-#include "app/app_context.h"
+#include "services/app_context.h"
 #include "controls/asset_image.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"

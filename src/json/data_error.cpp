@@ -1,4 +1,4 @@
-#include "data/data_error.h"
+#include "json/data_error.h"
 
 namespace sorvane {
 

@@ -1,4 +1,4 @@
-#include "screens/glossary_tile.h"
+#include "screens/glossary/glossary_tile.h"
 
 #include "controls/accessible_name.h"
 #include "controls/chips.h"

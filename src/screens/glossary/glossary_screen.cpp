@@ -1,7 +1,7 @@
-#include "screens/glossary_screen.h"
+#include "screens/glossary/glossary_screen.h"
 
-#include "app/app_context.h"
-#include "app/navigator.h"
+#include "services/app_context.h"
+#include "services/navigator.h"
 #include "controls/accessible_name.h"
 #include "controls/scroll_column.h"
 #include "controls/title_bar.h"
@@ -9,9 +9,9 @@
 #include "l10n/glossary.h"
 #include "l10n/texts/glossary_screen_texts.h"
 #include "l10n/texts/priority_texts.h"
-#include "screens/genotyping_priority_screen.h"
-#include "screens/glossary_sections.h"
-#include "screens/glossary_tile.h"
+#include "screens/priority/genotyping_priority_screen.h"
+#include "screens/glossary/glossary_sections.h"
+#include "screens/glossary/glossary_tile.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 

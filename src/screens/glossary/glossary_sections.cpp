@@ -1,4 +1,4 @@
-#include "screens/glossary_sections.h"
+#include "screens/glossary/glossary_sections.h"
 
 #include "l10n/texts/glossary_screen_texts.h"
 
