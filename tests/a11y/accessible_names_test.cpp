@@ -8,11 +8,11 @@
 #include "controls/accessible_name.h"
 #include "controls/tap_area.h"
 #include "data/relative_lookup.h"
-#include "genomic_crosses/crosses_fixture.h"
 #include "screens/profile/animal_profile_screen.h"
 #include "screens/priority/genotyping_priority_screen.h"
 #include "screens/glossary/glossary_screen.h"
 #include "app/main_shell.h"
+#include "support/crosses_fixture.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
 

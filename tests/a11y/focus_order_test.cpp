@@ -7,11 +7,11 @@
 #include "app/sorvane_app.h"
 #include "controls/analysis_cart_button.h"
 #include "controls/bottom_sheet.h"
-#include "genomic_crosses/crosses_fixture.h"
 #include "screens/animals/animals_screen.h"
 #include "screens/crosses/cross_simulator_screen.h"
 #include "app/main_shell.h"
 #include "screens/rankings/ranking_screen.h"
+#include "support/crosses_fixture.h"
 #include "support/gtest_qt_printers.h"
 #include "support/ui_fixture.h"
 

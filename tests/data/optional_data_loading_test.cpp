@@ -1,8 +1,8 @@
 #include "data/asset_cipher.h"
 #include "data/horse_repository.h"
-#include "data/log_capture.h"
 #include "support/gtest_qt_printers.h"
 #include "support/herd_fixture.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include "models/herd_inbreeding.h"
 #include "models/pedigree_graph.h"
 #include "models/pedigree_order.h"
+#include "support/pedigree_graph_builder.h"
 
 #include <QHash>
 
@@ -25,39 +26,13 @@
 namespace sorvane {
 namespace {
 
-// Builds graphs by name; parents must be added first.
-class Pedigree
-{
-public:
-    int add(const char *name, const char *sire = nullptr, const char *dam = nullptr, std::optional<int> born = {})
-    {
-        const int node = int(m_nodes.size());
-        m_columns.append(QString::fromLatin1(name), born, sire ? m_nodes.at(sire) : -1, dam ? m_nodes.at(dam) : -1);
-        m_nodes[name] = node;
-        return node;
-    }
-    int operator[](const char *name) const { return m_nodes.at(name); }
-    std::vector<int> nodes(std::initializer_list<const char *> names) const
-    {
-        std::vector<int> result;
-        for (const char *name : names)
-            result.push_back(m_nodes.at(name));
-        return result;
-    }
-    PedigreeGraph build() const { return PedigreeGraph(m_columns); }
-
-private:
-    PedigreeGraph::Columns m_columns;
-    std::map<std::string, int> m_nodes;
-};
-
 // Founders S1, D1, S2, D2, X1; full siblings A and B, half sibling C, the
 // full-sibling mating I, the half-sibling mating HS, a father-daughter mating
 // FD, an outbred animal E with two complete generations, and H with an
 // unknown dam.
-Pedigree family()
+test::GraphBuilder family()
 {
-    Pedigree p;
+    test::GraphBuilder p;
     for (const char *founder : {"S1", "D1", "S2", "D2", "X1"})
         p.add(founder);
     p.add("A", "S1", "D1");
@@ -89,7 +64,7 @@ struct Figures
 
 TEST(HerdInbreeding, HandKnownMatings)
 {
-    const Pedigree p = family();
+    const test::GraphBuilder p = family();
     const Figures h(p.build());
     struct Case
     {
@@ -148,7 +123,7 @@ TEST(HerdInbreeding, LoopsAreRefusedForTheAnimalsOnAndBehindThem)
 
 TEST(AncestorContributions, SharesOfHandKnownMatings)
 {
-    const Pedigree p = family();
+    const test::GraphBuilder p = family();
     const Figures h(p.build());
     auto shares = [&](const std::vector<AncestorContribution> &list) {
         std::map<std::string, std::pair<double, int>> result;
@@ -193,7 +168,7 @@ TEST(AncestorContributions, SharesOfHandKnownMatings)
 
 TEST(FounderAnalysis, HandKnownReferencePopulations)
 {
-    const Pedigree p = family();
+    const test::GraphBuilder p = family();
     const Figures h(p.build());
     struct Case
     {
@@ -238,7 +213,7 @@ TEST(FounderAnalysis, HandKnownReferencePopulations)
 
 TEST(FounderAnalysis, RealizedEffectiveSizeFromIndividualIncreases)
 {
-    const Pedigree p = family();
+    const test::GraphBuilder p = family();
     const Figures h(p.build());
     // ΔF 0.25 (I) and 0 (E); A and S1 have no ΔF and stay out.
     const FounderAnalysis a = analyseFounders(h.graph, h.order, h.inbreeding, p.nodes({"I", "E", "A", "S1"}));
@@ -548,7 +523,7 @@ namespace {
 
 TEST(HerdGeneticsRun, ComputesOnceOnTheWorkerAndAnnouncesIt)
 {
-    const Pedigree p = family();
+    const test::GraphBuilder p = family();
     const PedigreeGraph g = p.build();
     HerdGeneticsRun run(g, {QStringLiteral("I")});
     int announced = 0;

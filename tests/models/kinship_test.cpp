@@ -1,5 +1,6 @@
 #include "models/kinship.h"
 #include "models/pedigree_graph.h"
+#include "support/pedigree_graph_builder.h"
 
 #include <QHash>
 
@@ -12,31 +13,11 @@
 namespace sorvane {
 namespace {
 
-// Builds graphs by name; parents must be added first.
-class Pedigree
-{
-public:
-    int add(const QString &name, const QString &sire = {}, const QString &dam = {})
-    {
-        const int node = int(m_nodes.size());
-        m_columns.append(name, std::nullopt, sire.isEmpty() ? -1 : m_nodes.value(sire, -9),
-                         dam.isEmpty() ? -1 : m_nodes.value(dam, -9));
-        m_nodes.insert(name, node);
-        return node;
-    }
-    int operator[](const QString &name) const { return m_nodes.value(name, -1); }
-    PedigreeGraph build() const { return PedigreeGraph(m_columns); }
-
-private:
-    PedigreeGraph::Columns m_columns;
-    QHash<QString, int> m_nodes;
-};
-
 // Founders S1, D1, S2, D2, X1 … X4; a family with full and half siblings, a
 // full-sibling mating, cousins and half siblings through an inbred sire.
-Pedigree family()
+test::GraphBuilder family()
 {
-    Pedigree p;
+    test::GraphBuilder p;
     for (const char *founder : {"S1", "D1", "S2", "D2", "X1", "X2", "X3", "X4"})
         p.add(QString::fromLatin1(founder));
     p.add(QStringLiteral("A"), QStringLiteral("S1"), QStringLiteral("D1"));
@@ -54,7 +35,7 @@ Pedigree family()
 
 TEST(Kinship, TextbookRelationships)
 {
-    const Pedigree p = family();
+    const test::GraphBuilder p = family();
     const PedigreeGraph g = p.build();
     KinshipCalculator calc(g);
     struct Case
@@ -85,7 +66,7 @@ TEST(Kinship, TextbookRelationships)
 
 TEST(Kinship, InbreedingIsTheKinshipOfTheParents)
 {
-    const Pedigree p = family();
+    const test::GraphBuilder p = family();
     const PedigreeGraph g = p.build();
     KinshipCalculator calc(g);
     struct Case
@@ -111,7 +92,7 @@ TEST(Kinship, InbreedingIsTheKinshipOfTheParents)
 
 TEST(Kinship, BasisDescribesTheFoalOfThePair)
 {
-    const Pedigree p = family();
+    const test::GraphBuilder p = family();
     const PedigreeGraph g = p.build();
     KinshipCalculator calc(g);
 

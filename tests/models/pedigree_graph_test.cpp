@@ -2,6 +2,7 @@
 #include "models/pedigree_graph.h"
 #include "support/error_capture.h"
 #include "support/gtest_qt_printers.h"
+#include "support/pedigree_graph_builder.h"
 
 #include <QHash>
 #include <QMap>
@@ -239,30 +240,10 @@ TEST(PedigreeGraphReading, ConvertsEachColumnLeniently)
     EXPECT_EQ(g.rosterByNode(0), nullptr);
 }
 
-// Builds graphs by name for the walks; parents must be added first.
-class Pedigree
-{
-public:
-    int add(const QString &name, const QString &sire = {}, const QString &dam = {})
-    {
-        const int node = int(m_nodes.size());
-        m_columns.append(name, std::nullopt, sire.isEmpty() ? -1 : m_nodes.value(sire, -9),
-                         dam.isEmpty() ? -1 : m_nodes.value(dam, -9));
-        m_nodes.insert(name, node);
-        return node;
-    }
-    int operator[](const QString &name) const { return m_nodes.value(name, -1); }
-    PedigreeGraph build() const { return PedigreeGraph(m_columns); }
-
-private:
-    PedigreeGraph::Columns m_columns;
-    QHash<QString, int> m_nodes;
-};
-
 TEST(PedigreeGraphAncestors, CountsPathsAndKeepsTheFirstGeneration)
 {
     // A is reached from S by two paths of three steps and one of five.
-    Pedigree p;
+    test::GraphBuilder p;
     p.add("A");
     p.add("Q1", "A");
     p.add("Q2", "A");
@@ -291,7 +272,7 @@ TEST(PedigreeGraphAncestors, CountsPathsAndKeepsTheFirstGeneration)
 
 TEST(PedigreeGraphAncestors, NothingToWalk)
 {
-    Pedigree p;
+    test::GraphBuilder p;
     p.add("Founder");
     p.add("Child", "Founder");
     const PedigreeGraph g = p.build();
@@ -325,9 +306,9 @@ TEST(PedigreeGraphAncestors, AGenerationBeyondTheGuardStopsTheSearch)
 }
 
 // The four grandparents' generation of a full-sibling mating: G × H gave both parents.
-Pedigree fullSiblings()
+test::GraphBuilder fullSiblings()
 {
-    Pedigree p;
+    test::GraphBuilder p;
     p.add("GG");
     p.add("GH");
     p.add("G", "GG", "GH");
@@ -339,7 +320,7 @@ Pedigree fullSiblings()
 
 TEST(PedigreeGraphCommonAncestors, FullSiblingsShareTheirParentsDirectly)
 {
-    const Pedigree p = fullSiblings();
+    const test::GraphBuilder p = fullSiblings();
     const PedigreeGraph g = p.build();
     const auto list = g.commonAncestors(p["S"], p["D"]);
     ASSERT_EQ(list.size(), 4u);
@@ -367,7 +348,7 @@ TEST(PedigreeGraphCommonAncestors, FullSiblingsShareTheirParentsDirectly)
 
 TEST(PedigreeGraphCommonAncestors, AFatherDaughterMatingListsTheSireAtGenerationOne)
 {
-    Pedigree p;
+    test::GraphBuilder p;
     p.add("P1");
     p.add("P2");
     p.add("F", "P1", "P2");
@@ -388,7 +369,7 @@ TEST(PedigreeGraphCommonAncestors, SortsByDirectGenerationsPathsAndName)
 {
     // X is met at generation 5 on the sire's side only through a long line;
     // Y and Z are both direct at 3x2, Y by more paths.
-    Pedigree p;
+    test::GraphBuilder p;
     p.add("X");
     p.add("Y");
     p.add("Z");
@@ -421,7 +402,7 @@ TEST(PedigreeGraphCommonAncestors, SortsByDirectGenerationsPathsAndName)
 
 TEST(PedigreeGraphTree, SlotsAndCompleteness)
 {
-    Pedigree p;
+    test::GraphBuilder p;
     p.add("SS");
     p.add("S", "SS");
     p.add("DD");
