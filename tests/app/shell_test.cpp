@@ -106,7 +106,9 @@ TEST(SplashScreen, TapHandsOverOnceAndTheLateTimerDoesNothing)
     splash.show();
     QTest::mouseClick(&splash, Qt::LeftButton, {}, QPoint(400, 300));
     EXPECT_EQ(handOvers, 1);
-    const auto noTimerPending = [&] { return std::ranges::none_of(splash.findChildren<QTimer *>(), &QTimer::isActive); };
+    const auto noTimerPending = [&] {
+        return std::ranges::none_of(splash.findChildren<QTimer *>(), &QTimer::isActive);
+    };
     EXPECT_TRUE(QTest::qWaitFor(noTimerPending, 2000)) << "the hand-over timer is stopped or has run out";
     EXPECT_EQ(handOvers, 1);
 }
