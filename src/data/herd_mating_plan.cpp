@@ -97,6 +97,26 @@ QString matingSortKeyName(MatingSortKey key)
     return {};
 }
 
+int evenShareOfStallions(const std::vector<CrossResult> &crosses, const std::vector<const Horse *> &mares)
+{
+    QSet<QString> mareKeys;
+    mareKeys.reserve(qsizetype(mares.size()));
+    for (const Horse *mare : mares) {
+        if (mare)
+            mareKeys.insert(PedigreeCrossTable::nk(mare->name));
+    }
+    QSet<QString> stallions;
+    for (const CrossResult &cross : crosses) {
+        if (mareKeys.contains(PedigreeCrossTable::nk(cross.mare)))
+            stallions.insert(PedigreeCrossTable::nk(cross.stallion));
+    }
+    if (stallions.isEmpty())
+        return 1;
+    const int mareCount = int(mareKeys.size());
+    const int stallionCount = int(stallions.size());
+    return std::max(1, (mareCount + stallionCount - 1) / stallionCount);
+}
+
 HerdPlanInput buildHerdPlanInput(const std::vector<CrossResult> &crosses, const std::vector<const Horse *> &mares,
                                  const HerdPlanRequest &request)
 {

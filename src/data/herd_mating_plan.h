@@ -52,6 +52,13 @@ struct HerdPlanInput
 HerdPlanInput buildHerdPlanInput(const std::vector<CrossResult> &crosses, const std::vector<const Horse *> &mares,
                                  const HerdPlanRequest &request);
 
+// The even share of a season: the mares (each name key once) divided by the
+// stallions they have stored crosses with, rounded up — the least maximum per
+// stallion that lets every mare be planned when the stallions are shared out
+// evenly. Every stored cross counts, whatever the filters; 1 when none of the
+// mares has a cross.
+int evenShareOfStallions(const std::vector<CrossResult> &crosses, const std::vector<const Horse *> &mares);
+
 // One mare of a plan.
 struct HerdPlanRow
 {

@@ -169,5 +169,42 @@ TEST_F(HerdPlanTest, CsvRelationshipIsWhatTheCloseRelativeChipNames)
     EXPECT_EQ(plan.csv(), expected);
 }
 
+TEST(HerdPlanEvenShare, DividesTheMaresByTheStallionsTheyHaveCrossesWithRoundedUp)
+{
+    const std::vector<CrossResult> stored = readCrosses(R"([
+      {"stallion":"Sol","mare":"Alba","score":90},
+      {"stallion":"Trueno","mare":"Alba","score":70,"relationship":{"code":"full_sibs","gate":"cap"}},
+      {"stallion":"sol ","mare":"Brisa","score":85},
+      {"stallion":"Rayo","mare":"Cometa","score":60},
+      {"stallion":"Viento","mare":"Other","score":99},
+      {"stallion":"Brumo","mare":"Other","score":99}
+    ])");
+    const struct
+    {
+        const char *what;
+        std::vector<const char *> mares;
+        int expected;
+    } cases[] = {
+        {"three mares over Sol and Trueno (a capped relative counts too)", {"Alba", "Brisa", "Dalia"}, 2},
+        {"names matched trimmed and in any case, each mare once", {"alba ", "ALBA", "Brisa"}, 1},
+        {"mares without crosses count among the mares", {"Cometa", "Dalia", "Estela"}, 3},
+        {"stallions of mares not asked about do not count", {"Cometa", "Dalia"}, 2},
+        {"more stallions than mares", {"Alba"}, 1},
+        {"no mare has a cross", {"Dalia", "Estela"}, 1},
+        {"no mares", {}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Horse> horses(c.mares.size());
+        std::vector<const Horse *> mares;
+        for (std::size_t i = 0; i < horses.size(); ++i) {
+            horses[i].name = QString::fromUtf8(c.mares[i]);
+            mares.push_back(&horses[i]);
+        }
+        EXPECT_EQ(evenShareOfStallions(stored, mares), c.expected);
+    }
+    EXPECT_EQ(evenShareOfStallions({}, {}), 1);
+}
+
 } // namespace
 } // namespace sorvane

@@ -81,20 +81,10 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     const UiEnvironment env = context.env();
     setObjectName(QStringLiteral("herdPlanScreen"));
     setProperty("page", true);
-    QSet<QString> rosterKeys;
-    for (const Horse *mare : m_roster)
-        rosterKeys.insert(PedigreeCrossTable::nk(mare->name));
-    QSet<QString> stallionsOfRoster;
-    for (const CrossResult &cross : context.repository.crosses()) {
-        const QString mare = PedigreeCrossTable::nk(cross.mare);
-        m_maresWithCrosses.insert(mare);
-        if (rosterKeys.contains(mare))
-            stallionsOfRoster.insert(PedigreeCrossTable::nk(cross.stallion));
-    }
-    const int evenShare = stallionsOfRoster.isEmpty()
-        ? 1
-        : (int(rosterKeys.size()) + int(stallionsOfRoster.size()) - 1) / int(stallionsOfRoster.size());
-    m_maxPerStallion = qMax(1, settings.maxMaresPerStallion.value_or(evenShare));
+    for (const CrossResult &cross : context.repository.crosses())
+        m_maresWithCrosses.insert(PedigreeCrossTable::nk(cross.mare));
+    m_maxPerStallion = qMax(1, settings.maxMaresPerStallion ? *settings.maxMaresPerStallion
+                                                             : evenShareOfStallions(context.repository.crosses(), m_roster));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

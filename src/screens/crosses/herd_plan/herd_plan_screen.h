@@ -43,9 +43,7 @@ struct HerdPlanSettings
     // out unless the breeder asks for it.
     bool hideCappedRelatives = true;
     std::array<QString, 7> limitTexts{}; // the limit fields' texts, in the criteria's order
-    // None: the even share, the mares divided by the stallions they have
-    // crosses with, rounded up: the least that lets every mare be planned
-    // when the stallions are shared out evenly.
+    // None: the even share of the genotyped mares (evenShareOfStallions).
     std::optional<int> maxMaresPerStallion;
     // The mares the breeder unticked on an earlier visit (name keys); the others are ticked.
     QSet<QString> untickedMares;
