@@ -8,25 +8,45 @@ namespace sorvane {
 HerdPlanCrosses::HerdPlanCrosses(const std::vector<CrossResult> &crosses)
     : m_crosses(&crosses)
 {
-    QHash<QString, QString> keyOfName;
-    const auto keyOf = [&keyOfName](const QString &name) -> const QString & {
-        auto it = keyOfName.find(name);
-        if (it == keyOfName.end())
-            it = keyOfName.insert(name, PedigreeCrossTable::nk(name));
-        return it.value();
-    };
+    // Names as written → the mare's group and the stallion's key.
+    QHash<QString, int> groupOfMareName;
+    QHash<QString, QString> keyOfStallionName;
+    const QString *lastMare = nullptr;
+    int lastGroup = -1;
+    const QString *lastStallion = nullptr;
     m_stallionKeys.reserve(crosses.size());
     for (const CrossResult &cross : crosses) {
-        m_byMare[keyOf(cross.mare)].push_back(&cross);
-        m_stallionKeys.push_back(keyOf(cross.stallion));
+        if (!lastMare || cross.mare != *lastMare) {
+            auto named = groupOfMareName.find(cross.mare);
+            if (named == groupOfMareName.end()) {
+                auto keyed = m_groupOfMare.find(PedigreeCrossTable::nk(cross.mare));
+                if (keyed == m_groupOfMare.end()) {
+                    keyed = m_groupOfMare.insert(PedigreeCrossTable::nk(cross.mare), int(m_groups.size()));
+                    m_groups.emplace_back();
+                }
+                named = groupOfMareName.insert(cross.mare, keyed.value());
+            }
+            lastMare = &cross.mare;
+            lastGroup = named.value();
+        }
+        m_groups[std::size_t(lastGroup)].push_back(&cross);
+        if (lastStallion && cross.stallion == *lastStallion) {
+            m_stallionKeys.push_back(m_stallionKeys.back());
+            continue;
+        }
+        auto named = keyOfStallionName.find(cross.stallion);
+        if (named == keyOfStallionName.end())
+            named = keyOfStallionName.insert(cross.stallion, PedigreeCrossTable::nk(cross.stallion));
+        m_stallionKeys.push_back(named.value());
+        lastStallion = &cross.stallion;
     }
 }
 
 const std::vector<const CrossResult *> &HerdPlanCrosses::ofMare(const QString &mareKey) const
 {
     static const std::vector<const CrossResult *> none;
-    const auto it = m_byMare.constFind(mareKey);
-    return it == m_byMare.cend() ? none : it.value();
+    const auto it = m_groupOfMare.constFind(mareKey);
+    return it == m_groupOfMare.cend() ? none : m_groups[std::size_t(it.value())];
 }
 
 const QString &HerdPlanCrosses::stallionKeyOf(const CrossResult &cross) const
