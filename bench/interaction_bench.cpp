@@ -2,8 +2,8 @@
 // causes, in the whole application on the benchmark data set (the generator's
 // large set unless SORVANE_BENCH_DATA names another): keystrokes in the
 // glossary and animals searches, a sort change, a tap from a card to its
-// profile, the relative lookups behind it, switching to the rankings and
-// opening the genotyping priority list. Each case reports the median of its
+// profile, the relative lookups behind it, switching to the rankings, opening
+// the season plan and opening the genotyping priority list. Each case reports the median of its
 // single steps ("median_ms", and "median_cpu_ms" for processor time, which a
 // busy machine distorts least); the work that only prepares a step is not timed.
 
@@ -18,6 +18,7 @@
 #include "screens/animals/animals_screen.h"
 #include "screens/priority/genotyping_priority_screen.h"
 #include "screens/glossary/glossary_screen.h"
+#include "screens/crosses/herd_plan/herd_plan_screen.h"
 #include "app/main_shell.h"
 #include "support/bench_data.h"
 #include "theme/style_sheet.h"
@@ -352,11 +353,36 @@ void BM_OpenMillionRowPriorityList(benchmark::State &state)
         });
 }
 
+// --- Opening the season plan over every genotyped mare, up to its first plan
+// painted (worked out off the interface thread; the step waits for it).
+void BM_OpenSeasonPlan(benchmark::State &state)
+{
+    RunningApp running;
+    HerdPlanScreen *page = nullptr;
+    timeSteps(
+        state,
+        [&](int) {
+            if (page) {
+                running.app->closePage(page);
+                running.render();
+            }
+        },
+        [&](int) {
+            page = new HerdPlanScreen(running.context());
+            running.app->pushPage(page);
+            running.render();
+            while (page->isPlanning())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            running.render();
+        });
+}
+
 BENCHMARK(BM_GlossaryKeystroke)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnimalsInteraction)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardToProfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelativeLookup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchToRankings)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSeasonPlan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPriorityList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenMillionRowPriorityList)->Iterations(5)->Unit(benchmark::kMillisecond);
 

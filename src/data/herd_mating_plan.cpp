@@ -1,5 +1,6 @@
 #include "data/herd_mating_plan.h"
 
+#include "data/herd_mating_plan_crosses.h"
 #include "data/mating_repository.h"
 #include "models/cross_result.h"
 #include "models/csv_text.h"
@@ -97,7 +98,38 @@ QString matingSortKeyName(MatingSortKey key)
     return {};
 }
 
+int evenShareOfStallions(const HerdPlanCrosses &crosses, const std::vector<const Horse *> &mares)
+{
+    QSet<QString> mareKeys;
+    mareKeys.reserve(qsizetype(mares.size()));
+    for (const Horse *mare : mares) {
+        if (mare)
+            mareKeys.insert(PedigreeCrossTable::nk(mare->name));
+    }
+    QSet<QString> stallions;
+    for (const QString &mareKey : mareKeys) {
+        for (const CrossResult *cross : crosses.ofMare(mareKey))
+            stallions.insert(crosses.stallionKeyOf(*cross));
+    }
+    if (stallions.isEmpty())
+        return 1;
+    const int mareCount = int(mareKeys.size());
+    const int stallionCount = int(stallions.size());
+    return std::max(1, (mareCount + stallionCount - 1) / stallionCount);
+}
+
+int evenShareOfStallions(const std::vector<CrossResult> &crosses, const std::vector<const Horse *> &mares)
+{
+    return evenShareOfStallions(HerdPlanCrosses(crosses), mares);
+}
+
 HerdPlanInput buildHerdPlanInput(const std::vector<CrossResult> &crosses, const std::vector<const Horse *> &mares,
+                                 const HerdPlanRequest &request)
+{
+    return buildHerdPlanInput(HerdPlanCrosses(crosses), mares, request);
+}
+
+HerdPlanInput buildHerdPlanInput(const HerdPlanCrosses &crosses, const std::vector<const Horse *> &mares,
                                  const HerdPlanRequest &request)
 {
     HerdPlanInput input;
@@ -105,11 +137,8 @@ HerdPlanInput buildHerdPlanInput(const std::vector<CrossResult> &crosses, const 
     input.maxMaresPerStallion = request.maxMaresPerStallion;
 
     // Each mare's candidates as the advisor ranks them: filtered, and only
-    // those with a value for the criterion. The crosses are grouped by mare in
-    // one pass, matched by name key as the advisor matches a picked animal.
-    QHash<QString, MatingRepository::CrossList> crossesByMare;
-    for (const CrossResult &cross : crosses)
-        crossesByMare[PedigreeCrossTable::nk(cross.mare)].push_back(&cross);
+    // those with a value for the criterion, the crosses matched by name key as
+    // the advisor matches a picked animal.
     struct Allowed
     {
         const CrossResult *cross;
@@ -128,11 +157,11 @@ HerdPlanInput buildHerdPlanInput(const std::vector<CrossResult> &crosses, const 
         seenMares.insert(key);
         input.mareNames << mare->name;
         std::vector<Allowed> kept;
-        for (const CrossResult *cross : MatingRepository::applyFilters(crossesByMare.value(key), request.filters)) {
+        for (const CrossResult *cross : MatingRepository::applyFilters(crosses.ofMare(key), request.filters)) {
             const std::optional<double> value = MatingRepository::valueOf(*cross, request.criterion);
             if (!value)
                 continue;
-            kept.push_back({cross, PedigreeCrossTable::nk(cross->stallion), *value});
+            kept.push_back({cross, crosses.stallionKeyOf(*cross), *value});
             if (!stallionNameByKey.contains(kept.back().stallionKey))
                 stallionNameByKey.insert(kept.back().stallionKey, cross->stallion);
         }

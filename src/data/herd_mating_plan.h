@@ -14,6 +14,7 @@ namespace sorvane {
 
 struct CrossResult;
 struct Horse;
+class HerdPlanCrosses;
 
 // What the breeder asks of a season's plan.
 struct HerdPlanRequest
@@ -49,8 +50,19 @@ struct HerdPlanInput
 // the advisor matches them (trimmed, case-insensitive), so two mares of one
 // name, or a mare selected twice, make one row. Two stored crosses of the same pair: the later one, as the
 // pair lookup of the simulator answers.
+HerdPlanInput buildHerdPlanInput(const HerdPlanCrosses &crosses, const std::vector<const Horse *> &mares,
+                                 const HerdPlanRequest &request);
+// The same over crosses not grouped yet (they are grouped for this one plan).
 HerdPlanInput buildHerdPlanInput(const std::vector<CrossResult> &crosses, const std::vector<const Horse *> &mares,
                                  const HerdPlanRequest &request);
+
+// The even share of a season: the mares (each name key once) divided by the
+// stallions they have stored crosses with, rounded up — the least maximum per
+// stallion that lets every mare be planned when the stallions are shared out
+// evenly. Every stored cross counts, whatever the filters; 1 when none of the
+// mares has a cross.
+int evenShareOfStallions(const HerdPlanCrosses &crosses, const std::vector<const Horse *> &mares);
+int evenShareOfStallions(const std::vector<CrossResult> &crosses, const std::vector<const Horse *> &mares);
 
 // One mare of a plan.
 struct HerdPlanRow

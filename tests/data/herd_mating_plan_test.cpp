@@ -1,5 +1,6 @@
 #include "data/data_file_readers.h"
 #include "data/herd_mating_plan.h"
+#include "data/herd_mating_plan_crosses.h"
 #include "data/mating_repository.h"
 #include "models/cross_result.h"
 #include "models/horse.h"
@@ -167,6 +168,73 @@ TEST_F(HerdPlanTest, CsvRelationshipIsWhatTheCloseRelativeChipNames)
                                 "Nube;C;cs;70;;related;watch\n"
                                 "Zafra;D;cs;70;;;\n";
     EXPECT_EQ(plan.csv(), expected);
+}
+
+TEST(HerdPlanCrossGrouping, GroupsByMareKeyInFileOrderAndKeysEveryStallion)
+{
+    // Names written in several ways, repeated next to each other and apart.
+    const std::vector<CrossResult> stored = readCrosses(R"([
+      {"stallion":"Sol","mare":"Alba","score":1},
+      {"stallion":"Sol","mare":" alba","score":1},
+      {"stallion":"Rayo ","mare":"Brisa","score":1},
+      {"stallion":"RAYO","mare":"Alba","score":1},
+      {"stallion":"Sol","mare":"Brisa","score":1},
+      {"stallion":"sol","mare":"ALBA ","score":1}
+    ])");
+    const HerdPlanCrosses grouped(stored);
+    const struct
+    {
+        const char *mareKey;
+        std::vector<int> crosses; // positions in the file
+    } cases[] = {{"alba", {0, 1, 3, 5}}, {"brisa", {2, 4}}, {"Alba", {}}, {"cometa", {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mareKey);
+        std::vector<int> found;
+        for (const CrossResult *cross : grouped.ofMare(QString::fromUtf8(c.mareKey)))
+            found.push_back(int(cross - stored.data()));
+        EXPECT_EQ(found, c.crosses);
+        EXPECT_EQ(grouped.hasMare(QString::fromUtf8(c.mareKey)), !c.crosses.empty());
+    }
+    const char *stallionKeys[] = {"sol", "sol", "rayo", "rayo", "sol", "sol"};
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        EXPECT_EQ(grouped.stallionKeyOf(stored[i]), QString::fromUtf8(stallionKeys[i])) << "cross " << i;
+}
+
+TEST(HerdPlanEvenShare, DividesTheMaresByTheStallionsTheyHaveCrossesWithRoundedUp)
+{
+    const std::vector<CrossResult> stored = readCrosses(R"([
+      {"stallion":"Sol","mare":"Alba","score":90},
+      {"stallion":"Trueno","mare":"Alba","score":70,"relationship":{"code":"full_sibs","gate":"cap"}},
+      {"stallion":"sol ","mare":"Brisa","score":85},
+      {"stallion":"Rayo","mare":"Cometa","score":60},
+      {"stallion":"Viento","mare":"Other","score":99},
+      {"stallion":"Brumo","mare":"Other","score":99}
+    ])");
+    const struct
+    {
+        const char *what;
+        std::vector<const char *> mares;
+        int expected;
+    } cases[] = {
+        {"three mares over Sol and Trueno (a capped relative counts too)", {"Alba", "Brisa", "Dalia"}, 2},
+        {"names matched trimmed and in any case, each mare once", {"alba ", "ALBA", "Brisa"}, 1},
+        {"mares without crosses count among the mares", {"Cometa", "Dalia", "Estela"}, 3},
+        {"stallions of mares not asked about do not count", {"Cometa", "Dalia"}, 2},
+        {"more stallions than mares", {"Alba"}, 1},
+        {"no mare has a cross", {"Dalia", "Estela"}, 1},
+        {"no mares", {}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Horse> horses(c.mares.size());
+        std::vector<const Horse *> mares;
+        for (std::size_t i = 0; i < horses.size(); ++i) {
+            horses[i].name = QString::fromUtf8(c.mares[i]);
+            mares.push_back(&horses[i]);
+        }
+        EXPECT_EQ(evenShareOfStallions(stored, mares), c.expected);
+    }
+    EXPECT_EQ(evenShareOfStallions({}, {}), 1);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "controls/selectors.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
+#include "data/herd_mating_plan_crosses.h"
 #include "data/horse_repository.h"
 #include "l10n/texts/genomic_crosses_texts.h"
 #include "l10n/texts/herd_plan_texts.h"
@@ -81,20 +82,9 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     const UiEnvironment env = context.env();
     setObjectName(QStringLiteral("herdPlanScreen"));
     setProperty("page", true);
-    QSet<QString> rosterKeys;
-    for (const Horse *mare : m_roster)
-        rosterKeys.insert(PedigreeCrossTable::nk(mare->name));
-    QSet<QString> stallionsOfRoster;
-    for (const CrossResult &cross : context.repository.crosses()) {
-        const QString mare = PedigreeCrossTable::nk(cross.mare);
-        m_maresWithCrosses.insert(mare);
-        if (rosterKeys.contains(mare))
-            stallionsOfRoster.insert(PedigreeCrossTable::nk(cross.stallion));
-    }
-    const int evenShare = stallionsOfRoster.isEmpty()
-        ? 1
-        : (int(rosterKeys.size()) + int(stallionsOfRoster.size()) - 1) / int(stallionsOfRoster.size());
-    m_maxPerStallion = qMax(1, settings.maxMaresPerStallion.value_or(evenShare));
+    m_crosses = std::make_shared<const HerdPlanCrosses>(context.repository.crosses());
+    m_maxPerStallion = qMax(1, settings.maxMaresPerStallion ? *settings.maxMaresPerStallion
+                                                             : evenShareOfStallions(*m_crosses, m_roster));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -451,7 +441,7 @@ void HerdPlanScreen::startPlanning()
     updateExportButton();
     const HerdPlanRequest request{m_criterion, filters(), m_maxPerStallion};
     const std::vector<const Horse *> mares = selectedMares();
-    const std::vector<CrossResult> *crosses = &m_context.repository.crosses();
+    std::shared_ptr<const HerdPlanCrosses> crosses = m_crosses;
     auto promise = std::make_shared<QPromise<HerdMatingPlan>>();
     promise->start();
     m_planWatcher->setFuture(promise->future());
@@ -466,7 +456,7 @@ void HerdPlanScreen::showPlan(HerdMatingPlan plan)
     m_busyTimer->stop();
     std::vector<bool> hasCrosses;
     for (const HerdPlanRow &row : plan.rows)
-        hasCrosses.push_back(m_maresWithCrosses.contains(PedigreeCrossTable::nk(row.mare)));
+        hasCrosses.push_back(m_crosses->hasMare(PedigreeCrossTable::nk(row.mare)));
     m_model->setPlan(std::move(plan), std::move(hasCrosses));
     retranslate();
     updateExportButton();

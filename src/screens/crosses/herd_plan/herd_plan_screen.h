@@ -43,9 +43,7 @@ struct HerdPlanSettings
     // out unless the breeder asks for it.
     bool hideCappedRelatives = true;
     std::array<QString, 7> limitTexts{}; // the limit fields' texts, in the criteria's order
-    // None: the even share, the mares divided by the stallions they have
-    // crosses with, rounded up: the least that lets every mare be planned
-    // when the stallions are shared out evenly.
+    // None: the even share of the genotyped mares (evenShareOfStallions).
     std::optional<int> maxMaresPerStallion;
     // The mares the breeder unticked on an earlier visit (name keys); the others are ticked.
     QSet<QString> untickedMares;
@@ -109,7 +107,8 @@ private:
     AppContext &m_context;
     FolderLookup m_exportFolders;
     std::vector<const Horse *> m_roster; // every genotyped mare, by name
-    QSet<QString> m_maresWithCrosses; // name keys
+    // The stored crosses by name key, shared with the plans worked out in the background.
+    std::shared_ptr<const HerdPlanCrosses> m_crosses;
     MatingSortKey m_criterion;
     int m_maxPerStallion;
     bool m_hideAffectedRisk;
