@@ -5,6 +5,13 @@
 // first frame, so "shellFrame" is the work from start to a painted navigation
 // shell. Two data sets: the bundled demo flavour and the generator's large set.
 //
+// Every repetition first runs the floor program (startup_floor.cpp: the
+// toolkit, a plain window, and the same files read, deciphered and parsed in
+// parallel) on the same data, then the program, so the two share the
+// machine's state; "floor_ms" is the floor's first painted frame and
+// "firstFrame_vsFloor" / "shellFrame_vsFloor" the program's against it, per
+// repetition (their median is the figure to quote).
+//
 // SORVANE_STARTUP_PROGRAM names another build of the program to measure (its
 // own demo data beside it), to set two builds against each other.
 // SORVANE_STARTUP_COLD=1 empties the system's file cache before every run
@@ -15,6 +22,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -85,24 +93,58 @@ void emptyFileCache()
     }
 }
 
+QProcessEnvironment measuringEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SORVANE_STARTUP_PROBE"), QStringLiteral("1"));
+    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), offscreenPlatform());
+    return environment;
+}
+
+long long nanosecondsOf(Clock::time_point at)
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+}
+
+// The floor's first painted frame on the data of the bundle folder, in ms from
+// its start; negative when it failed.
+double floorMs(const QString &bundleFolder)
+{
+    emptyFileCache();
+    QProcess process;
+    process.setProcessEnvironment(measuringEnvironment());
+    const Clock::time_point started = Clock::now();
+    process.start(QStringLiteral(SORVANE_STARTUP_FLOOR), {bundleFolder});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return -1;
+    for (const QByteArray &line : process.readAllStandardError().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        if (f.size() == 3 && f[0] == "floor" && f[1] == "frame")
+            return double(f[2].toLongLong() - nanosecondsOf(started)) / 1e6;
+    }
+    return -1;
+}
+
 void startUp(benchmark::State &state, const QString &program)
 {
+    const QString bundleFolder = QFileInfo(program).absolutePath();
     for (auto _ : state) {
+        const double floor = floorMs(bundleFolder);
+        if (floor <= 0) {
+            state.SkipWithError("the floor program did not paint its window and quit");
+            return;
+        }
         emptyFileCache();
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("SORVANE_STARTUP_PROBE"), QStringLiteral("1"));
-        if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
-            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), offscreenPlatform());
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(measuringEnvironment());
         const Clock::time_point started = Clock::now();
         process.start(program, {});
         if (!process.waitForFinished(120000) || process.exitCode() != 0) {
             state.SkipWithError("the program did not start up and quit");
             return;
         }
-        const long long startedNs =
-            std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
+        const long long startedNs = nanosecondsOf(started);
         std::map<std::string, double> msFromStart;
         long long lastNs = startedNs;
         for (const QByteArray &line : process.readAllStandardError().split('\n')) {
@@ -125,6 +167,9 @@ void startUp(benchmark::State &state, const QString &program)
         }
         for (const auto &[phase, ms] : msFromStart)
             state.counters[phase + "_ms"] = ms;
+        state.counters["floor_ms"] = floor;
+        state.counters["firstFrame_vsFloor"] = msFromStart["firstFrame"] / floor;
+        state.counters["shellFrame_vsFloor"] = msFromStart["shellFrame"] / floor;
         state.SetIterationTime(double(lastNs - startedNs) / 1e9);
     }
 }

@@ -26,9 +26,10 @@ inline constexpr char kCrossesFile[] = "crosses.json";
 
 using CareerMap = QHash<QString, CareerStats>;
 
-std::vector<Horse> readHorses(const QByteArray &jsonText);
-std::vector<BreedGroup> readBreed(const QByteArray &jsonText);
-CareerMap readCareers(const QByteArray &jsonText);
+// The text is released once parsed: pass it moved to free it early.
+std::vector<Horse> readHorses(QByteArray jsonText);
+std::vector<BreedGroup> readBreed(QByteArray jsonText);
+CareerMap readCareers(QByteArray jsonText);
 AppConfig readAppConfig(const QByteArray &jsonText);
 // Read as a stream: the largest required file, kept close to its text in memory.
 std::vector<CrossResult> readCrosses(QByteArray jsonText);

@@ -225,7 +225,12 @@ void HorseRepository::installBreed(std::vector<BreedGroup> groups)
 {
     m_breedGroups = std::move(groups);
     m_breedHorseCache.clear();
+    std::size_t horseCount = 0;
+    for (const BreedGroup &g : m_breedGroups)
+        horseCount += g.horses.size();
+    m_breedHorseCache.reserve(horseCount);
     QSet<QString> seen;
+    seen.reserve(qsizetype(horseCount));
     for (const BreedGroup &g : m_breedGroups) {
         for (const BreedHorse &h : g.horses) {
             if (!seen.contains(h.id)) {

@@ -183,5 +183,44 @@ TEST(BreedReading, NamesTheBadKey)
         EXPECT_EQ(errorOf([&] { readBreed(c.json); }), c.message) << c.json.toStdString();
 }
 
+// Several groups, each read from its own text: the records of every group in
+// file order, texts with brackets, quotes and escapes intact, and the messages
+// of a reading of the whole document, whose layout problems come before any
+// record's.
+TEST(BreedReading, ReadsEveryGroupOfTheFile)
+{
+    const QByteArray second = R"({"prefix":"Q]","horses":[{"id":"q}","name":"Qu \"[ote\"\\","sex":"F"}],
+                                  "sires":[],"dams":[]})";
+    const QByteArray file = QByteArray(kGroup).chopped(1) + ",\n " + second + " ]\n";
+    const auto groups = readBreed(file);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].horses.size(), 3u);
+    EXPECT_EQ(groups[0].sires.at(0).name, u"Sol");
+    ASSERT_EQ(groups[1].horses.size(), 1u);
+    EXPECT_EQ(groups[1].horses[0].id, u"q}");
+    EXPECT_EQ(groups[1].horses[0].name, uR"(Qu "[ote"\)");
+    EXPECT_TRUE(readBreed(" [ ] ").empty());
+
+    const QByteArray badSecond = QByteArray(second).replace(R"("sex":"F")", R"("sex":5)");
+    const QByteArray badFirst = QByteArray(kGroup).replace(R"("prefix":"LP")", R"("prefix":7)").chopped(1);
+    const struct
+    {
+        QByteArray json;
+        std::string message;
+    } cases[] = {
+        {QByteArray(kGroup).chopped(1) + "," + badSecond + "]", "breed.json[1].horses[0].sex: expected text, got 5"},
+        {badFirst + "," + second + "]", "breed.json[0].prefix: expected text, got 7"},
+        {badFirst + "," + second + "] x",
+         "breed.json: malformed JSON (The JSON document has an improper structure: missing or superfluous commas, "
+         "braces, missing keys, etc.) at line 10, column 58"},
+        {badFirst + "," + QByteArray(second).replace("\"Q]\"", "\"Q]") + "]",
+         "breed.json: malformed JSON (A string is opened, but never closed.)"},
+        {badFirst + ",7]", "breed.json[0].prefix: expected text, got 7"},
+        {QByteArray(kGroup).chopped(1) + ",7]", "breed.json[1]: expected an object, got 7"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(errorOf([&] { readBreed(c.json); }), c.message) << c.json.toStdString();
+}
+
 } // namespace
 } // namespace sorvane
