@@ -1,6 +1,7 @@
 #include "controls/animal_search_page.h"
 
 #include "controls/item_activation.h"
+#include "controls/painted_list.h"
 #include "controls/search_field_keys.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
@@ -158,13 +159,12 @@ AnimalSearchPage::AnimalSearchPage(const UiEnvironment &env, const live::TextSou
     layout->addWidget(searchBox);
 
     m_model = new AnimalListModel(labels, std::move(trailingOf), this);
-    m_list = new QListView(this);
-    m_list->setObjectName(QStringLiteral("animalList"));
+    m_list = paintedList::create(this,
+                                 paintedList::Setup(QStringLiteral("animalList"), paintedList::Rows::uniform)
+                                     .followingPointer()
+                                     .selecting(QAbstractItemView::SingleSelection));
     m_list->setModel(m_model);
     m_list->setItemDelegate(new AnimalRowDelegate(env.textScale(), m_list));
-    m_list->setUniformItemSizes(true);
-    m_list->setMouseTracking(true);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     layout->addWidget(m_list, 1);
     m_empty = ui::mutedLabel(env, texts::controls::noAnimalsFound, typography::Role::body, this);
     m_empty->setObjectName(QStringLiteral("noAnimalsFound"));

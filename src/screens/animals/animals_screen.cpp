@@ -5,6 +5,7 @@
 #include "controls/accessible_name.h"
 #include "controls/info_buttons.h"
 #include "controls/item_activation.h"
+#include "controls/painted_list.h"
 #include "controls/search_field_keys.h"
 #include "controls/selectors.h"
 #include "controls/sort_button.h"
@@ -88,21 +89,14 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     layout->addWidget(ui::contentRow(controls, this));
 
     m_model = new BreedHorseListModel(context.repository, env, this);
-    m_list = new QListView(this);
-    m_list->setObjectName(QStringLiteral("animalsList"));
-    // Set up before the model arrives: a change of scroll mode asks where the
-    // first row is, which would lay out every row at once.
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setResizeMode(QListView::Adjust);
-    m_list->setLayoutMode(QListView::Batched);
-    m_list->setBatchSize(200);
+    m_list = paintedList::create(this,
+                                 paintedList::Setup(QStringLiteral("animalsList"), paintedList::Rows::inBatches)
+                                     .inBatchesOf(200)
+                                     .followingPointer()
+                                     .withPaddingTop(10));
     m_list->setModel(m_model);
     m_delegate = new BreedHorseCardDelegate(*m_model, env, m_list);
     m_list->setItemDelegate(m_delegate);
-    m_list->setMouseTracking(true);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setSpacing(0);
-    m_list->setStyleSheet(QStringLiteral("QListView { padding-top: 10px; }"));
     layout->addWidget(m_list, 1);
     m_empty = ui::mutedLabel(env, QString(), typography::Role::body, this);
     m_empty->setObjectName(QStringLiteral("animalsEmpty"));

@@ -1,7 +1,6 @@
 #include "screens/animals/breed_horse_card_delegate.h"
 
 #include "controls/chip_painter.h"
-#include "controls/live.h"
 #include "screens/animals/breed_horse_card_layout.h"
 #include "screens/animals/breed_horse_list_model.h"
 #include "theme/colors.h"
@@ -18,20 +17,9 @@ namespace sorvane {
 
 BreedHorseCardDelegate::BreedHorseCardDelegate(const BreedHorseListModel &model, const UiEnvironment &env,
                                                QAbstractItemView *view)
-    : QStyledItemDelegate(view)
+    : CardListDelegate(env, view)
     , m_model(model)
-    , m_env(env)
-    , m_view(view)
 {
-    live::relayoutOnChange(view, env, [this] {
-        m_measures.clear();
-        m_heights.clear();
-    });
-}
-
-int BreedHorseCardDelegate::cardWidth() const
-{
-    return qMax(320, qMin(kMaxCardWidth, m_view->viewport()->width() - 2 * metrics::pagePadding));
 }
 
 const BreedHorseCardMeasure &BreedHorseCardDelegate::measureOf(int row) const
@@ -39,37 +27,31 @@ const BreedHorseCardMeasure &BreedHorseCardDelegate::measureOf(int row) const
     const void *animal = m_model.horseAt(row);
     auto it = m_measures.constFind(animal);
     if (it == m_measures.cend())
-        it = m_measures.insert(animal, BreedHorseCardMeasure::of(m_model.cardAt(row), m_env.scale()));
+        it = m_measures.insert(animal, BreedHorseCardMeasure::of(m_model.cardAt(row), env().scale()));
     return *it;
 }
 
 QRect BreedHorseCardDelegate::cardRect(const QRect &row) const
 {
-    const int width = cardWidth();
-    const int left = row.left() + qMax(0, (row.width() - width) / 2);
-    return QRect(left, row.top(), width, row.height() - BreedHorseCardLayout::kOuterGap);
+    return QRect(cardOrigin(row), QSize(cardWidth(), row.height() - BreedHorseCardLayout::kOuterGap));
 }
 
-QSize BreedHorseCardDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
+std::optional<CardListDelegate::HeightKey> BreedHorseCardDelegate::heightKeyOf(int row, int width) const
 {
-    const int width = cardWidth();
-    const auto key = qMakePair(static_cast<const void *>(m_model.horseAt(index.row())), width);
-    auto it = m_heights.constFind(key);
-    if (it == m_heights.cend())
-        it = m_heights.insert(
-            key,
-            BreedHorseCardLayout(m_model.cardAt(index.row()), measureOf(index.row()), width, m_env.scale()).height());
-    return QSize(width, *it);
+    return HeightKey{quintptr(m_model.horseAt(row)), 0, width};
+}
+
+int BreedHorseCardDelegate::measureHeight(int row, int width) const
+{
+    return BreedHorseCardLayout(m_model.cardAt(row), measureOf(row), width, env().scale()).height();
 }
 
 void BreedHorseCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const BreedHorseCardData &d = m_model.cardAt(index.row());
     const QRect card = cardRect(option.rect);
-    const BreedHorseCardLayout layout(d, measureOf(index.row()), card.width(), m_env.scale());
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    p->translate(card.topLeft());
+    const BreedHorseCardLayout layout(d, measureOf(index.row()), card.width(), env().scale());
+    const CardPainting painting(*p, card.topLeft());
 
     const bool hover = option.state & QStyle::State_MouseOver;
     p->setPen(QPen(color::qt(hover ? color::outlineHover : color::outline), 1));
@@ -80,7 +62,7 @@ void BreedHorseCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &opti
     p->setPen(Qt::NoPen);
     p->setBrush(color::qt(d.male ? color::maleGround : color::femaleGround));
     p->drawRoundedRect(layout.sexMark(), 9, 9);
-    p->setFont(typography::font(20, QFont::Bold, qMin(m_env.scale(), 1.15)));
+    p->setFont(typography::font(20, QFont::Bold, qMin(env().scale(), 1.15)));
     p->setPen(color::qt(d.male ? color::maleSign : color::femaleSign));
     p->drawText(layout.sexMark(), Qt::AlignCenter, d.male ? QStringLiteral("♂") : QStringLiteral("♀"));
 
@@ -122,7 +104,6 @@ void BreedHorseCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &opti
     paintIcon(*p, layout.chevron(), Icon::chevronRight, color::qt(color::muted));
     if (focusRing::marksItem(option))
         focusRing::paint(*p, layout.card(), metrics::cardRadius);
-    p->restore();
 }
 
 bool BreedHorseCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
@@ -134,10 +115,10 @@ bool BreedHorseCardDelegate::editorEvent(QEvent *event, QAbstractItemModel *, co
     const QRect card = cardRect(option.rect);
     const QPoint at = mouse->position().toPoint() - card.topLeft();
     const BreedHorseCardData &d = m_model.cardAt(index.row());
-    const BreedHorseCardLayout layout(d, measureOf(index.row()), card.width(), m_env.scale());
+    const BreedHorseCardLayout layout(d, measureOf(index.row()), card.width(), env().scale());
     const bool overLink = !d.inbreedingPills.empty() && layout.glossaryLink().adjusted(-4, -4, 4, 4).contains(at);
     if (event->type() == QEvent::MouseMove) {
-        m_view->viewport()->setCursor(overLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        setPointer(overLink);
         return false;
     }
     if (mouse->button() != Qt::LeftButton)

@@ -7,6 +7,7 @@
 #include "controls/flow_layout.h"
 #include "controls/info_buttons.h"
 #include "controls/item_activation.h"
+#include "controls/painted_list.h"
 #include "controls/selectors.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
@@ -111,22 +112,15 @@ MatingAdvisorScreen::MatingAdvisorScreen(AppContext &context, QWidget *parent)
     layout->addWidget(m_promptBox, 1);
 
     m_model = new MatingListModel(env, this);
-    m_list = new QListView(this);
-    m_list->setObjectName(QStringLiteral("matingList"));
-    // Set up before the model arrives: a change of scroll mode asks where the
-    // first row is, which would lay out every row at once.
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setResizeMode(QListView::Adjust);
     // The first tiles are drawn as soon as they are laid out; the rest follow.
-    m_list->setLayoutMode(QListView::Batched);
-    m_list->setBatchSize(40);
+    m_list = paintedList::create(this,
+                                 paintedList::Setup(QStringLiteral("matingList"), paintedList::Rows::inBatches)
+                                     .inBatchesOf(40)
+                                     .followingPointer()
+                                     .withPaddingTop(4));
     m_list->setModel(m_model);
     m_delegate = new MatingTileDelegate(*m_model, env, m_list);
     m_list->setItemDelegate(m_delegate);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setMouseTracking(true);
-    m_list->setSpacing(0);
-    m_list->setStyleSheet(QStringLiteral("QListView { padding-top: 4px; }"));
     connect(m_delegate, &MatingTileDelegate::tileClicked, this, [this](int row) {
         if (const CrossResult *cross = m_model->crossAt(row))
             toggleExpanded(candidateName(*cross, m_pickMare));

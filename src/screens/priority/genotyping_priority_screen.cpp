@@ -4,6 +4,7 @@
 #include "services/navigator.h"
 #include "controls/export_delivery.h"
 #include "controls/info_buttons.h"
+#include "controls/painted_list.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
@@ -73,19 +74,11 @@ GenotypingPriorityScreen::GenotypingPriorityScreen(AppContext &context, FolderLo
     layout->addWidget(ui::contentRow(header, this, 12, 8));
 
     m_model = new PriorityListModel(*m_priority, env, this);
-    m_list = new QListView(this);
-    m_list->setObjectName(QStringLiteral("priorityList"));
-    // Set up before the model arrives: a change of scroll mode asks where the
-    // first row is, which would lay out every row at once.
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setResizeMode(QListView::Adjust);
-    m_list->setLayoutMode(QListView::Batched);
-    m_list->setBatchSize(100);
+    // The list may hold a million cards: each is measured when it comes into sight.
+    m_list = paintedList::create(
+        this, paintedList::Setup(QStringLiteral("priorityList"), paintedList::Rows::inSight).withPaddingTop(4));
     m_list->setModel(m_model);
     m_list->setItemDelegate(new PriorityRowDelegate(*m_model, env, m_list));
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setSpacing(0);
-    m_list->setStyleSheet(QStringLiteral("QListView { padding-top: 4px; }"));
     layout->addWidget(m_list, 1);
 }
 

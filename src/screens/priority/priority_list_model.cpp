@@ -9,12 +9,10 @@ PriorityListModel::PriorityListModel(const GenotypingPriority &priority, const U
     : QAbstractListModel(parent)
     , m_priority(priority)
     , m_env(env)
-    , m_rows(priority.rows.size())
 {
     live::onLanguage(this, env, [this] {
-        for (std::unique_ptr<PriorityRowData> &row : m_rows)
-            row.reset();
-        if (!m_rows.empty())
+        m_rows.clear();
+        if (rowCount() > 0)
             emit dataChanged(index(0), index(rowCount() - 1));
     });
 }
@@ -35,11 +33,10 @@ QVariant PriorityListModel::data(const QModelIndex &index, int role) const
 
 const PriorityRowData &PriorityListModel::rowAt(int row) const
 {
-    std::unique_ptr<PriorityRowData> &cached = m_rows.at(std::size_t(row));
-    if (!cached)
-        cached = std::make_unique<PriorityRowData>(
-            PriorityRowData::make(m_priority.rows[std::size_t(row)], m_env.language()));
-    return *cached;
+    auto it = m_rows.find(row);
+    if (it == m_rows.end())
+        it = m_rows.emplace(row, PriorityRowData::make(m_priority.rows.at(std::size_t(row)), m_env.language())).first;
+    return it->second;
 }
 
 } // namespace sorvane

@@ -5,8 +5,7 @@
 
 #include <QAbstractListModel>
 
-#include <memory>
-#include <vector>
+#include <unordered_map>
 
 namespace sorvane {
 
@@ -27,8 +26,8 @@ public:
 private:
     const GenotypingPriority &m_priority;
     UiEnvironment m_env;
-    // One pointer per row, so that a list of a million rows costs little until its cards are seen.
-    mutable std::vector<std::unique_ptr<PriorityRowData>> m_rows;
+    // Only the cards seen, so that a list of a million rows costs little until it is scrolled.
+    mutable std::unordered_map<int, PriorityRowData> m_rows;
 };
 
 } // namespace sorvane

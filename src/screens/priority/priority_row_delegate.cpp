@@ -1,7 +1,6 @@
 #include "screens/priority/priority_row_delegate.h"
 
 #include "controls/chip_painter.h"
-#include "controls/live.h"
 #include "screens/priority/priority_list_model.h"
 #include "screens/priority/priority_row_layout.h"
 #include "theme/colors.h"
@@ -15,38 +14,26 @@ namespace sorvane {
 
 PriorityRowDelegate::PriorityRowDelegate(const PriorityListModel &model, const UiEnvironment &env,
                                          QAbstractItemView *view)
-    : QStyledItemDelegate(view)
+    : CardListDelegate(env, view)
     , m_model(model)
-    , m_env(env)
-    , m_view(view)
 {
-    live::relayoutOnChange(view, env, [this] { m_heights.clear(); });
 }
 
-int PriorityRowDelegate::cardWidth() const
+std::optional<CardListDelegate::HeightKey> PriorityRowDelegate::heightKeyOf(int row, int width) const
 {
-    return qMax(320, qMin(metrics::contentWidth, m_view->viewport()->width() - 2 * metrics::pagePadding));
+    return HeightKey{quintptr(row), 0, width};
 }
 
-QSize PriorityRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
+int PriorityRowDelegate::measureHeight(int row, int width) const
 {
-    const int width = cardWidth();
-    const auto key = qMakePair(index.row(), width);
-    auto it = m_heights.constFind(key);
-    if (it == m_heights.cend())
-        it = m_heights.insert(key, PriorityRowLayout(m_model.rowAt(index.row()), width, m_env.scale()).height());
-    return QSize(width, *it);
+    return PriorityRowLayout(m_model.rowAt(row), width, env().scale()).height();
 }
 
 void PriorityRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const PriorityRowData &d = m_model.rowAt(index.row());
-    const int width = cardWidth();
-    const PriorityRowLayout layout(d, width, m_env.scale());
-    const QPoint origin(option.rect.left() + qMax(0, (option.rect.width() - width) / 2), option.rect.top());
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    p->translate(origin);
+    const PriorityRowLayout layout(d, cardWidth(), env().scale());
+    const CardPainting painting(*p, cardOrigin(option.rect));
 
     p->setPen(QPen(color::qt(color::outline), 1));
     p->setBrush(color::qt(color::surface));
@@ -75,7 +62,6 @@ void PriorityRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     p->drawText(layout.score(), Qt::AlignRight | Qt::AlignVCenter, d.score);
     if (focusRing::marksItem(option))
         focusRing::paint(*p, layout.card(), metrics::cardRadius);
-    p->restore();
 }
 
 } // namespace sorvane

@@ -1,6 +1,5 @@
 #include "screens/rankings/rank_tile_delegate.h"
 
-#include "controls/live.h"
 #include "screens/rankings/rank_tile_painter.h"
 #include "screens/rankings/ranking_list_model.h"
 #include "theme/focus_ring.h"
@@ -16,29 +15,16 @@
 namespace sorvane {
 
 RankTileDelegate::RankTileDelegate(RankingListModel &model, const UiEnvironment &env, QAbstractItemView *view)
-    : QStyledItemDelegate(view)
+    : CardListDelegate(env, view)
     , m_model(model)
-    , m_env(env)
-    , m_view(view)
 {
-    live::relayoutOnChange(view, env, [this] {
-        m_expandedHeights.clear();
-        m_collapsedHeights.clear();
-    });
     // A new result may change what an open tile shows (its sample size, the bar note).
-    connect(&model, &QAbstractItemModel::modelReset, this, [this] { m_expandedHeights.clear(); });
-}
-
-int RankTileDelegate::tileWidth() const
-{
-    return qMax(320, qMin(metrics::contentWidth, m_view->viewport()->width() - 2 * metrics::pagePadding));
+    forgetHeightsOnReset(model);
 }
 
 QRect RankTileDelegate::tileRect(const QRect &row) const
 {
-    const int width = tileWidth();
-    const int left = row.left() + qMax(0, (row.width() - width) / 2);
-    return QRect(left, row.top(), width, row.height() - RankTileLayout::kOuterGap);
+    return QRect(cardOrigin(row), QSize(cardWidth(), row.height() - RankTileLayout::kOuterGap));
 }
 
 bool RankTileDelegate::panelShown(int row) const
@@ -59,29 +45,26 @@ double RankTileDelegate::panelOpacity(int row) const
 
 RankTileLayout RankTileDelegate::layoutOf(int row) const
 {
-    return RankTileLayout(m_model.tileAt(row), tileWidth(), m_env.scale(), panelShown(row));
+    return RankTileLayout(m_model.tileAt(row), cardWidth(), env().scale(), panelShown(row));
 }
 
-QSize RankTileDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
+std::optional<CardListDelegate::HeightKey> RankTileDelegate::heightKeyOf(int row, int width) const
 {
-    const int width = tileWidth();
-    const int row = index.row();
     const RankingEntry &entry = m_model.entryAt(row);
-    if (panelShown(row)) {
-        const auto key = qMakePair(RankingListModel::identityOf(entry), width);
-        auto it = m_expandedHeights.constFind(key);
-        if (it == m_expandedHeights.cend())
-            it = m_expandedHeights.insert(key, layoutOf(row).height());
-        return QSize(width, *it);
-    }
-    // Collapsed tiles are laid out from two flags alone, without working out their texts.
-    const bool hasSpan = !entry.spanLabel.isEmpty();
-    const bool hasSample = entry.sampleN.has_value();
-    const int flags = (hasSpan ? 1 : 0) | (hasSample ? 2 : 0);
-    auto it = m_collapsedHeights.constFind(flags);
-    if (it == m_collapsedHeights.cend())
-        it = m_collapsedHeights.insert(flags, RankTileLayout::collapsedHeight(hasSpan, hasSample, m_env.scale()));
-    return QSize(width, *it);
+    if (panelShown(row))
+        return HeightKey{quintptr(RankingListModel::identityOf(entry)), 0, width};
+    // Collapsed tiles are laid out from two flags alone, whatever their width.
+    const int flags = (entry.spanLabel.isEmpty() ? 0 : 1) | (entry.sampleN.has_value() ? 2 : 0);
+    return HeightKey{0, 4 | flags, 0};
+}
+
+int RankTileDelegate::measureHeight(int row, int) const
+{
+    if (panelShown(row))
+        return layoutOf(row).height();
+    // Without working out the tile's texts.
+    const RankingEntry &entry = m_model.entryAt(row);
+    return RankTileLayout::collapsedHeight(!entry.spanLabel.isEmpty(), entry.sampleN.has_value(), env().scale());
 }
 
 void RankTileDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -89,13 +72,11 @@ void RankTileDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, co
     const int row = index.row();
     const QRect tile = tileRect(option.rect);
     const RankTileLayout layout = layoutOf(row);
-    p->save();
-    p->translate(tile.topLeft());
+    const CardPainting painting(*p, tile.topLeft(), false);
     rankTilePainter::paint(*p, m_model.tileAt(row), layout, panelOpacity(row), option.state & QStyle::State_MouseOver,
                            m_model.isExpanded(row));
     if (focusRing::marksItem(option))
         focusRing::paint(*p, layout.tile(), metrics::cardRadius);
-    p->restore();
 }
 
 bool RankTileDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QStyleOptionViewItem &option,
@@ -109,8 +90,7 @@ bool RankTileDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const QS
     const RankTileLayout layout = layoutOf(row);
     const RankTileLayout::Hit hit = layout.hitAt(mouse->position().toPoint() - tile.topLeft());
     if (event->type() == QEvent::MouseMove) {
-        m_view->viewport()->setCursor(hit.part == RankTileLayout::Part::none ? Qt::ArrowCursor
-                                                                             : Qt::PointingHandCursor);
+        setPointer(hit.part != RankTileLayout::Part::none);
         return false;
     }
     if (mouse->button() != Qt::LeftButton)
@@ -201,7 +181,7 @@ void RankTileDelegate::toggle(int row)
         if (it == m_fades.end())
             return;
         it->opacity = value.toDouble();
-        m_view->viewport()->update();
+        view()->viewport()->update();
     });
     connect(animation, &QVariantAnimation::finished, this, [this, identity, animation, closing = !opening] {
         const auto it = m_fades.constFind(identity);
@@ -221,7 +201,7 @@ void RankTileDelegate::finishFade(const void *identity, bool closing)
         // The breakdown has faded out; now the tile gives back its space.
         emit sizeHintChanged(m_model.index(row));
     }
-    m_view->viewport()->update();
+    view()->viewport()->update();
 }
 
 } // namespace sorvane

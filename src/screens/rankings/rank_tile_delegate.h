@@ -1,14 +1,11 @@
 #pragma once
 
+#include "controls/card_list_delegate.h"
 #include "screens/rankings/rank_tile_layout.h"
-#include "services/ui_environment.h"
 
 #include <QHash>
 #include <QPointer>
-#include <QStyledItemDelegate>
 #include <QVariantAnimation>
-
-class QAbstractItemView;
 
 namespace sorvane {
 
@@ -19,17 +16,17 @@ class RankingListModel;
 // opens or closes the breakdown, which fades in and out over 160 ms; the name
 // and "Open profile" open the profile; a known animal's chip opens its
 // profile and an unknown animal's add icon puts it in the analysis cart.
-class RankTileDelegate : public QStyledItemDelegate
+class RankTileDelegate : public CardListDelegate
 {
     Q_OBJECT
 public:
     static constexpr int kFadeMs = 160;
 
-    // Heights of expanded tiles are remembered per animal and width, and
-    // forgotten (with the list laid out again) when the language or the text size changes.
+    // Heights of expanded tiles are remembered per animal and width, those of
+    // collapsed tiles per kind of tile; both are forgotten (with the list laid
+    // out again) with a new result and when the language or the text size changes.
     RankTileDelegate(RankingListModel &model, const UiEnvironment &env, QAbstractItemView *view);
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
@@ -46,18 +43,17 @@ public:
     double panelOpacity(int row) const;
     bool isFading() const { return !m_fades.isEmpty(); }
 
+protected:
+    std::optional<HeightKey> heightKeyOf(int row, int width) const override;
+    int measureHeight(int row, int width) const override;
+
 private:
-    int tileWidth() const;
     // Expanded, or closing and still fading out.
     bool panelShown(int row) const;
     void finishFade(const void *identity, bool closing);
     int rowOf(const void *identity) const;
 
     RankingListModel &m_model;
-    UiEnvironment m_env;
-    QAbstractItemView *m_view;
-    mutable QHash<QPair<const void *, int>, int> m_expandedHeights; // (animal, width) → height
-    mutable QHash<int, int> m_collapsedHeights; // span and sample flags → height
     struct Fade
     {
         QPointer<QVariantAnimation> animation;

@@ -4,6 +4,7 @@
 #include "services/navigator.h"
 #include "controls/bottom_sheet.h"
 #include "controls/item_activation.h"
+#include "controls/painted_list.h"
 #include "controls/search_field_keys.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
@@ -146,20 +147,15 @@ RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
     // The model comes before the delegate, so that after a change of language
     // the tiles are renewed before the list is laid out again.
     m_model = new RankingListModel(env, makeRankTileActions(context, m_ranking), this);
-    m_list = new QListView(this);
-    m_list->setObjectName(QStringLiteral("rankingList"));
+    // Collapsed tiles answer for their height without working out their texts,
+    // so even thousands of rows are laid out in one pass.
+    m_list = paintedList::create(this,
+                                 paintedList::Setup(QStringLiteral("rankingList"), paintedList::Rows::atOnce)
+                                     .followingPointer()
+                                     .withPaddingTop(10));
     m_list->setModel(m_model);
     m_delegate = new RankTileDelegate(*m_model, env, m_list);
     m_list->setItemDelegate(m_delegate);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setResizeMode(QListView::Adjust);
-    // Collapsed tiles answer for their height without working out their texts,
-    // so even thousands of rows are laid out in one pass.
-    m_list->setLayoutMode(QListView::SinglePass);
-    m_list->setMouseTracking(true);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setSpacing(0);
-    m_list->setStyleSheet(QStringLiteral("QListView { padding-top: 10px; }"));
     layout->addWidget(m_list, 1);
     // A key on the current tile does what a tap on its header does: open or close its breakdown.
     itemActivation::onKeys(m_list, [this](const QModelIndex &index) { m_delegate->toggle(index.row()); });

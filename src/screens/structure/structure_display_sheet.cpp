@@ -3,6 +3,7 @@
 #include "controls/accessible_name.h"
 #include "controls/bottom_sheet.h"
 #include "controls/item_activation.h"
+#include "controls/painted_list.h"
 #include "controls/toggle_switch.h"
 #include "controls/ui_helpers.h"
 #include "l10n/texts/structure_texts.h"
@@ -118,14 +119,10 @@ StructureDisplaySheet::StructureDisplaySheet(const UiEnvironment &env, Structure
     layout->addWidget(m_search);
 
     m_model = new DisplayAnimalModel(state, this);
-    m_list = new QListView(this);
-    m_list->setObjectName(QStringLiteral("displayAnimalList"));
+    m_list = paintedList::create(
+        this, paintedList::Setup(QStringLiteral("displayAnimalList"), paintedList::Rows::uniform).followingPointer());
     m_list->setModel(m_model);
     m_list->setItemDelegate(new DisplayAnimalDelegate(env, m_list));
-    m_list->setUniformItemSizes(true);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setMouseTracking(true);
     m_list->setMinimumHeight(120);
     layout->addWidget(m_list, 1);
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) { m_model->toggle(index.row()); });

@@ -1,7 +1,6 @@
 #include "screens/crosses/advisor/mating_tile_delegate.h"
 
 #include "controls/chip_painter.h"
-#include "controls/live.h"
 #include "screens/crosses/advisor/mating_list_model.h"
 #include "screens/crosses/advisor/mating_tile_layout.h"
 #include "screens/crosses/cross_icons.h"
@@ -98,15 +97,9 @@ void paintChip(QPainter &p, const QRect &box, const MatingChip &c, const QFont &
 } // namespace
 
 MatingTileDelegate::MatingTileDelegate(const MatingListModel &model, const UiEnvironment &env, QAbstractItemView *view)
-    : QStyledItemDelegate(view)
+    : CardListDelegate(env, view, 300)
     , m_model(model)
-    , m_env(env)
-    , m_view(view)
 {
-    live::relayoutOnChange(view, env, [this] {
-        m_heights.clear();
-        m_fonts.reset();
-    });
     // An opened or closed tile changes its height: the list lays out again.
     connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &first, const QModelIndex &last) {
         for (int row = first.row(); row <= last.row(); ++row)
@@ -116,45 +109,34 @@ MatingTileDelegate::MatingTileDelegate(const MatingListModel &model, const UiEnv
 
 const MatingTileFonts &MatingTileDelegate::fonts() const
 {
-    if (!m_fonts || m_fonts->scale != m_env.scale())
-        m_fonts = std::make_shared<const MatingTileFonts>(m_env.scale());
+    if (!m_fonts || m_fonts->scale != env().scale())
+        m_fonts = std::make_shared<const MatingTileFonts>(env().scale());
     return *m_fonts;
 }
 
-int MatingTileDelegate::cardWidth() const
+std::optional<CardListDelegate::HeightKey> MatingTileDelegate::heightKeyOf(int row, int width) const
 {
-    return qMax(300, qMin(metrics::contentWidth, m_view->viewport()->width() - 2 * metrics::pagePadding));
-}
-
-QPoint MatingTileDelegate::cardOrigin(const QRect &rowRect) const
-{
-    return QPoint(rowRect.left() + qMax(0, (rowRect.width() - cardWidth()) / 2), rowRect.top());
-}
-
-QSize MatingTileDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
-{
-    const int width = cardWidth();
-    const int row = index.row();
+    // Heights of tiles are kept per cross, so that a new ranking of the same
+    // candidates lays out at once; the text rows are measured each time.
     if (m_model.kindAt(row) != MatingListModel::RowKind::tile)
-        return QSize(width, textRowLayout(m_model, row, width, m_env.scale()).height());
-    const MatingTileData &tile = m_model.tileAt(row);
-    const HeightKey key{m_model.crossAt(row), tile.expanded, width};
-    auto it = m_heights.constFind(key);
-    if (it == m_heights.cend())
-        it = m_heights.insert(key, MatingTileLayout(tile, width, fonts()).height());
-    return QSize(width, *it);
+        return std::nullopt;
+    return HeightKey{quintptr(m_model.crossAt(row)), m_model.tileAt(row).expanded ? 1 : 0, width};
+}
+
+int MatingTileDelegate::measureHeight(int row, int width) const
+{
+    if (m_model.kindAt(row) != MatingListModel::RowKind::tile)
+        return textRowLayout(m_model, row, width, env().scale()).height();
+    return MatingTileLayout(m_model.tileAt(row), width, fonts()).height();
 }
 
 void MatingTileDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    p->translate(cardOrigin(option.rect));
+    const CardPainting painting(*p, cardOrigin(option.rect));
     if (m_model.kindAt(index.row()) == MatingListModel::RowKind::tile)
         paintTile(*p, index.row(), option);
     else
         paintTextRow(*p, index.row());
-    p->restore();
 }
 
 void MatingTileDelegate::paintTile(QPainter &p, int row, const QStyleOptionViewItem &option) const
@@ -233,7 +215,7 @@ void MatingTileDelegate::paintTile(QPainter &p, int row, const QStyleOptionViewI
 
 void MatingTileDelegate::paintTextRow(QPainter &p, int row) const
 {
-    const double scale = m_env.scale();
+    const double scale = env().scale();
     const MatingTextRowLayout layout = textRowLayout(m_model, row, cardWidth(), scale);
     switch (m_model.kindAt(row)) {
     case MatingListModel::RowKind::header:
@@ -275,7 +257,7 @@ bool MatingTileDelegate::editorEvent(QEvent *event, QAbstractItemModel *, const 
     const int help = layout.card().contains(local) ? layout.helpAt(local) : -1;
     if (move) {
         // The help marks are links: the pointing hand shows over them.
-        m_view->viewport()->setCursor(help >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        setPointer(help >= 0);
         return false;
     }
     if (mouse->button() != Qt::LeftButton || !layout.card().contains(local))

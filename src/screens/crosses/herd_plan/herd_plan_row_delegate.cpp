@@ -27,23 +27,20 @@ void drawElided(QPainter &p, const QRect &box, const QString &text, const QFont 
 
 HerdPlanRowDelegate::HerdPlanRowDelegate(const HerdPlanListModel &model, const UiEnvironment &env,
                                          QAbstractItemView *view)
-    : QStyledItemDelegate(view)
+    : CardListDelegate(env, view)
     , m_model(model)
-    , m_env(env)
-    , m_view(view)
 {
-    live::relayoutOnChange(view, env, [this] { m_heights.clear(); });
-    connect(&model, &QAbstractItemModel::modelReset, this, [this] { m_heights.clear(); });
+    forgetHeightsOnReset(model);
 }
 
 int HerdPlanRowDelegate::tableWidth() const
 {
-    return qMax(320, qMin(metrics::contentWidth, m_view->viewport()->width() - 2 * metrics::pagePadding));
+    return cardWidth();
 }
 
 int HerdPlanRowDelegate::tableLeft() const
 {
-    return qMax(0, (m_view->viewport()->width() - tableWidth()) / 2);
+    return qMax(0, (view()->viewport()->width() - tableWidth()) / 2);
 }
 
 bool HerdPlanRowDelegate::hasDeltaFColumn() const
@@ -51,25 +48,23 @@ bool HerdPlanRowDelegate::hasDeltaFColumn() const
     return m_model.plan().criterion != MatingSortKey::deltaF;
 }
 
-QSize HerdPlanRowDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
+std::optional<CardListDelegate::HeightKey> HerdPlanRowDelegate::heightKeyOf(int row, int width) const
 {
-    const int width = tableWidth();
-    const auto key = qMakePair(index.row(), width);
-    auto it = m_heights.constFind(key);
-    if (it == m_heights.cend())
-        it = m_heights.insert(key, HerdPlanRowLayout(m_model.rowAt(index.row()), width, m_env.scale()).height());
-    return QSize(width, *it);
+    return HeightKey{quintptr(row), 0, width};
+}
+
+int HerdPlanRowDelegate::measureHeight(int row, int width) const
+{
+    return HerdPlanRowLayout(m_model.rowAt(row), width, env().scale()).height();
 }
 
 void HerdPlanRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const HerdPlanRowData &d = m_model.rowAt(index.row());
     const int width = tableWidth();
-    const double scale = m_env.scale();
+    const double scale = env().scale();
     const HerdPlanRowLayout layout(d, width, scale);
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-    p->translate(option.rect.left() + qMax(0, (option.rect.width() - width) / 2), option.rect.top());
+    const CardPainting painting(*p, cardOrigin(option.rect));
 
     if (index.row() % 2 == 1)
         p->fillRect(QRect(0, 0, width, layout.height()), color::withOpacity(color::surface, 0.6));
@@ -83,7 +78,6 @@ void HerdPlanRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
         p->setPen(color::qt(color::muted));
         p->setFont(HerdPlanRowLayout::noteFont(scale));
         p->drawText(layout.note(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, d.note);
-        p->restore();
         return;
     }
     drawElided(*p, layout.stallion(), d.stallion, HerdPlanRowLayout::nameFont(scale), line);
@@ -102,7 +96,6 @@ void HerdPlanRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
         p->setPen(color::qt(color::muted));
         drawElided(*p, layout.note(), d.note, HerdPlanRowLayout::noteFont(scale), line);
     }
-    p->restore();
 }
 
 HerdPlanColumnHeader::HerdPlanColumnHeader(const UiEnvironment &env, const HerdPlanRowDelegate &delegate,

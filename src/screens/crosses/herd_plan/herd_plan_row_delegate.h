@@ -1,11 +1,6 @@
 #pragma once
 
-#include "services/ui_environment.h"
-
-#include <QHash>
-#include <QStyledItemDelegate>
-
-class QAbstractItemView;
+#include "controls/card_list_delegate.h"
 
 namespace sorvane {
 
@@ -14,7 +9,7 @@ class HerdPlanListModel;
 // Paints the rows of the plan's table: the mare, her stallion with the
 // criterion's value, ΔF and the close-relative chip, and under them her first
 // choice when the plan differs; an unplanned mare shows the reason instead.
-class HerdPlanRowDelegate : public QStyledItemDelegate
+class HerdPlanRowDelegate : public CardListDelegate
 {
     Q_OBJECT
 public:
@@ -22,7 +17,6 @@ public:
     // plan or a change of language or text size.
     HerdPlanRowDelegate(const HerdPlanListModel &model, const UiEnvironment &env, QAbstractItemView *view);
 
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     // The table's width and where it starts in the view's viewport; the
@@ -32,11 +26,12 @@ public:
     // Whether the rows have a ΔF column beside the value (not when ΔF is the criterion).
     bool hasDeltaFColumn() const;
 
+protected:
+    std::optional<HeightKey> heightKeyOf(int row, int width) const override;
+    int measureHeight(int row, int width) const override;
+
 private:
     const HerdPlanListModel &m_model;
-    UiEnvironment m_env;
-    QAbstractItemView *m_view;
-    mutable QHash<QPair<int, int>, int> m_heights; // (row, width) → height
 };
 
 // The column titles above the plan's table, lined up with the delegate's rows.

@@ -6,6 +6,7 @@
 #include "controls/export_delivery.h"
 #include "controls/flow_layout.h"
 #include "controls/item_activation.h"
+#include "controls/painted_list.h"
 #include "controls/selectors.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
@@ -145,17 +146,11 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     layout->addWidget(ui::contentRow(controls, this, 12, 4));
 
     m_model = new HerdPlanListModel(env, this);
-    m_list = new QListView(this);
-    m_list->setObjectName(QStringLiteral("herdPlanList"));
+    m_list = paintedList::create(
+        this, paintedList::Setup(QStringLiteral("herdPlanList"), paintedList::Rows::inBatches).inBatchesOf(100));
     m_list->setModel(m_model);
     auto *delegate = new HerdPlanRowDelegate(*m_model, env, m_list);
     m_list->setItemDelegate(delegate);
-    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_list->setResizeMode(QListView::Adjust);
-    m_list->setLayoutMode(QListView::Batched);
-    m_list->setBatchSize(100);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setSpacing(0);
     // A planned row opens its pair in the cross simulator, by click or by Enter.
     connect(m_list, &QListView::clicked, this, [this](const QModelIndex &index) { openRow(index.row()); });
     itemActivation::onKeys(m_list, [this](const QModelIndex &index) { openRow(index.row()); });

@@ -1,6 +1,7 @@
 #include "screens/crosses/herd_plan/mare_selection_panel.h"
 
 #include "controls/live.h"
+#include "controls/painted_list.h"
 #include "controls/search_field_keys.h"
 #include "controls/ui_helpers.h"
 #include "l10n/search_text.h"
@@ -158,11 +159,11 @@ MareSelectionPanel::MareSelectionPanel(const UiEnvironment &env, const QStringLi
     connect(m_search, &QLineEdit::textChanged, shown, &PlainTextFilter::setQuery);
     m_shown = shown;
 
-    m_list = new QListView(this);
-    m_list->setObjectName(QStringLiteral("mareSelectionList"));
+    m_list = paintedList::create(this,
+                                 paintedList::Setup(QStringLiteral("mareSelectionList"), paintedList::Rows::uniform)
+                                     .perItem()
+                                     .selecting(QAbstractItemView::SingleSelection));
     m_list->setModel(m_shown);
-    m_list->setUniformItemSizes(true);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     // The tick boxes drawn in the theme's colours: an outline, filled when ticked.
     m_list->setStyleSheet(QStringLiteral("QListView { border: 1px solid %1; border-radius: 8px; padding: 4px; }")
                               .arg(color::css(color::outline)));

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "controls/row_heights.h"
+
+#include <QListView>
+#include <QPersistentModelIndex>
+
+namespace sorvane {
+
+// A list of painted rows of differing heights that measures a row only when
+// it comes into sight: rows not yet seen count with the first row's height, so
+// that opening or resizing a list of a million rows costs no pass over its
+// rows. A list of up to kMeasuredAtOnce rows is measured whole when it is laid
+// out, so its scroll bar is exact from the start. When rows above the top of
+// the viewport turn out taller or shorter than estimated, the rows in sight
+// stay where they are. Rows are one column, top to bottom, as wide as the
+// viewport; the delegate answers for their heights and paints them.
+class LazyListView : public QListView
+{
+    Q_OBJECT
+public:
+    static constexpr int kMeasuredAtOnce = 200;
+
+    explicit LazyListView(QWidget *parent = nullptr);
+
+    QRect visualRect(const QModelIndex &index) const override;
+    QModelIndex indexAt(const QPoint &point) const override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
+
+    // How many rows have been measured since the last layout (for tests and benchmarks).
+    int measuredRowCount() const { return m_measuredCount; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    int horizontalOffset() const override { return 0; }
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex &) const override { return false; }
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect &rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection &selection) const override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
+                     const QList<int> &roles = QList<int>()) override;
+
+private:
+    int rowCount() const;
+    int measure(int row) const;
+    void measureRow(int row);
+    // Measures the rows in sight and keeps the rows seen before in place.
+    void measureRowsInSight();
+    // The scroll bar's range and steps from the rows' heights.
+    void updateScrollBar();
+    void setScrollValue(int value);
+    QRect rowRect(int row) const;
+
+    RowHeights m_rows;
+    int m_measuredCount = 0;
+    int m_layoutWidth = -1;
+    bool m_adjusting = false;
+    QPersistentModelIndex m_hover;
+};
+
+} // namespace sorvane
