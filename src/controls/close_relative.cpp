@@ -35,11 +35,6 @@ constexpr CodeLabel kCodes[] = {
     {u"half_first_cousins", texts::controls::halfFirstCousins},
 };
 
-bool isCapped(const CrossRelationship &r)
-{
-    return r.gate == u"cap";
-}
-
 QString expectedFText(const CrossRelationship &r)
 {
     return r.phi ? fmt::percent(*r.phi, 1, u" %") : QStringLiteral("—");
@@ -49,7 +44,7 @@ QString expectedFText(const CrossRelationship &r)
 
 quint32 closeRelativeColor(const CrossRelationship &relationship)
 {
-    return isCapped(relationship) ? color::bad : color::caution;
+    return relationship.isCapped() ? color::bad : color::caution;
 }
 
 QString closeRelativeCodeLabel(Language language, const std::optional<QString> &code)
@@ -90,7 +85,7 @@ QStringList closeRelativeLines(Language language, const CrossRelationship &r)
         lines << texts::controls::expectedFGenomic.in(language, f);
     else
         lines << texts::controls::genomicEquivalent.in(language, *r.equivalent, f);
-    if (isCapped(r)) {
+    if (r.isCapped()) {
         if (r.uncappedScore)
             lines << texts::controls::scoreCappedUncapped.in(language,
                                                              QString::number(fmt::roundHalfAway(*r.uncappedScore)));
@@ -112,7 +107,7 @@ CloseRelativeBanner::CloseRelativeBanner(const UiEnvironment &env, const CrossRe
     }
     const CrossRelationship r = *relationship;
     const quint32 tone = closeRelativeColor(r);
-    const bool capped = isCapped(r);
+    const bool capped = r.isCapped();
     m_title = capped ? texts::controls::closeRelatives : texts::controls::relatednessToWatch;
 
     setStyleSheet(QStringLiteral("QFrame#closeRelativeBanner { background: %1; border: 1.5px solid %2; "
@@ -172,7 +167,7 @@ Chip *closeRelativeChip(const UiEnvironment &env, const CrossRelationship *relat
         env, [r](Language language) { return closeRelativeShort(language, &r).value_or(QString()); },
         closeRelativeColor(r), parent);
     chip->setObjectName(QStringLiteral("closeRelativeChip"));
-    chip->setIcon(isCapped(r) ? Icon::blocked : Icon::family);
+    chip->setIcon(r.isCapped() ? Icon::blocked : Icon::family);
     return chip;
 }
 

@@ -49,7 +49,7 @@ bool MatingRepository::hasAffectedRisk(const CrossResult &cross)
 
 bool MatingRepository::hasCappedRelationship(const CrossResult &cross)
 {
-    return cross.relationship && cross.relationship->gate == u"cap";
+    return cross.relationship && cross.relationship->isCapped();
 }
 
 MatingRepository::CrossList MatingRepository::applyFilters(const CrossList &crosses, const MatingFilters &filters)
