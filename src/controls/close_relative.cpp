@@ -5,6 +5,7 @@
 #include "l10n/texts/controls_texts.h"
 #include "models/cross_result.h"
 #include "models/number_format.h"
+#include "models/relationship_codes.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 
@@ -15,25 +16,6 @@
 namespace sorvane {
 
 namespace {
-
-struct CodeLabel
-{
-    QStringView code;
-    Text label;
-};
-
-constexpr CodeLabel kCodes[] = {
-    {u"dam_mother_of_sire", texts::controls::motherSon},
-    {u"sire_father_of_dam", texts::controls::fatherDaughter},
-    {u"full_sibs", texts::controls::fullSiblings},
-    {u"sire_grandsire_of_dam", texts::controls::grandsireGranddaughter},
-    {u"dam_granddam_of_sire", texts::controls::granddamGrandson},
-    {u"half_sibs", texts::controls::halfSiblings},
-    {u"full_avuncular", texts::controls::fullAvuncular},
-    {u"half_avuncular", texts::controls::halfAvuncular},
-    {u"first_cousins", texts::controls::firstCousins},
-    {u"half_first_cousins", texts::controls::halfFirstCousins},
-};
 
 QString expectedFText(const CrossRelationship &r)
 {
@@ -49,13 +31,7 @@ quint32 closeRelativeColor(const CrossRelationship &relationship)
 
 QString closeRelativeCodeLabel(Language language, const std::optional<QString> &code)
 {
-    if (!code)
-        return {};
-    for (const CodeLabel &entry : kCodes) {
-        if (*code == entry.code)
-            return entry.label.in(language);
-    }
-    return *code;
+    return code ? relationshipCodeLabel(*code, language) : QString();
 }
 
 std::optional<QString> closeRelativeShort(Language language, const CrossRelationship *relationship)
