@@ -5,6 +5,7 @@
 #include "l10n/texts/controls_texts.h"
 #include "models/cross_result.h"
 #include "models/number_format.h"
+#include "models/relationship_codes.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 
@@ -16,30 +17,6 @@ namespace sorvane {
 
 namespace {
 
-struct CodeLabel
-{
-    QStringView code;
-    Text label;
-};
-
-constexpr CodeLabel kCodes[] = {
-    {u"dam_mother_of_sire", texts::controls::motherSon},
-    {u"sire_father_of_dam", texts::controls::fatherDaughter},
-    {u"full_sibs", texts::controls::fullSiblings},
-    {u"sire_grandsire_of_dam", texts::controls::grandsireGranddaughter},
-    {u"dam_granddam_of_sire", texts::controls::granddamGrandson},
-    {u"half_sibs", texts::controls::halfSiblings},
-    {u"full_avuncular", texts::controls::fullAvuncular},
-    {u"half_avuncular", texts::controls::halfAvuncular},
-    {u"first_cousins", texts::controls::firstCousins},
-    {u"half_first_cousins", texts::controls::halfFirstCousins},
-};
-
-bool isCapped(const CrossRelationship &r)
-{
-    return r.gate == u"cap";
-}
-
 QString expectedFText(const CrossRelationship &r)
 {
     return r.phi ? fmt::percent(*r.phi, 1, u" %") : QStringLiteral("—");
@@ -49,18 +26,12 @@ QString expectedFText(const CrossRelationship &r)
 
 quint32 closeRelativeColor(const CrossRelationship &relationship)
 {
-    return isCapped(relationship) ? color::bad : color::caution;
+    return relationship.isCapped() ? color::bad : color::caution;
 }
 
 QString closeRelativeCodeLabel(Language language, const std::optional<QString> &code)
 {
-    if (!code)
-        return {};
-    for (const CodeLabel &entry : kCodes) {
-        if (*code == entry.code)
-            return entry.label.in(language);
-    }
-    return *code;
+    return code ? relationshipCodeLabel(*code, language) : QString();
 }
 
 std::optional<QString> closeRelativeShort(Language language, const CrossRelationship *relationship)
@@ -90,7 +61,7 @@ QStringList closeRelativeLines(Language language, const CrossRelationship &r)
         lines << texts::controls::expectedFGenomic.in(language, f);
     else
         lines << texts::controls::genomicEquivalent.in(language, *r.equivalent, f);
-    if (isCapped(r)) {
+    if (r.isCapped()) {
         if (r.uncappedScore)
             lines << texts::controls::scoreCappedUncapped.in(language,
                                                              QString::number(fmt::roundHalfAway(*r.uncappedScore)));
@@ -112,7 +83,7 @@ CloseRelativeBanner::CloseRelativeBanner(const UiEnvironment &env, const CrossRe
     }
     const CrossRelationship r = *relationship;
     const quint32 tone = closeRelativeColor(r);
-    const bool capped = isCapped(r);
+    const bool capped = r.isCapped();
     m_title = capped ? texts::controls::closeRelatives : texts::controls::relatednessToWatch;
 
     setStyleSheet(QStringLiteral("QFrame#closeRelativeBanner { background: %1; border: 1.5px solid %2; "
@@ -172,7 +143,7 @@ Chip *closeRelativeChip(const UiEnvironment &env, const CrossRelationship *relat
         env, [r](Language language) { return closeRelativeShort(language, &r).value_or(QString()); },
         closeRelativeColor(r), parent);
     chip->setObjectName(QStringLiteral("closeRelativeChip"));
-    chip->setIcon(isCapped(r) ? Icon::blocked : Icon::family);
+    chip->setIcon(r.isCapped() ? Icon::blocked : Icon::family);
     return chip;
 }
 

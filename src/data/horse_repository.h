@@ -68,11 +68,17 @@ public:
     const ProgenitorCard *progenitorByName(QStringView name) const;
     // The first breed record (of allBreedHorses) whose name equals the name ignoring letter case.
     const BreedHorse *breedHorseByName(QStringView name) const;
+    // The breed record of allBreedHorses with the id (the first record of the id in the file).
+    const BreedHorse *breedHorseById(const QString &id) const;
     // The breed records (of allBreedHorses, in their order) whose sire has the
     // sire's name or whose dam has the dam's name, letter case folded: all that
     // findSiblings can find among them.
     std::vector<const BreedHorse *> siblingCandidates(const std::optional<QString> &sire,
                                                       const std::optional<QString> &dam) const;
+    // The genotyped record a breed horse is shown with: its record by id,
+    // taken only with genomics switched on and only when the record has an
+    // MSTN value; otherwise the animal counts as not genotyped.
+    const Horse *genotypedRecordOf(const BreedHorse &horse) const;
     const CareerStats *getCareer(const QString &id) const;
     // The career of a breed horse: by its id, by the genotyped record's id, by
     // the slug of its name, else its own embedded career.
@@ -140,7 +146,7 @@ private:
     void installAppConfig(AppConfig config);
     std::vector<const ProgenitorCard *> uniqueCards(bool sires) const;
     struct BreedNameIndexes;
-    // The indexes of the breed records by name, built on the first lookup.
+    // The indexes of the breed records by name and by id, built on the first lookup.
     const BreedNameIndexes &breedNameIndexes() const;
 
     std::shared_ptr<const AssetStore> m_store;

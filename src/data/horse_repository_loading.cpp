@@ -9,6 +9,7 @@
 #include "json/json_reader.h"
 #include "data/name_slug.h"
 #include "data/optional_loads.h"
+#include "models/name_key.h"
 
 #include <QSet>
 
@@ -194,7 +195,7 @@ void HorseRepository::installHorses(std::vector<Horse> horses)
             index.insert(std::move(key), h);
     };
     for (const Horse &h : m_horses) {
-        insertFirst(byName, h.name.toLower(), &h);
+        insertFirst(byName, lowerCasedName(h.name), &h);
         insertFirst(byId, h.id, &h);
         insertFirst(bySlug, slug(h.name), &h);
     }

@@ -7,6 +7,7 @@
 #include "data/asset_store.h"
 #include "json/data_error.h"
 #include "data/optional_loads.h"
+#include "models/name_key.h"
 
 namespace sorvane {
 
@@ -97,25 +98,25 @@ std::optional<PedigreeCross> HorseRepository::pedigreeCross(const QString &stall
 {
     if (!m_pedigreeTable)
         return std::nullopt;
-    return m_pedigreeTable->lookupNk(PedigreeCrossTable::nk(stallionName), PedigreeCrossTable::nk(mareName));
+    return m_pedigreeTable->lookupNk(nameKey(stallionName), nameKey(mareName));
 }
 
 bool HorseRepository::hasPedigreeCrossFor(const QString &stallionName, const QString &mareName) const
 {
     return m_pedigreeTable
-        && m_pedigreeTable->hasPairNk(PedigreeCrossTable::nk(stallionName), PedigreeCrossTable::nk(mareName));
+        && m_pedigreeTable->hasPairNk(nameKey(stallionName), nameKey(mareName));
 }
 
 std::vector<const BreedHorse *> HorseRepository::pedigreeStallionsFor(const std::optional<QString> &mareName) const
 {
     const bool filter = m_pedigreeTable && m_pedigreeTable->pairCount() != 0;
-    const QString mareKey = mareName ? PedigreeCrossTable::nk(*mareName) : QString();
+    const QString mareKey = mareName ? nameKey(*mareName) : QString();
     std::vector<const BreedHorse *> out;
     for (const BreedHorse *h : allBreedHorses()) {
         if (!h->isMale())
             continue;
         if (filter) {
-            const QString key = PedigreeCrossTable::nk(h->name);
+            const QString key = nameKey(h->name);
             if (mareName ? !m_pedigreeTable->hasPairNk(key, mareKey) : !m_pedigreeTable->hasStallionNk(key))
                 continue;
         }
@@ -127,13 +128,13 @@ std::vector<const BreedHorse *> HorseRepository::pedigreeStallionsFor(const std:
 std::vector<const BreedHorse *> HorseRepository::pedigreeMaresFor(const std::optional<QString> &stallionName) const
 {
     const bool filter = m_pedigreeTable && m_pedigreeTable->pairCount() != 0;
-    const QString stallionKey = stallionName ? PedigreeCrossTable::nk(*stallionName) : QString();
+    const QString stallionKey = stallionName ? nameKey(*stallionName) : QString();
     std::vector<const BreedHorse *> out;
     for (const BreedHorse *h : allBreedHorses()) {
         if (!h->isFemale())
             continue;
         if (filter) {
-            const QString key = PedigreeCrossTable::nk(h->name);
+            const QString key = nameKey(h->name);
             if (stallionName ? !m_pedigreeTable->hasPairNk(stallionKey, key) : !m_pedigreeTable->hasMareNk(key))
                 continue;
         }

@@ -4,6 +4,7 @@
 
 #include "data/breed_name_indexes.h"
 #include "data/name_slug.h"
+#include "models/name_key.h"
 
 #include <QSet>
 
@@ -52,7 +53,7 @@ const Horse *HorseRepository::genomicByName(QStringView name) const
 {
     if (!m_horsesLoaded)
         return nullptr;
-    if (const Horse *h = findIn(m_nameIndex, name.toString().toLower()))
+    if (const Horse *h = findIn(m_nameIndex, lowerCasedName(name)))
         return h;
     const QString nameSlug = slug(name);
     if (const Horse *h = findIn(m_idIndex, nameSlug))
@@ -67,20 +68,22 @@ const HorseRepository::BreedNameIndexes &HorseRepository::breedNameIndexes() con
         for (const BreedGroup &g : m_breedGroups) {
             for (const auto *cards : {&g.sires, &g.dams}) {
                 for (const ProgenitorCard &c : *cards) {
-                    indexes->cardsByCaseFoldedName.add(caseFoldedName(c.name), &c);
+                    indexes->cardsByLowerCasedName.add(lowerCasedName(c.name), &c);
                     indexes->cardsBySlug.add(slug(c.name), &c);
                     indexes->cardsByShortSlug.add(shortSlug(c.name), &c);
                 }
             }
         }
-        indexes->horsesByCaseFoldedName.reserve(qsizetype(m_breedHorseCache.size()));
+        indexes->horsesByLowerCasedName.reserve(qsizetype(m_breedHorseCache.size()));
+        indexes->horsesById.reserve(qsizetype(m_breedHorseCache.size()));
         for (std::size_t i = 0; i < m_breedHorseCache.size(); ++i) {
             const BreedHorse *h = m_breedHorseCache[i];
-            indexes->horsesByCaseFoldedName.add(caseFoldedName(h->name), h);
+            indexes->horsesByLowerCasedName.add(lowerCasedName(h->name), h);
+            indexes->horsesById.insert(h->id, h);
             if (h->sire)
-                indexes->positionsBySire[caseFoldedName(*h->sire)].push_back(i);
+                indexes->positionsBySire[lowerCasedName(*h->sire)].push_back(i);
             if (h->dam)
-                indexes->positionsByDam[caseFoldedName(*h->dam)].push_back(i);
+                indexes->positionsByDam[lowerCasedName(*h->dam)].push_back(i);
         }
         m_breedNameIndexes = std::move(indexes);
     });
@@ -90,7 +93,7 @@ const HorseRepository::BreedNameIndexes &HorseRepository::breedNameIndexes() con
 const ProgenitorCard *HorseRepository::progenitorByName(QStringView name) const
 {
     const BreedNameIndexes &indexes = breedNameIndexes();
-    if (const ProgenitorCard *card = indexes.cardsByCaseFoldedName.first(caseFoldedName(name)))
+    if (const ProgenitorCard *card = indexes.cardsByLowerCasedName.first(lowerCasedName(name)))
         return card;
     const QString nameSlug = slug(name);
     if (const ProgenitorCard *card = indexes.cardsBySlug.first(nameSlug))
@@ -101,7 +104,12 @@ const ProgenitorCard *HorseRepository::progenitorByName(QStringView name) const
 
 const BreedHorse *HorseRepository::breedHorseByName(QStringView name) const
 {
-    return breedNameIndexes().horsesByCaseFoldedName.first(caseFoldedName(name));
+    return breedNameIndexes().horsesByLowerCasedName.first(lowerCasedName(name));
+}
+
+const BreedHorse *HorseRepository::breedHorseById(const QString &id) const
+{
+    return findIn(breedNameIndexes().horsesById, id);
 }
 
 std::vector<const BreedHorse *> HorseRepository::siblingCandidates(const std::optional<QString> &sire,
@@ -113,7 +121,7 @@ std::vector<const BreedHorse *> HorseRepository::siblingCandidates(const std::op
                              const std::optional<QString> &parent) {
         if (!parent)
             return;
-        const auto it = index.constFind(caseFoldedName(*parent));
+        const auto it = index.constFind(lowerCasedName(*parent));
         if (it != index.cend())
             positions.insert(positions.end(), it->begin(), it->end());
     };
@@ -126,6 +134,12 @@ std::vector<const BreedHorse *> HorseRepository::siblingCandidates(const std::op
     for (const std::size_t i : positions)
         out.push_back(m_breedHorseCache[i]);
     return out;
+}
+
+const Horse *HorseRepository::genotypedRecordOf(const BreedHorse &horse) const
+{
+    const Horse *byId = appConfig().hasGenomics ? genomicById(horse.id) : nullptr;
+    return byId && byId->mstn ? byId : nullptr;
 }
 
 const CareerStats *HorseRepository::getCareer(const QString &id) const

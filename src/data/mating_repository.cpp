@@ -1,6 +1,7 @@
 #include "data/mating_repository.h"
 
 #include "models/cross_result.h"
+#include "models/name_key.h"
 
 #include <algorithm>
 
@@ -9,11 +10,11 @@ namespace sorvane {
 MatingRepository::CrossList MatingRepository::candidatesFor(const std::vector<CrossResult> &crosses, QStringView name,
                                                             bool mare)
 {
-    const QString wanted = name.trimmed().toString().toLower();
+    const QString wanted = nameKey(name);
     CrossList out;
     for (const CrossResult &cross : crosses) {
         const QString &own = mare ? cross.mare : cross.stallion;
-        if (own.trimmed().toLower() == wanted)
+        if (nameKey(own) == wanted)
             out.push_back(&cross);
     }
     return out;
@@ -49,7 +50,7 @@ bool MatingRepository::hasAffectedRisk(const CrossResult &cross)
 
 bool MatingRepository::hasCappedRelationship(const CrossResult &cross)
 {
-    return cross.relationship && cross.relationship->gate == u"cap";
+    return cross.relationship && cross.relationship->isCapped();
 }
 
 MatingRepository::CrossList MatingRepository::applyFilters(const CrossList &crosses, const MatingFilters &filters)

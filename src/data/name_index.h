@@ -2,15 +2,8 @@
 
 #include <QHash>
 #include <QString>
-#include <QStringView>
 
 namespace sorvane {
-
-// The matching rules of the lookups by name, one function each, so that an
-// index and a direct comparison always agree.
-
-// Letter case folded, nothing else: blanks and accents stay as they are.
-QString caseFoldedName(QStringView name);
 
 // Records by one key of their names, in constant time: the first record added
 // under a key, and how many records share it. Records are added in the order

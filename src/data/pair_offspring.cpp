@@ -2,6 +2,7 @@
 
 #include "models/breed.h"
 #include "models/horse.h"
+#include "models/name_key.h"
 
 #include <algorithm>
 
@@ -38,11 +39,11 @@ std::optional<double> PairOffspring::tcPercent() const
 PairOffspring findPairOffspring(const std::vector<const BreedHorse *> &horses, const QString &stallionName,
                                 const QString &mareName, const GenotypedById &genotypedById)
 {
-    const QString sire = stallionName.toLower();
-    const QString dam = mareName.toLower();
+    const QString sire = lowerCasedName(stallionName);
+    const QString dam = lowerCasedName(mareName);
     PairOffspring result;
     for (const BreedHorse *horse : horses) {
-        if (horse->sire && horse->dam && horse->sire->toLower() == sire && horse->dam->toLower() == dam)
+        if (horse->sire && horse->dam && lowerCasedName(*horse->sire) == sire && lowerCasedName(*horse->dam) == dam)
             result.foals.push_back(horse);
     }
     // A missing year counts as 0, which puts those foals last.

@@ -2,6 +2,7 @@
 
 #include "data/horse_repository.h"
 #include "data/ranking_values.h"
+#include "models/name_key.h"
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ const RankingRepository::Candidates &RankingRepository::candidates() const
     QHash<QString, int> nameCounts;
     for (const BreedHorse *h : m_herd.allBreedHorses()) {
         c.horses.push_back({h, h->name.toLower()});
-        const QString key = h->name.trimmed().toLower();
+        const QString key = nameKey(h->name);
         if (key.isEmpty())
             continue;
         c.byName.insert(key, h); // a later horse replaces an earlier one …
@@ -105,7 +106,7 @@ std::vector<RankingMetric> RankingRepository::metricsFor(RankingDomain domain)
 
 const BreedHorse *RankingRepository::horseByName(QStringView name) const
 {
-    const QString key = name.trimmed().toString().toLower();
+    const QString key = nameKey(name);
     if (key.isEmpty())
         return nullptr;
     const Candidates &c = candidates();

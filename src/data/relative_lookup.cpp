@@ -4,6 +4,12 @@
 
 namespace sorvane {
 
+RelativeRecords profileRecordsOf(const HorseRepository &repository, const BreedHorse *horse,
+                                 const ProgenitorCard *card)
+{
+    return RelativeRecords{horse, horse ? repository.genotypedRecordOf(*horse) : nullptr, card};
+}
+
 const BreedHorse *breedHorseByName(const HorseRepository &repository, const QString &name)
 {
     return repository.breedHorseByName(name);

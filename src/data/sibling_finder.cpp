@@ -1,6 +1,7 @@
 #include "data/sibling_finder.h"
 
 #include "models/breed.h"
+#include "models/name_key.h"
 
 namespace sorvane {
 
@@ -23,12 +24,12 @@ namespace {
 
 std::optional<QString> lowered(const std::optional<QString> &text)
 {
-    return text ? std::optional<QString>(text->toLower()) : std::nullopt;
+    return text ? std::optional<QString>(lowerCasedName(*text)) : std::nullopt;
 }
 
 bool sameParent(const std::optional<QString> &ownLowered, const std::optional<QString> &other)
 {
-    return ownLowered && other && *ownLowered == other->toLower();
+    return ownLowered && other && *ownLowered == lowerCasedName(*other);
 }
 
 } // namespace
@@ -36,13 +37,13 @@ bool sameParent(const std::optional<QString> &ownLowered, const std::optional<QS
 Siblings findSiblings(const std::vector<const BreedHorse *> &horses, const QString &name,
                       const std::optional<QString> &sire, const std::optional<QString> &dam)
 {
-    const QString self = name.toLower();
+    const QString self = lowerCasedName(name);
     const std::optional<QString> ownSire = lowered(sire);
     const std::optional<QString> ownDam = lowered(dam);
 
     Siblings result;
     for (const BreedHorse *horse : horses) {
-        if (horse->name.toLower() == self)
+        if (lowerCasedName(horse->name) == self)
             continue;
         const bool bySire = sameParent(ownSire, horse->sire);
         const bool byDam = sameParent(ownDam, horse->dam);

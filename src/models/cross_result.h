@@ -38,6 +38,9 @@ struct CrossRelationship
     std::optional<double> phi; // kinship of the parents = expected F of the foal
     std::optional<QString> gate; // "cap": score capped at 30; other: watch; none: no banner
     std::optional<double> uncappedScore;
+
+    // The score was capped at 30: a mating to avoid (the gate reads exactly "cap").
+    bool isCapped() const { return gate == u"cap"; }
 };
 
 // One coded analysis line.

@@ -1,5 +1,6 @@
 #include "models/herd_genetics.h"
 
+#include "models/name_key.h"
 #include "models/pedigree_cross_table.h"
 #include "models/pedigree_graph.h"
 
@@ -85,10 +86,10 @@ std::vector<int> HerdGenetics::genotypedMembers(const PedigreeGraph &graph, cons
 {
     QHash<QString, int> rosterNodes;
     for (const PedigreeRosterEntry &entry : graph.roster())
-        rosterNodes.insert(PedigreeCrossTable::nk(graph.name(entry.node)), entry.node);
+        rosterNodes.insert(nameKey(graph.name(entry.node)), entry.node);
     std::vector<int> members;
     for (const QString &name : names) {
-        const auto it = rosterNodes.constFind(PedigreeCrossTable::nk(name));
+        const auto it = rosterNodes.constFind(nameKey(name));
         if (it != rosterNodes.cend())
             members.push_back(*it);
     }

@@ -1,6 +1,7 @@
 #include "models/pedigree_cross_table.h"
 
 #include "json/data_error.h"
+#include "models/name_key.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@ QHash<QString, QList<int>> indexNames(const QStringList &names)
 {
     QHash<QString, QList<int>> index;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        const QString key = PedigreeCrossTable::nk(names[i]);
+        const QString key = nameKey(names[i]);
         if (!key.isEmpty())
             index[key].append(int(i));
     }
@@ -124,7 +125,7 @@ const PedigreeCrossTable &PedigreeCrossTable::empty()
 
 QString PedigreeCrossTable::nk(QStringView name)
 {
-    return name.trimmed().toString().toLower();
+    return nameKey(name);
 }
 
 std::optional<double> PedigreeCrossTable::cell(int mare, int stallion) const

@@ -50,7 +50,7 @@ public:
     // DataFormatError with the file's own messages.
     static PedigreeCrossTable fromJson(QByteArray jsonText);
 
-    // The name key: trimmed and lower-cased.
+    // The name key (nameKey in models/name_key.h), for the callers that still ask the table.
     static QString nk(QStringView name);
 
     const QStringList &mareIds() const { return m_mareIds; }

@@ -46,15 +46,45 @@ std::optional<double> StructurePoint::coordinate(int axis) const
     return pc[std::size_t(axis)];
 }
 
-std::optional<QString> StructurePoint::facetValue(QStringView facet) const
+std::optional<StructureFacet> structureFacetOf(QStringView key)
 {
-    if (facet == u"sex")
-        return sex;
-    if (facet == u"level")
-        return level;
-    if (facet == u"coat")
-        return coat;
+    for (const StructureFacet facet : {StructureFacet::sex, StructureFacet::level, StructureFacet::coat}) {
+        if (key == structureFacetKey(facet))
+            return facet;
+    }
     return std::nullopt;
+}
+
+QString structureFacetKey(StructureFacet facet)
+{
+    switch (facet) {
+    case StructureFacet::sex:
+        return QStringLiteral("sex");
+    case StructureFacet::level:
+        return QStringLiteral("level");
+    case StructureFacet::coat:
+        return QStringLiteral("coat");
+    }
+    return {};
+}
+
+std::optional<QString> StructurePoint::facetValue(StructureFacet facet) const
+{
+    switch (facet) {
+    case StructureFacet::sex:
+        return sex;
+    case StructureFacet::level:
+        return level;
+    case StructureFacet::coat:
+        return coat;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> StructurePoint::facetValue(QStringView facetKey) const
+{
+    const std::optional<StructureFacet> facet = structureFacetOf(facetKey);
+    return facet ? facetValue(*facet) : std::nullopt;
 }
 
 StructurePoint StructurePoint::fromJson(const json::Object &o)

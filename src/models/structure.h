@@ -13,6 +13,16 @@ namespace json {
 class Object;
 }
 
+// The colouring facets a plotted animal has a value for. The structure file
+// names a facet by its key ("sex", "level", "coat") and may name others, which
+// have no value on any point; the keys stay text where they are read or shown.
+enum class StructureFacet { sex, level, coat };
+
+// The facet a key names, or none for any other key.
+std::optional<StructureFacet> structureFacetOf(QStringView key);
+// The key that names the facet.
+QString structureFacetKey(StructureFacet facet);
+
 // One plotted animal of the genetic structure data set.
 struct StructurePoint
 {
@@ -26,8 +36,9 @@ struct StructurePoint
 
     // The coordinate on axis i; none when the point has fewer coordinates.
     std::optional<double> coordinate(int axis) const;
-    // The point's value for the facet "sex", "level" or "coat"; none for others.
-    std::optional<QString> facetValue(QStringView facet) const;
+    std::optional<QString> facetValue(StructureFacet facet) const;
+    // The point's value for the facet the key names; none for any other key.
+    std::optional<QString> facetValue(QStringView facetKey) const;
 
     static StructurePoint fromJson(const json::Object &object);
 };

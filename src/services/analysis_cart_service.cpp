@@ -1,14 +1,16 @@
 #include "services/analysis_cart_service.h"
 
+#include "models/name_key.h"
+
 #include <algorithm>
 
 namespace sorvane {
 
 bool AnalysisCartService::contains(const QString &name) const
 {
-    const QString key = name.toLower();
+    const QString key = lowerCasedName(name);
     return std::any_of(m_entries.begin(), m_entries.end(),
-                       [&](const AnalysisCartEntry &e) { return e.name.toLower() == key; });
+                       [&](const AnalysisCartEntry &e) { return lowerCasedName(e.name) == key; });
 }
 
 void AnalysisCartService::add(const AnalysisCartEntry &entry)
@@ -21,9 +23,9 @@ void AnalysisCartService::add(const AnalysisCartEntry &entry)
 
 void AnalysisCartService::remove(const QString &name)
 {
-    const QString key = name.toLower();
+    const QString key = lowerCasedName(name);
     const auto end = std::remove_if(m_entries.begin(), m_entries.end(),
-                                    [&](const AnalysisCartEntry &e) { return e.name.toLower() == key; });
+                                    [&](const AnalysisCartEntry &e) { return lowerCasedName(e.name) == key; });
     if (end == m_entries.end())
         return;
     m_entries.erase(end, m_entries.end());

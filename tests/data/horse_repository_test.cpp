@@ -158,10 +158,36 @@ TEST(HorseRepository, NameLookupsAskedBeforeTheBreedLoadsSeeItOnceLoaded)
     const auto repo = herd.repository();
     EXPECT_EQ(repo->progenitorByName(u"Luna"), nullptr);
     EXPECT_EQ(repo->breedHorseByName(u"Zorzal"), nullptr);
+    EXPECT_EQ(repo->breedHorseById(QStringLiteral("b2")), nullptr);
     repo->loadBreed();
     ASSERT_NE(repo->progenitorByName(u"Luna"), nullptr);
     EXPECT_EQ(repo->progenitorByName(u"Luna")->name, u"Luna");
     ASSERT_NE(repo->breedHorseByName(u"Zorzal"), nullptr);
+    EXPECT_EQ(repo->breedHorseById(QStringLiteral("b2")), repo->breedHorseByName(u"Zorzal"));
+}
+
+TEST(HorseRepository, BreedHorseByIdFindsTheFirstRecordOfTheId)
+{
+    test::HerdFixture herd;
+    const auto repo = herd.loaded();
+    const struct
+    {
+        const char *id;
+        const char16_t *expected; // nullptr: none
+    } cases[] = {
+        {"b1", u"Tordillo"}, // not "Tordillo again", a later record of the same id
+        {"b3", u"Aurora"}, // in the second group
+        {"pampa_alta", u"Pampa Alta"},
+        {"B1", nullptr}, // ids match exactly
+        {"zorzal", nullptr}, // a name is not an id
+        {"", nullptr},
+    };
+    for (const auto &c : cases) {
+        const BreedHorse *horse = repo->breedHorseById(QString::fromLatin1(c.id));
+        EXPECT_EQ(horse ? horse->name : QStringLiteral("<none>"),
+                  c.expected ? QString::fromUtf16(c.expected) : QStringLiteral("<none>"))
+            << c.id;
+    }
 }
 
 TEST(HorseRepository, BreedHorseByNameFoldsCaseOnly)
@@ -187,6 +213,48 @@ TEST(HorseRepository, BreedHorseByNameFoldsCaseOnly)
             << QString::fromUtf16(c.query).toStdString();
         EXPECT_EQ(breedHorseByName(*repo, QString::fromUtf16(c.query)), horse);
     }
+}
+
+// A breed horse is shown genotyped only through its record by id, only with
+// genomics switched on, and only when that record has an MSTN value; a profile
+// opened on the horse carries that record and the card it is given.
+TEST(HorseRepository, GenotypedRecordNeedsGenomicsAndMstn)
+{
+    const struct
+    {
+        const char *breedId;
+        bool hasGenomics;
+        const char *genotypedId; // nullptr: none
+    } cases[] = {
+        {"pampa_alta", true, "pampa_alta"},
+        {"luna", true, "luna"}, // a PCR-only record has MSTN too
+        {"pampa_alta", false, nullptr},
+        {"rio_nandu", true, nullptr}, // its record has no MSTN value
+        {"b1", true, nullptr}, // no record with the id
+    };
+    for (const auto &c : cases) {
+        test::HerdFixture herd;
+        if (!c.hasGenomics)
+            herd.files[QStringLiteral("app_config.json")] = R"({"organisationName":"Haras Demo","hasGenomics":false})";
+        const auto repo = herd.loaded();
+        BreedHorse horse;
+        horse.id = QString::fromLatin1(c.breedId);
+        horse.name = QStringLiteral("Not A Name Of The Herd"); // the id decides, never the name
+        const Horse *genotyped = repo->genotypedRecordOf(horse);
+        EXPECT_EQ(genotyped ? genotyped->id : QStringLiteral("<none>"),
+                  c.genotypedId ? QString::fromLatin1(c.genotypedId) : QStringLiteral("<none>"))
+            << c.breedId << " " << c.hasGenomics;
+
+        const ProgenitorCard *card = repo->progenitorByName(u"Sol");
+        const RelativeRecords records = profileRecordsOf(*repo, &horse, card);
+        EXPECT_EQ(records.breed, &horse);
+        EXPECT_EQ(records.genomic, genotyped);
+        EXPECT_EQ(records.progenitor, card);
+    }
+    test::HerdFixture herd;
+    const auto repo = herd.loaded();
+    const RelativeRecords none = profileRecordsOf(*repo, nullptr);
+    EXPECT_FALSE(none.any());
 }
 
 TEST(HorseRepository, SiblingCandidatesHoldEverySiblingInRecordOrder)

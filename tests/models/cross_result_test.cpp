@@ -100,6 +100,30 @@ TEST(CrossReading, RelationshipTakesTextFormsAndIgnoresNonObjects)
     EXPECT_FALSE(c.relationship->uncappedScore.has_value());
 }
 
+// Only the gate "cap", exactly as written, caps the score; any other gate is
+// a relatedness to watch and a relationship without a gate is neither.
+TEST(CrossRelationshipGate, OnlyTheExactCapGateCaps)
+{
+    const struct
+    {
+        const char *relationship;
+        bool capped;
+    } cases[] = {
+        {R"({"code":"full_sibs","gate":"cap"})", true},
+        {R"({"gate":"watch"})", false},
+        {R"({"gate":"Cap"})", false},
+        {R"({"gate":" cap"})", false},
+        {R"({"gate":""})", false},
+        {R"({"gate":null})", false},
+        {R"({"code":"full_sibs"})", false},
+    };
+    for (const auto &c : cases) {
+        const CrossResult read = cross(std::string(R"(,"relationship":)") + c.relationship);
+        ASSERT_TRUE(read.relationship.has_value()) << c.relationship;
+        EXPECT_EQ(read.relationship->isCapped(), c.capped) << c.relationship;
+    }
+}
+
 TEST(CrossReading, EveryTypedKeyIsChecked)
 {
     const struct

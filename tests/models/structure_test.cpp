@@ -12,6 +12,36 @@ Structure structureOf(const QByteArray &json)
     return Structure::fromJson(json::Document::parse(json, "structure.json").rootObject());
 }
 
+// Only the three keys, exactly as written, name a facet with values; every
+// other key (another case, blanks, a facet the data adds) has none.
+TEST(StructureFacet, OnlyTheThreeExactKeysNameAFacet)
+{
+    StructurePoint point;
+    point.sex = QStringLiteral("F");
+    point.level = QStringLiteral("Alto");
+    point.coat = QStringLiteral("Zaino");
+    const struct
+    {
+        const char16_t *key;
+        std::optional<StructureFacet> facet;
+        const char16_t *value; // nullptr: none
+    } cases[] = {
+        {u"sex", StructureFacet::sex, u"F"},     {u"level", StructureFacet::level, u"Alto"},
+        {u"coat", StructureFacet::coat, u"Zaino"}, {u"Sex", std::nullopt, nullptr},
+        {u" coat", std::nullopt, nullptr},       {u"stud", std::nullopt, nullptr},
+        {u"", std::nullopt, nullptr},
+    };
+    for (const auto &c : cases) {
+        const QString key = QString::fromUtf16(c.key);
+        EXPECT_EQ(structureFacetOf(key), c.facet) << key.toStdString();
+        if (c.facet) {
+            EXPECT_EQ(structureFacetKey(*c.facet), key);
+        }
+        EXPECT_EQ(point.facetValue(key), c.value ? std::optional<QString>(QString::fromUtf16(c.value)) : std::nullopt)
+            << key.toStdString();
+    }
+}
+
 TEST(Structure, ReadsEveryField)
 {
     const Structure s = structureOf(R"({

@@ -12,6 +12,7 @@
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
+#include "data/relative_lookup.h"
 #include "l10n/texts/herd_texts.h"
 #include "l10n/texts/shell_texts.h"
 #include "screens/profile/animal_profile_screen.h"
@@ -39,10 +40,9 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     setObjectName(QStringLiteral("animalsScreen"));
     setProperty("page", true);
     const HorseRepository &repository = context.repository;
-    const bool hasGenomics = repository.appConfig().hasGenomics;
     std::vector<const BreedHorse *> genotypedHorses;
     for (const BreedHorse *horse : repository.allBreedHorses()) {
-        if (cardGenotypedRecord(repository.genomicById(horse->id), hasGenomics))
+        if (repository.genotypedRecordOf(*horse))
             genotypedHorses.push_back(horse);
     }
     m_genotypedCount = int(genotypedHorses.size());
@@ -179,8 +179,8 @@ QStringList AnimalsScreen::shownNames() const
 void AnimalsScreen::openProfile(int row)
 {
     // No progenitor card; the breed record decides the sex, so the hint has no effect.
-    const RelativeRecords records{m_model->horseAt(row), m_model->genotypedAt(row), nullptr};
-    m_context.navigator.pushPage(new AnimalProfileScreen(m_context, records, false));
+    m_context.navigator.pushPage(
+        new AnimalProfileScreen(m_context, profileRecordsOf(m_context.repository, m_model->horseAt(row)), false));
 }
 
 } // namespace sorvane

@@ -21,11 +21,6 @@ QString percent(double fraction)
 
 } // namespace
 
-const Horse *cardGenotypedRecord(const Horse *byId, bool hasGenomics)
-{
-    return hasGenomics && byId && byId->mstn ? byId : nullptr;
-}
-
 BreedHorseCardData buildBreedHorseCard(const BreedHorse &horse, const Horse *g, const CareerStats &c, Language lang)
 {
     BreedHorseCardData d;

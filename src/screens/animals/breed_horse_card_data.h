@@ -38,10 +38,6 @@ struct BreedHorseCardData
     std::vector<Badge> inbreedingPills; // shown with a glossary link when not empty
 };
 
-// The genotyped record a breed horse is shown with: its record by id, taken
-// only with genomics switched on and only when the record has an MSTN value.
-const Horse *cardGenotypedRecord(const Horse *byId, bool hasGenomics);
-
 BreedHorseCardData buildBreedHorseCard(const BreedHorse &horse, const Horse *genotyped, const CareerStats &career,
                                        Language language);
 

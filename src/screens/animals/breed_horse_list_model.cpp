@@ -46,8 +46,7 @@ void BreedHorseListModel::setRows(std::vector<const BreedHorse *> rows)
 
 const Horse *BreedHorseListModel::genotypedAt(int row) const
 {
-    const BreedHorse *horse = horseAt(row);
-    return cardGenotypedRecord(m_repository.genomicById(horse->id), m_repository.appConfig().hasGenomics);
+    return m_repository.genotypedRecordOf(*horseAt(row));
 }
 
 const BreedHorseCardData &BreedHorseListModel::cardAt(int row) const

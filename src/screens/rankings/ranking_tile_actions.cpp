@@ -4,11 +4,11 @@
 #include "services/navigator.h"
 #include "controls/badges.h"
 #include "data/horse_repository.h"
+#include "data/relative_lookup.h"
 #include "data/ranking_repository.h"
 #include "l10n/texts/controls_texts.h"
 #include "l10n/texts/rankings_texts.h"
 #include "screens/profile/animal_profile_screen.h"
-#include "screens/animals/breed_horse_card_data.h"
 #include "screens/rankings/ranking_labels.h"
 #include "theme/colors.h"
 
@@ -35,16 +35,6 @@ void addTcsBadges(std::vector<RankBadge> &out, const TcsBadges::Content &content
     }
 }
 
-// The genotyped record a profile opened from the rankings shows with the breed
-// horse, by the same rule as the animals list, so that a genotyped animal shows
-// its genomic sections wherever it is opened from.
-const Horse *genotypedRecordOf(const AppContext &context, const BreedHorse *horse)
-{
-    if (!horse)
-        return nullptr;
-    return cardGenotypedRecord(context.repository.genomicById(horse->id), context.repository.appConfig().hasGenomics);
-}
-
 } // namespace
 
 RankTileActions makeRankTileActions(AppContext &context, const RankingRepository &ranking)
@@ -56,8 +46,8 @@ RankTileActions makeRankTileActions(AppContext &context, const RankingRepository
     actions.openEntry = [ctx](const RankingEntry &entry) {
         if (!entry.horse && !entry.card)
             return;
-        const RelativeRecords records{entry.horse, genotypedRecordOf(*ctx, entry.horse), entry.card};
-        ctx->navigator.pushPage(new AnimalProfileScreen(*ctx, records, entry.role == u"sire"));
+        ctx->navigator.pushPage(new AnimalProfileScreen(*ctx, profileRecordsOf(ctx->repository, entry.horse, entry.card),
+                                                        entry.role == u"sire"));
     };
     actions.badgesFor = [ctx, rank](const RankingEntry &entry, Language language) {
         std::vector<RankBadge> badges;
@@ -72,8 +62,7 @@ RankTileActions makeRankTileActions(AppContext &context, const RankingRepository
         const BreedHorse *horse = rank->horseByName(name);
         if (!horse)
             return false;
-        ctx->navigator.pushPage(
-            new AnimalProfileScreen(*ctx, RelativeRecords{horse, genotypedRecordOf(*ctx, horse), nullptr}, false));
+        ctx->navigator.pushPage(new AnimalProfileScreen(*ctx, profileRecordsOf(ctx->repository, horse), false));
         return true;
     };
     actions.isKnownName = [rank](const QString &name) { return rank->horseByName(name) != nullptr; };

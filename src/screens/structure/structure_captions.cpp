@@ -36,12 +36,17 @@ QString flatSpectrumWarning(const Structure &structure, Language language)
 
 QString facetLabel(const QString &facet, Language language)
 {
-    if (facet == u"sex")
+    const std::optional<StructureFacet> known = structureFacetOf(facet);
+    if (!known)
+        return facet;
+    switch (*known) {
+    case StructureFacet::sex:
         return texts::structure::colourBySex.in(language);
-    if (facet == u"level")
+    case StructureFacet::level:
         return texts::structure::colourByLevel.in(language);
-    if (facet == u"coat")
+    case StructureFacet::coat:
         return texts::structure::colourByCoat.in(language);
+    }
     return facet;
 }
 

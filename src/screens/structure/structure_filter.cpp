@@ -6,7 +6,7 @@ namespace sorvane {
 
 StructureFilter::StructureFilter(const Structure &structure)
     : m_structure(structure)
-    , m_facet(QStringLiteral("sex"))
+    , m_facet(structureFacetKey(StructureFacet::sex))
 {
     const QStringList keys = facetKeys();
     if (!keys.isEmpty() && !keys.contains(m_facet))

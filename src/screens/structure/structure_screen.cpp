@@ -15,7 +15,6 @@
 #include "models/breed.h"
 #include "models/structure.h"
 #include "screens/profile/animal_profile_screen.h"
-#include "screens/animals/breed_horse_card_data.h"
 #include "screens/structure/busy_tool_button.h"
 #include "screens/structure/level_chip.h"
 #include "screens/structure/selection_card.h"
@@ -422,32 +421,16 @@ void StructureScreen::select(const StructurePoint *point)
     m_card->setPoint(point);
 }
 
-const BreedHorse *StructureScreen::breedHorseFor(const QString &id)
-{
-    if (!m_horseIndexBuilt) {
-        for (const BreedHorse *horse : m_context.repository.allBreedHorses()) {
-            if (!m_horseIndex.contains(horse->id))
-                m_horseIndex.insert(horse->id, horse);
-        }
-        m_horseIndexBuilt = true;
-    }
-    return m_horseIndex.value(id, nullptr);
-}
-
 void StructureScreen::openSelectedProfile()
 {
     if (!m_selected)
         return;
     // Every plotted animal is genotyped: the profile gets its genomic record (and its progenitor card) too, so
     // that it shows the genomic profile and both inbreeding values rather than the breed record alone.
-    if (const BreedHorse *horse = breedHorseFor(m_selected->id)) {
+    if (const BreedHorse *horse = m_context.repository.breedHorseById(m_selected->id)) {
         const HorseRepository &repository = m_context.repository;
         m_context.navigator.pushPage(new AnimalProfileScreen(
-            m_context,
-            RelativeRecords{horse,
-                            cardGenotypedRecord(repository.genomicById(horse->id), repository.appConfig().hasGenomics),
-                            repository.progenitorByName(horse->name)},
-            false));
+            m_context, profileRecordsOf(repository, horse, repository.progenitorByName(horse->name)), false));
     }
 }
 

@@ -3,7 +3,6 @@
 #include "data/structure_export.h"
 #include "screens/structure/structure_export_job.h"
 
-#include <QHash>
 #include <QWidget>
 
 #include <memory>
@@ -21,7 +20,6 @@ namespace sorvane {
 struct AppContext;
 struct Text;
 enum class StructureIcon;
-struct BreedHorse;
 struct Structure;
 struct StructurePoint;
 class BusyToolButton;
@@ -89,7 +87,6 @@ private:
     void refreshAxes();
     void refreshCoverage();
     void updateResetZoom();
-    const BreedHorse *breedHorseFor(const QString &id);
 
     AppContext &m_context;
     const Structure &m_structure;
@@ -117,8 +114,6 @@ private:
     bool m_advancedAxes = false;
     const StructurePoint *m_selected = nullptr;
     bool m_exporting = false;
-    QHash<QString, const BreedHorse *> m_horseIndex; // built on first use
-    bool m_horseIndexBuilt = false;
     // Cleared when the screen closes, so a late export result shows no message.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

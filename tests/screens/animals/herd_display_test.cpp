@@ -93,16 +93,6 @@ TEST(BreedHorseCard, SubLineFactsAndInbreedingPills)
               std::make_pair(true, QStringList{"Debut=4y", "Seasons=6", "Max HCP=9", "Mean HCP=5.3"}));
 }
 
-TEST(BreedHorseCard, GenotypedRecordNeedsGenomicsAndMstn)
-{
-    const Horse withMstn = horse(R"("mstn":"sprinter")");
-    const Horse withoutMstn = horse("\"cs\":50");
-    EXPECT_EQ(cardGenotypedRecord(&withMstn, true), &withMstn);
-    EXPECT_EQ(cardGenotypedRecord(&withMstn, false), nullptr);
-    EXPECT_EQ(cardGenotypedRecord(&withoutMstn, true), nullptr);
-    EXPECT_EQ(cardGenotypedRecord(nullptr, true), nullptr);
-}
-
 TEST(BreedHorseCard, LayoutGrowsWithWrappingAndTextScale)
 {
     const Horse g = horse(R"("mstn":"sprinter","cs":80,"inbreeding":0.12,"inbreedingPed":0.06)");

@@ -1,6 +1,7 @@
 #include "screens/crosses/advisor/candidate_index.h"
 
 #include "models/cross_result.h"
+#include "models/name_key.h"
 
 namespace sorvane {
 
@@ -14,13 +15,13 @@ const MatingRepository::CrossList &CandidateIndex::candidatesFor(const QString &
             const QString &raw = m_mares ? cross.mare : cross.stallion;
             auto key = keyOf.constFind(raw);
             if (key == keyOf.cend())
-                key = keyOf.insert(raw, raw.trimmed().toLower());
+                key = keyOf.insert(raw, nameKey(raw));
             m_byName[*key].push_back(&cross);
         }
         m_built = true;
     }
     static const MatingRepository::CrossList none;
-    const auto it = m_byName.constFind(name.trimmed().toLower());
+    const auto it = m_byName.constFind(nameKey(name));
     return it == m_byName.cend() ? none : *it;
 }
 

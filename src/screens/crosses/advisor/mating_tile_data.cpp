@@ -82,7 +82,7 @@ std::vector<MatingChip> MatingTileData::chipsFor(const CrossResult &cross, Matin
     const CrossRelationship *relationship = cross.relationship ? &*cross.relationship : nullptr;
     if (const auto text = closeRelativeShort(language, relationship))
         chips.push_back({*text, closeRelativeColor(*relationship),
-                         relationship->gate == u"cap" ? MatingChip::Mark::blocked : MatingChip::Mark::family});
+                         relationship->isCapped() ? MatingChip::Mark::blocked : MatingChip::Mark::family});
     for (const MatingSortKey key : kAllMatingSortKeys) {
         const auto value = MatingRepository::valueOf(cross, key);
         if (!value)
