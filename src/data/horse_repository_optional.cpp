@@ -103,8 +103,7 @@ std::optional<PedigreeCross> HorseRepository::pedigreeCross(const QString &stall
 
 bool HorseRepository::hasPedigreeCrossFor(const QString &stallionName, const QString &mareName) const
 {
-    return m_pedigreeTable
-        && m_pedigreeTable->hasPairNk(nameKey(stallionName), nameKey(mareName));
+    return m_pedigreeTable && m_pedigreeTable->hasPairNk(nameKey(stallionName), nameKey(mareName));
 }
 
 std::vector<const BreedHorse *> HorseRepository::pedigreeStallionsFor(const std::optional<QString> &mareName) const

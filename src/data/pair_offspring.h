@@ -46,6 +46,8 @@ using GenotypedById = std::function<const Horse *(const QString &id)>;
 // Breed records whose sire and dam equal the two names in lower case (no
 // trimming), with the figures above and each foal's inbreeding (genomic values
 // through genotypedById when given). Equal birth years keep the records' order.
+// Any list that holds every such record in allBreedHorses order gives the same
+// answer: the screens pass the repository's siblingCandidates of the pair.
 PairOffspring findPairOffspring(const std::vector<const BreedHorse *> &horses, const QString &stallionName,
                                 const QString &mareName, const GenotypedById &genotypedById = {});
 

@@ -4,8 +4,7 @@
 
 namespace sorvane {
 
-RelativeRecords profileRecordsOf(const HorseRepository &repository, const BreedHorse *horse,
-                                 const ProgenitorCard *card)
+RelativeRecords profileRecordsOf(const HorseRepository &repository, const BreedHorse *horse, const ProgenitorCard *card)
 {
     return RelativeRecords{horse, horse ? repository.genotypedRecordOf(*horse) : nullptr, card};
 }

@@ -19,8 +19,8 @@ TEST(NameKey, TrimsAndLowerCasesWhileTheOtherRuleOnlyLowerCases)
         {u"Pampa Alta", u"pampa alta", u"pampa alta"},
         {u"  Pampa ALTA \t", u"pampa alta", u"  pampa alta \t"},
         {u"\nLa  Brisa\r\n", u"la  brisa", u"\nla  brisa\r\n"}, // inner blanks stay as they are
-        {u"ÉRIDA Ñandú", u"érida ñandú", u"érida ñandú"},       // full lower-casing, accents kept
-        {u"Κορύνας", u"κορύνας", u"κορύνας"},                   // lower-cased, not case-folded (ς stays)
+        {u"ÉRIDA Ñandú", u"érida ñandú", u"érida ñandú"}, // full lower-casing, accents kept
+        {u"Κορύνας", u"κορύνας", u"κορύνας"}, // lower-cased, not case-folded (ς stays)
         {u"   ", u"", u"   "},
         {u"", u"", u""},
     };

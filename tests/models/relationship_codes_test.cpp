@@ -12,9 +12,9 @@ namespace {
 // other text, or a known code in another letter case, is shown as stored.
 TEST(RelationshipCodes, EveryKnownCodeHasItsOwnLabelAndOthersStayAsStored)
 {
-    const char16_t *known[] = {u"dam_mother_of_sire", u"sire_father_of_dam", u"full_sibs",
+    const char16_t *known[] = {u"dam_mother_of_sire",    u"sire_father_of_dam",   u"full_sibs",
                                u"sire_grandsire_of_dam", u"dam_granddam_of_sire", u"half_sibs",
-                               u"full_avuncular", u"half_avuncular", u"first_cousins",
+                               u"full_avuncular",        u"half_avuncular",       u"first_cousins",
                                u"half_first_cousins"};
     for (const Language language : {Language::es, Language::en}) {
         QSet<QString> labels;

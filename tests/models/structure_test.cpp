@@ -26,9 +26,12 @@ TEST(StructureFacet, OnlyTheThreeExactKeysNameAFacet)
         std::optional<StructureFacet> facet;
         const char16_t *value; // nullptr: none
     } cases[] = {
-        {u"sex", StructureFacet::sex, u"F"},     {u"level", StructureFacet::level, u"Alto"},
-        {u"coat", StructureFacet::coat, u"Zaino"}, {u"Sex", std::nullopt, nullptr},
-        {u" coat", std::nullopt, nullptr},       {u"stud", std::nullopt, nullptr},
+        {u"sex", StructureFacet::sex, u"F"},
+        {u"level", StructureFacet::level, u"Alto"},
+        {u"coat", StructureFacet::coat, u"Zaino"},
+        {u"Sex", std::nullopt, nullptr},
+        {u" coat", std::nullopt, nullptr},
+        {u"stud", std::nullopt, nullptr},
         {u"", std::nullopt, nullptr},
     };
     for (const auto &c : cases) {

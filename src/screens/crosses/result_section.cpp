@@ -89,11 +89,11 @@ ResultSection::ResultSection(AppContext &context, const CrossResult &cross, QWid
         new ExpectedOffspringCard(m_env, expectedOffspringFor(context.repository, cross.mare, cross.stallion), this));
 
     const HorseRepository &repository = context.repository;
-    layout->addWidget(
-        new SiblingStatsCard(m_env, context.navigator,
-                             findPairOffspring(repository.allBreedHorses(), cross.stallion, cross.mare,
-                                               [&repository](const QString &id) { return repository.genomicById(id); }),
-                             this));
+    layout->addWidget(new SiblingStatsCard(
+        m_env, context.navigator,
+        findPairOffspring(repository.siblingCandidates(cross.stallion, cross.mare), cross.stallion, cross.mare,
+                          [&repository](const QString &id) { return repository.genomicById(id); }),
+        this));
 
     addMstn();
     addTemperament();

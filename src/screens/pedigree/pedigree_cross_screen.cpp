@@ -238,11 +238,11 @@ void PedigreeCrossScreen::showResult()
                                                 QStringLiteral("noPairData"), computedF, area));
     }
     const HorseRepository &repository = m_context.repository;
-    m_resultArea->addWidget(
-        new SiblingStatsCard(env, m_context.navigator,
-                             findPairOffspring(repository.allBreedHorses(), m_stallion->name, m_mare->name,
-                                               [&repository](const QString &id) { return repository.genomicById(id); }),
-                             area));
+    m_resultArea->addWidget(new SiblingStatsCard(
+        env, m_context.navigator,
+        findPairOffspring(repository.siblingCandidates(m_stallion->name, m_mare->name), m_stallion->name, m_mare->name,
+                          [&repository](const QString &id) { return repository.genomicById(id); }),
+        area));
 }
 
 } // namespace sorvane

@@ -46,8 +46,8 @@ RankTileActions makeRankTileActions(AppContext &context, const RankingRepository
     actions.openEntry = [ctx](const RankingEntry &entry) {
         if (!entry.horse && !entry.card)
             return;
-        ctx->navigator.pushPage(new AnimalProfileScreen(*ctx, profileRecordsOf(ctx->repository, entry.horse, entry.card),
-                                                        entry.role == u"sire"));
+        ctx->navigator.pushPage(new AnimalProfileScreen(
+            *ctx, profileRecordsOf(ctx->repository, entry.horse, entry.card), entry.role == u"sire"));
     };
     actions.badgesFor = [ctx, rank](const RankingEntry &entry, Language language) {
         std::vector<RankBadge> badges;
