@@ -24,6 +24,7 @@
 #include "screens/crosses/herd_plan/mare_selection_panel.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
+#include "theme/metrics.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -304,7 +305,7 @@ QWidget *HerdPlanScreen::figuresCard()
     QFrame *card = ui::card();
     card->setObjectName(QStringLiteral("herdPlanFigures"));
     auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(14, 10, 14, 10);
+    row->setContentsMargins(metrics::bannerPadding);
     row->setSpacing(24);
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(18);
