@@ -32,7 +32,16 @@ struct SegmentStyle
     // The compact look of a choice inside a screen (the default).
     static SegmentStyle compact() { return {}; }
     // The full-width switch between two views: equal halves, icons as tall as the text.
-    static SegmentStyle viewSwitch() { return {true, 0, 8, 1.0, 18, true, false}; }
+    static SegmentStyle viewSwitch()
+    {
+        return {.equalShares = true,
+                .iconSize = 0,
+                .iconGap = 8,
+                .iconDrop = 1.0,
+                .verticalPadding = 18,
+                .literalLetters = true,
+                .fillSelectedIcon = false};
+    }
 };
 
 // A row of mutually exclusive segments, exactly one of them selected, each a
