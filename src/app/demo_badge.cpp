@@ -23,7 +23,7 @@ QString DemoBadge::text()
 
 QFont DemoBadge::badgeFont() const
 {
-    QFont f = typography::font(10, QFont::Bold, m_scale);
+    QFont f = typography::font(typography::Role::tiny, m_scale);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     return f;
 }

@@ -39,7 +39,7 @@ ErrorPage::ErrorPage(const QString &text, QWidget *parent)
     details->setWordWrap(true);
     details->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPixelSize(14);
+    mono.setPixelSize(qRound(typography::style(typography::Role::body).size));
     details->setFont(mono);
     layout->addWidget(details);
     layout->addStretch(1);

@@ -129,7 +129,7 @@ void SplashScreen::build()
         word->setObjectName(QStringLiteral("productWord"));
         word->setAlignment(Qt::AlignCenter);
         live::onTextScale(word, env, [word, env] {
-            QFont f = typography::font(24, QFont::Bold, env.scale());
+            QFont f = typography::font(typography::Role::wordmark, env.scale());
             f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
             word->setFont(f);
         });

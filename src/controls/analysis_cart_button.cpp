@@ -45,7 +45,7 @@ void AnalysisCartButton::paintEvent(QPaintEvent *event)
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QFont font = typography::font(10, QFont::Bold, m_env.scale());
+    const QFont font = typography::font(typography::Role::tiny, m_env.scale());
     p.setFont(font);
     const QString text = QString::number(count);
     const int w = qMax(QFontMetrics(font).horizontalAdvance(text) + 8, QFontMetrics(font).height());

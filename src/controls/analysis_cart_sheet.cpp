@@ -82,7 +82,8 @@ void AnalysisCartSheet::rebuild()
         row->addLayout(texts, 1);
         auto *remove = new QToolButton(this);
         remove->setObjectName(QStringLiteral("removeFromCart"));
-        remove->setIcon(makeIcon(Icon::close, color::qt(color::muted), 18));
+        remove->setIcon(makeIcon(Icon::close, color::qt(color::muted), 16));
+        remove->setIconSize(QSize(16, 16));
         remove->setCursor(Qt::PointingHandCursor);
         live::setToolTip(remove, m_env, texts::access::removeFromCartTooltip);
         const QString name = entry.name;

@@ -52,7 +52,7 @@ public:
         int right = r.right() - 12;
         const auto badge = index.data(AnimalListModel::kBadgeRole).value<QStringList>();
         if (badge.size() == 3) {
-            const QFont font = typography::font(10, QFont::Bold, m_scale.value());
+            const QFont font = typography::font(typography::Role::tiny, m_scale.value());
             const QFontMetrics fm(font);
             const int w = fm.horizontalAdvance(badge[0]) + 12;
             const QRect box(right - w, r.center().y() - fm.height() / 2 - 2, w, fm.height() + 4);
@@ -154,7 +154,7 @@ AnimalSearchPage::AnimalSearchPage(const UiEnvironment &env, const live::TextSou
     m_search->setObjectName(QStringLiteral("animalSearchField"));
     ui::setRole(m_search, env, typography::Role::body);
     live::setPlaceholder(m_search, env, texts::shell::searchByName);
-    m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 18), QLineEdit::LeadingPosition);
+    m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 16), QLineEdit::LeadingPosition);
     searchRow->addWidget(m_search);
     layout->addWidget(searchBox);
 

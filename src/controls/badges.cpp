@@ -30,7 +30,7 @@ TcsBadges::TcsBadges(const UiEnvironment &env, const Content &content, QWidget *
         top->setObjectName(QStringLiteral("tcsTop10"));
         top->setSolidColors(color::tcsTopText, color::tcsTopFill);
         top->setIcon(Icon::trophy);
-        top->setFont(10.5, QFont::DemiBold);
+        top->setTextRole(typography::Role::badge);
         live::setToolTip(top, env, texts::controls::breedTop10Tooltip);
         flow->addWidget(top);
     }
@@ -39,7 +39,7 @@ TcsBadges::TcsBadges(const UiEnvironment &env, const Content &content, QWidget *
         auto *matches = new Chip(
             env, [n](Language language) { return texts::controls::tcMatches.in(language, n); }, color::muted, this);
         matches->setObjectName(QStringLiteral("tcsMatches"));
-        matches->setFont(10.5, QFont::DemiBold);
+        matches->setTextRole(typography::Role::badge);
         if (content.tcsFewMatches) {
             matches->setSolidColors(color::tcsFewText, color::tcsFewFill);
             matches->setIcon(Icon::warning);
@@ -93,7 +93,7 @@ QWidget *GenotypedBadge::widget(const UiEnvironment &env, QWidget *parent) const
     auto *chip = new Chip(env, text, textColor, parent);
     chip->setObjectName(QStringLiteral("genotypedBadge"));
     chip->setSolidColors(textColor, background);
-    chip->setFont(10, QFont::Bold);
+    chip->setTextRole(typography::Role::tiny);
     return chip;
 }
 

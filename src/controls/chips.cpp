@@ -45,9 +45,14 @@ void Chip::setIcon(Icon icon)
     update();
 }
 
-void Chip::setFont(double pixelSize, int weight)
+void Chip::setTextRole(typography::Role role)
 {
-    m_pixelSize = pixelSize;
+    setTextRole(role, typography::style(role).weight);
+}
+
+void Chip::setTextRole(typography::Role role, int weight)
+{
+    m_role = role;
     m_weight = weight;
     updateGeometry();
     update();
@@ -55,7 +60,7 @@ void Chip::setFont(double pixelSize, int weight)
 
 QFont Chip::chipFont() const
 {
-    return typography::font(m_pixelSize, m_weight, m_env.scale());
+    return typography::font(m_role, m_weight, m_env.scale());
 }
 
 QSize Chip::sizeHint() const

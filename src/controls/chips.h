@@ -2,6 +2,7 @@
 
 #include "controls/live.h"
 #include "theme/icons.h"
+#include "theme/typography.h"
 
 #include <QWidget>
 
@@ -22,7 +23,9 @@ public:
     // Solid fill and text colours instead of the tinted look.
     void setSolidColors(quint32 textArgb, quint32 fillArgb);
     void setIcon(Icon icon);
-    void setFont(double pixelSize, int weight);
+    // The text's size from a typography role, in the role's weight or another.
+    void setTextRole(typography::Role role);
+    void setTextRole(typography::Role role, int weight);
     void setRadius(double radius)
     {
         m_radius = radius;
@@ -49,8 +52,8 @@ private:
     QColor m_fill;
     QColor m_borderColor;
     std::optional<Icon> m_icon;
-    double m_pixelSize = 11;
-    int m_weight = 600;
+    typography::Role m_role = typography::Role::caption;
+    int m_weight = QFont::DemiBold;
     double m_radius = 4;
     bool m_border = true;
 };

@@ -8,6 +8,7 @@
 #include "models/relationship_codes.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
+#include "theme/metrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -90,7 +91,7 @@ CloseRelativeBanner::CloseRelativeBanner(const UiEnvironment &env, const CrossRe
                                  "border-radius: 12px; }")
                       .arg(color::css(tone, 0.10), color::css(tone)));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(14, 12, 14, 12);
+    row->setContentsMargins(metrics::cardPadding);
     row->setSpacing(12);
     row->addWidget(ui::iconLabel(env, capped ? Icon::blocked : Icon::family, tone, 26, this), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;

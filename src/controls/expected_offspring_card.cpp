@@ -10,6 +10,7 @@
 #include "models/ps_tier.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
+#include "theme/metrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ ExpectedOffspringCard::ExpectedOffspringCard(const UiEnvironment &env, const Exp
     setObjectName(QStringLiteral("expectedOffspringCard"));
     setProperty("card", true);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setContentsMargins(metrics::headCardPadding);
     layout->setSpacing(12);
 
     const std::optional<double> expected = m_offspring.expectedPs();

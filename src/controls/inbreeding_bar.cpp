@@ -41,7 +41,7 @@ public:
     QSize sizeHint() const override { return QSize(200, 12 + 6 + QFontMetrics(font()).height()); }
 
 protected:
-    QFont font() const { return typography::font(11, QFont::Normal, m_env.scale()); }
+    QFont font() const { return typography::font(typography::Role::caption, m_env.scale()); }
 
     void paintEvent(QPaintEvent *) override
     {
@@ -109,7 +109,7 @@ protected:
 
 private:
     const InbreedingBarContent::LegendEntry &entry() const { return m_content.legend.at(m_index); }
-    QFont font() const { return typography::font(11.5, QFont::Normal, m_env.scale()); }
+    QFont font() const { return typography::font(typography::Role::footnote, m_env.scale()); }
 
     const InbreedingBarContent &m_content;
     std::size_t m_index;
@@ -178,7 +178,7 @@ InbreedingBar::InbreedingBar(const UiEnvironment &env, InbreedingKind kind, std:
             m_content.bandColor, this);
         band->setObjectName(QStringLiteral("inbreedingBand"));
         band->setSolidColors(m_content.bandColor, color::withAlpha(m_content.bandColor, 0.15));
-        band->setFont(12, QFont::Bold);
+        band->setTextRole(typography::Role::label, QFont::Bold);
         band->setRadius(6);
         // The pedigree bands differ from screen to screen: the label says which ones it reads.
         if (kind == InbreedingKind::pedigree)

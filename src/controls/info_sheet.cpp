@@ -7,6 +7,7 @@
 #include "l10n/texts/controls_texts.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
+#include "theme/metrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +31,7 @@ InfoSheet::InfoSheet(const UiEnvironment &env, const QString &infoId, QWidget *p
     };
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 2, 22, 24);
+    layout->setContentsMargins(metrics::sheetPadding);
     layout->setSpacing(6);
 
     auto *titleRow = new QHBoxLayout;

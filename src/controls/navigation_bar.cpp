@@ -1,5 +1,7 @@
 #include "controls/navigation_bar.h"
 
+#include "controls/choice_row.h"
+#include "controls/hover_tracker.h"
 #include "controls/live.h"
 #include "theme/colors.h"
 #include "theme/typography.h"
@@ -14,7 +16,7 @@ namespace sorvane {
 
 namespace {
 constexpr int kIconSize = 24;
-constexpr double kLabelSize = 11.5;
+constexpr auto kLabelRole = typography::Role::footnote;
 } // namespace
 
 NavigationBar::NavigationBar(const UiEnvironment &env, QWidget *parent)
@@ -24,7 +26,9 @@ NavigationBar::NavigationBar(const UiEnvironment &env, QWidget *parent)
     setObjectName(QStringLiteral("navigationBar"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
-    setMouseTracking(true);
+    m_hover = new HoverTracker(
+        this, [this](const QPoint &point) { return entryAt(point); },
+        [this](int hovered) { setCursor(hovered >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor); });
     live::repaintOnTextScale(this, env);
     live::onLanguage(this, env, [this] {
         updateAccessibleName();
@@ -48,26 +52,21 @@ void NavigationBar::setSelected(int index)
 
 void NavigationBar::updateAccessibleName()
 {
-    // The destination shown first, then all of them in their order.
     QStringList labels;
     for (int i = 0; i < count(); ++i)
         labels << labelAt(i);
-    setAccessibleName(m_selected >= 0 && m_selected < count() ? labelAt(m_selected) : QString());
-    setAccessibleDescription(labels.join(QStringLiteral(" / ")));
+    choice_row::nameChoice(this, labels, m_selected);
 }
 
 int NavigationBar::entryAt(const QPoint &point) const
 {
-    for (int i = 0; i < count(); ++i) {
-        if (entryRect(i).contains(point))
-            return i;
-    }
-    return -1;
+    return choice_row::partAt(
+        count(), [this](int i) { return entryRect(i); }, point);
 }
 
 QSize NavigationBar::sizeHint() const
 {
-    const QFontMetrics fm(typography::font(kLabelSize, QFont::Bold, m_env.scale()));
+    const QFontMetrics fm(typography::font(kLabelRole, QFont::Bold, m_env.scale()));
     return QSize(600, 14 + 32 + 6 + fm.height() + 12);
 }
 
@@ -81,11 +80,11 @@ QRect NavigationBar::entryRect(int index) const
 QFont NavigationBar::labelFont(int index) const
 {
     const bool on = index == m_selected;
-    const double full = kLabelSize * m_env.scale();
+    const double full = typography::style(kLabelRole).size * m_env.scale();
     const int room = entryRect(index).width() - 4;
     const QString label = labelAt(index);
     // From the usual size down to six tenths of it (never below 9 px), in small steps.
-    QFont font = typography::font(kLabelSize, on ? QFont::Bold : QFont::Medium, m_env.scale());
+    QFont font = typography::font(kLabelRole, on ? QFont::Bold : QFont::Medium, m_env.scale());
     for (double size = full; size >= std::max(9.0, 0.6 * full) - 1e-9; size -= 0.25) {
         font = typography::font(size, on ? QFont::Bold : QFont::Medium, 1.0);
         // Measured as the label is cut, so that a label said to fit is never cut.
@@ -112,7 +111,7 @@ void NavigationBar::paintEvent(QPaintEvent *)
         const QRect box = entryRect(i);
         const bool on = i == m_selected;
         const QRectF indicator(box.center().x() - 32, 12, 64, 32);
-        if (on || i == m_hovered) {
+        if (on || i == m_hover->hovered()) {
             p.setPen(Qt::NoPen);
             p.setBrush(color::qt(on ? color::seed : color::surfaceHigh));
             p.drawRoundedRect(indicator, 16, 16);
@@ -126,7 +125,7 @@ void NavigationBar::paintEvent(QPaintEvent *)
         p.setFont(font);
         p.setPen(ink);
         // The line keeps the usual label's height, so that a smaller font stays on the same baseline area.
-        const int lineHeight = QFontMetrics(typography::font(kLabelSize, QFont::Bold, m_env.scale())).height();
+        const int lineHeight = QFontMetrics(typography::font(kLabelRole, QFont::Bold, m_env.scale())).height();
         const QRect text(box.left() + 2, int(indicator.bottom()) + 6, box.width() - 4, lineHeight);
         p.drawText(text, Qt::AlignCenter, shownLabelAt(i));
     }
@@ -137,22 +136,6 @@ void NavigationBar::mousePressEvent(QMouseEvent *event)
     const int index = entryAt(event->position().toPoint());
     if (index >= 0)
         emit destinationChosen(index);
-}
-
-void NavigationBar::mouseMoveEvent(QMouseEvent *event)
-{
-    const int hovered = entryAt(event->position().toPoint());
-    if (hovered != m_hovered) {
-        m_hovered = hovered;
-        setCursor(hovered >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        update();
-    }
-}
-
-void NavigationBar::leaveEvent(QEvent *)
-{
-    m_hovered = -1;
-    update();
 }
 
 void NavigationBar::keyPressEvent(QKeyEvent *event)

@@ -10,6 +10,8 @@
 
 namespace sorvane {
 
+class HoverTracker;
+
 // The bottom bar of the main screens: one destination per entry, an outlined
 // icon with its label, filled and bold on a green indicator when selected.
 class NavigationBar : public QWidget
@@ -43,8 +45,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
     // Left and Right choose the neighbouring destination, Home and End the first and last.
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -55,7 +55,7 @@ private:
     UiEnvironment m_env;
     std::vector<Destination> m_destinations;
     int m_selected = 0;
-    int m_hovered = -1;
+    HoverTracker *m_hover = nullptr;
 };
 
 } // namespace sorvane

@@ -60,7 +60,7 @@ SiblingStatsCard::SiblingStatsCard(const UiEnvironment &env, Navigator &navigato
                             .arg(color::css(color::surface), color::css(color::outline))
                             .arg(metrics::cardRadius));
     auto *body = new QVBoxLayout(card);
-    body->setContentsMargins(14, 12, 14, 12);
+    body->setContentsMargins(metrics::cardPadding);
     body->setSpacing(10);
     layout->addWidget(card);
 

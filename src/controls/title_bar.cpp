@@ -7,6 +7,7 @@
 #include "l10n/texts/access_texts.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
+#include "theme/metrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +22,7 @@ TitleBar::TitleBar(const UiEnvironment &env, QWidget *parent)
 {
     setObjectName(QStringLiteral("titleBar"));
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 10, 12, 10);
+    row->setContentsMargins(metrics::barPadding);
     row->setSpacing(8);
 
     m_back = new QToolButton(this);

@@ -1,9 +1,13 @@
 #include "theme/icons.h"
 
+#include "theme/icon_drawing.h"
 #include "theme/painted_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
 
 namespace sorvane {
 
@@ -115,6 +119,26 @@ void drawShape(QPainter &p, const QPainterPath &path, const QColor &color, bool 
     p.drawPath(path);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void drawHelix(QPainter &p, const QColor &tone)
+{
+    QPainterPath left;
+    QPainterPath right;
+    const auto offset = [](double y) { return 5.5 * std::sin((y - 3) / 18.0 * 2 * std::numbers::pi); };
+    left.moveTo(12, 3);
+    right.moveTo(12, 3);
+    for (int i = 1; i <= 40; ++i) {
+        const double y = 3 + 18.0 * i / 40;
+        left.lineTo(12 + offset(y), y);
+        right.lineTo(12 - offset(y), y);
+    }
+    p.setPen(QPen(tone, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(left);
+    p.drawPath(right);
+    p.setPen(QPen(tone, 1.3, Qt::SolidLine, Qt::RoundCap));
+    for (const double y : {5.5, 9.5, 14.5, 18.5})
+        p.drawLine(QPointF(12 - offset(y), y), QPointF(12 + offset(y), y));
 }
 
 } // namespace
@@ -298,14 +322,38 @@ void paintIcon(QPainter &painter, const QRectF &box, Icon icon, const QColor &co
         drawShape(p, glass, color, filled);
         break;
     }
+    case Icon::helix:
+        drawHelix(p, color);
+        break;
+    case Icon::bookmark:
+    case Icon::speed:
+    case Icon::weight:
+    case Icon::fitness:
+    case Icon::diversity:
+    case Icon::trendUp:
+    case Icon::trendDown:
+    case Icon::tune:
+    case Icon::arrowUp:
+    case Icon::arrowDown:
+    case Icon::clear:
+        icon_drawing::drawCrossingIcon(p, icon, color, filled);
+        break;
+    case Icon::nameTag:
+    case Icon::resetZoom:
+    case Icon::display:
+    case Icon::saveImage:
+    case Icon::help:
+        icon_drawing::drawPlotIcon(p, icon, color, filled);
+        break;
     }
     painter.restore();
 }
 
-QIcon makeIcon(Icon icon, const QColor &color, int, bool filled)
+QIcon makeIcon(Icon icon, const QColor &color, int size, bool filled)
 {
     return paintedIcon(
-        [icon, color, filled](QPainter &painter, const QRectF &box) { paintIcon(painter, box, icon, color, filled); });
+        [icon, color, filled](QPainter &painter, const QRectF &box) { paintIcon(painter, box, icon, color, filled); },
+        size);
 }
 
 } // namespace sorvane

@@ -38,12 +38,32 @@ enum class Icon {
     percent,
     sparkle,
     hourglass,
+    helix, // a double helix: animals still to genotype
+    // The crossing screens' icons.
+    bookmark, // filled: a flagged trait
+    speed, // a speedometer
+    weight, // a weight with a handle
+    fitness, // a dumbbell
+    diversity, // branching arrows
+    trendUp,
+    trendDown,
+    tune, // three sliders
+    arrowUp,
+    arrowDown,
+    clear, // a cross in a circle
+    // The structure plot's title bar.
+    nameTag, // filled while names are shown
+    resetZoom, // four corners pointing outwards
+    display, // two sliders
+    saveImage, // a picture with an arrow down
+    help, // a question mark in a circle
 };
 
 // Filled draws the solid variant where one exists (navigation's selected state).
 void paintIcon(QPainter &painter, const QRectF &box, Icon icon, const QColor &color, bool filled = false);
-// The icon as a QIcon drawn afresh at every size and pixel density it is shown
-// at (size: the size it is meant for; any other is as sharp).
+// The icon as a QIcon drawn afresh at every pixel density it is shown at,
+// size logical pixels square: asked for a larger picture it is drawn at that
+// size in the middle, for a smaller one it shrinks to fit.
 QIcon makeIcon(Icon icon, const QColor &color, int size, bool filled = false);
 
 } // namespace sorvane

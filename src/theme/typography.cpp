@@ -19,10 +19,12 @@ QString &familyName()
 const RoleStyle &style(Role role)
 {
     static const RoleStyle styles[] = {
-        {"display", 46, QFont::ExtraBold}, {"headline", 22, QFont::Bold},  {"title", 18, QFont::Bold},
-        {"subtitle", 15, QFont::DemiBold}, {"body", 14, QFont::Normal},    {"bodySmall", 13, QFont::Normal},
-        {"label", 12, QFont::DemiBold},    {"caption", 11, QFont::Normal}, {"tiny", 10, QFont::Bold},
-        {"button", 14, QFont::DemiBold},   {"toggle", 13, QFont::Bold},    {"figure", 28, QFont::ExtraBold},
+        {"display", 46, QFont::ExtraBold},     {"headline", 22, QFont::Bold},      {"title", 18, QFont::Bold},
+        {"subtitle", 15, QFont::DemiBold},     {"body", 14, QFont::Normal},        {"bodySmall", 13, QFont::Normal},
+        {"label", 12, QFont::DemiBold},        {"caption", 11, QFont::Normal},     {"tiny", 10, QFont::Bold},
+        {"button", 14, QFont::DemiBold},       {"toggle", 13, QFont::Bold},        {"figure", 28, QFont::ExtraBold},
+        {"chip", 12.5, QFont::DemiBold},       {"footnote", 11.5, QFont::Normal},  {"wordmark", 24, QFont::Bold},
+        {"pictureTitle", 26, QFont::DemiBold}, {"pictureText", 16, QFont::Normal}, {"badge", 10.5, QFont::DemiBold},
     };
     return styles[int(role)];
 }
@@ -68,6 +70,11 @@ QFont font(Role role, double scale)
 {
     const RoleStyle &s = style(role);
     return font(s.size, s.weight, scale);
+}
+
+QFont font(Role role, int weight, double scale)
+{
+    return font(style(role).size, weight, scale);
 }
 
 } // namespace sorvane::typography

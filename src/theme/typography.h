@@ -8,7 +8,26 @@ namespace sorvane::typography {
 // The text roles of the interface and their sizes in logical pixels at text
 // scale 1.0. Widgets and painted text take them through font(), which
 // multiplies by the current text scale.
-enum class Role { display, headline, title, subtitle, body, bodySmall, label, caption, tiny, button, toggle, figure };
+enum class Role {
+    display,
+    headline,
+    title,
+    subtitle,
+    body,
+    bodySmall,
+    label,
+    caption,
+    tiny,
+    button,
+    toggle,
+    figure,
+    chip, // the text of a chip that can be switched on and off
+    footnote, // legends under a figure, the navigation bar's labels
+    wordmark, // the product's name on the loading page
+    pictureTitle, // the title of an exported picture
+    pictureText, // the text of an exported picture
+    badge, // the small badges beside an animal's name
+};
 
 struct RoleStyle
 {
@@ -29,5 +48,7 @@ QString symbolFamily();
 
 QFont font(double pixelSize, int weight, double scale);
 QFont font(Role role, double scale);
+// The role's size in another weight (a selected tab in bold, say).
+QFont font(Role role, int weight, double scale);
 
 } // namespace sorvane::typography

@@ -76,7 +76,7 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     m_search->setObjectName(QStringLiteral("animalsSearch"));
     m_search->setClearButtonEnabled(true);
     live::nameClearButton(m_search, env);
-    m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 18), QLineEdit::LeadingPosition);
+    m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 16), QLineEdit::LeadingPosition);
     ui::setRole(m_search, env, typography::Role::body);
     live::setPlaceholder(m_search, env, texts::shell::searchByName);
     searchRow->addWidget(m_search, 1);

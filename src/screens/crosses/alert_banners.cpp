@@ -1,9 +1,9 @@
 #include "screens/crosses/alert_banners.h"
 
 #include "controls/ui_helpers.h"
-#include "screens/crosses/cross_icons.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
+#include "theme/metrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,10 +25,10 @@ QLabel *alertIcon(const UiEnvironment &env, AlertItem::Kind kind, quint32 argb, 
             drawn = makeIcon(Icon::warning, tone, size);
             break;
         case AlertItem::Kind::sprinter:
-            drawn = makeCrossIcon(CrossIcon::speed, tone, size);
+            drawn = makeIcon(Icon::speed, tone, size);
             break;
         case AlertItem::Kind::largeBsi:
-            drawn = makeCrossIcon(CrossIcon::weight, tone, size);
+            drawn = makeIcon(Icon::weight, tone, size);
             break;
         case AlertItem::Kind::middleDistance:
             drawn = makeIcon(Icon::star, tone, size, true);
@@ -37,10 +37,10 @@ QLabel *alertIcon(const UiEnvironment &env, AlertItem::Kind kind, quint32 argb, 
             drawn = makeIcon(Icon::check, tone, size);
             break;
         case AlertItem::Kind::optimalBsi:
-            drawn = makeCrossIcon(CrossIcon::fitness, tone, size);
+            drawn = makeIcon(Icon::fitness, tone, size);
             break;
         case AlertItem::Kind::openCross:
-            drawn = makeCrossIcon(CrossIcon::diversity, tone, size);
+            drawn = makeIcon(Icon::diversity, tone, size);
             break;
         }
         icon->setPixmap(drawn.pixmap(size, size));
@@ -81,7 +81,7 @@ QWidget *AlertBanners::banner(const char *name, const std::vector<int> &items, q
     frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
                              .arg(frame->objectName(), color::css(panel), color::css(border, 0.3)));
     auto *lines = new QVBoxLayout(frame);
-    lines->setContentsMargins(14, 10, 14, 10);
+    lines->setContentsMargins(metrics::bannerPadding);
     lines->setSpacing(6);
     for (const int i : items) {
         const AlertItem &item = m_items[std::size_t(i)];

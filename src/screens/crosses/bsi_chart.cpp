@@ -34,7 +34,7 @@ BsiChart::BsiChart(const UiEnvironment &env, const ProbabilityMap &distribution,
 
 QFont BsiChart::labelFont() const
 {
-    return typography::font(10, QFont::DemiBold, m_env.scale());
+    return typography::font(typography::Role::tiny, QFont::DemiBold, m_env.scale());
 }
 
 QSize BsiChart::sizeHint() const

@@ -1,30 +1,16 @@
 #pragma once
 
-#include <QColor>
-#include <QIcon>
-#include <QRectF>
-
-class QPainter;
+#include "theme/icons.h"
 
 namespace sorvane {
 
-// The icons of the crossing screens that the shared icon set lacks, drawn the
-// same way: vector shapes on a 24-unit grid.
-enum class CrossIcon {
-    bookmark, // filled: a flagged trait
-    speed, // a speedometer
-    weight, // a weight with a handle
-    fitness, // a dumbbell
-    diversity, // branching arrows
-    trendUp,
-    trendDown,
-    tune, // three sliders
-    arrowUp,
-    arrowDown,
-    clear,
-};
+// The crossing screens' icons belong to the one icon set; the mating tile's
+// painter still reaches them by these names.
+using CrossIcon = Icon;
 
-void paintCrossIcon(QPainter &painter, const QRectF &box, CrossIcon icon, const QColor &color, bool filled = false);
-QIcon makeCrossIcon(CrossIcon icon, const QColor &color, int size, bool filled = false);
+inline void paintCrossIcon(QPainter &painter, const QRectF &box, Icon icon, const QColor &color, bool filled = false)
+{
+    paintIcon(painter, box, icon, color, filled);
+}
 
 } // namespace sorvane

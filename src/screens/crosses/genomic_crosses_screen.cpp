@@ -1,11 +1,12 @@
 #include "screens/crosses/genomic_crosses_screen.h"
 
 #include "services/app_context.h"
+#include "controls/segmented_selector.h"
 #include "controls/ui_helpers.h"
+#include "l10n/texts/genomic_crosses_texts.h"
 #include "models/horse.h"
 #include "screens/crosses/cross_simulator_screen.h"
 #include "screens/crosses/mating_advisor_screen.h"
-#include "screens/crosses/view_selector.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -20,7 +21,10 @@ GenomicCrossesScreen::GenomicCrossesScreen(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_selector = new ViewSelector(context.env(), this);
+    m_selector = new SegmentedSelector(context.env(), this, SegmentStyle::viewSwitch());
+    m_selector->setObjectName(QStringLiteral("crossesViewSelector"));
+    m_selector->setSegments({texts::genomicCrosses::simulatorSegment, texts::genomicCrosses::advisorSegment},
+                            {Icon::swapArrows, Icon::tune});
     layout->addWidget(ui::contentRow(m_selector, this, 10, 4));
     m_stack = new QStackedWidget(this);
     m_simulator = new CrossSimulatorScreen(context, m_stack);
@@ -28,7 +32,7 @@ GenomicCrossesScreen::GenomicCrossesScreen(AppContext &context, QWidget *parent)
     m_stack->addWidget(m_simulator);
     m_stack->addWidget(m_advisor);
     layout->addWidget(m_stack, 1);
-    connect(m_selector, &ViewSelector::selectionChanged, m_stack, &QStackedWidget::setCurrentIndex);
+    connect(m_selector, &SegmentedSelector::selectionChanged, m_stack, &QStackedWidget::setCurrentIndex);
     connect(m_advisor, &MatingAdvisorScreen::simulatePair, this, [this](const Horse *mare, const Horse *stallion) {
         setSelectedView(0);
         m_simulator->chooseMare(mare);

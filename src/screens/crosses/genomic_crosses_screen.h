@@ -9,7 +9,7 @@ namespace sorvane {
 struct AppContext;
 class CrossSimulatorScreen;
 class MatingAdvisorScreen;
-class ViewSelector;
+class SegmentedSelector;
 
 // The genomic crosses destination: a selector between the one-to-one cross
 // simulator and the one-to-many mating advisor above a stack that shows one of
@@ -29,7 +29,7 @@ public:
     MatingAdvisorScreen *advisor() const { return m_advisor; }
 
 private:
-    ViewSelector *m_selector = nullptr;
+    SegmentedSelector *m_selector = nullptr;
     QStackedWidget *m_stack = nullptr;
     CrossSimulatorScreen *m_simulator = nullptr;
     MatingAdvisorScreen *m_advisor = nullptr;

@@ -9,8 +9,9 @@
 #include "models/cross_scale.h"
 #include "models/inbreeding_scale.h"
 #include "models/number_format.h"
-#include "screens/crosses/cross_icons.h"
 #include "theme/colors.h"
+#include "theme/icons.h"
+#include "theme/metrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +30,7 @@ InbreedingCard::InbreedingCard(const UiEnvironment &env, Navigator &navigator, c
     setObjectName(QStringLiteral("inbreedingCard"));
     setProperty("card", true);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setContentsMargins(metrics::cardPadding);
     layout->setSpacing(12);
     const std::optional<double> delta = cross.inbreedingDelta;
     const std::optional<double> pedigreeF = cross.expectedPedigreeF;
@@ -75,7 +76,7 @@ QWidget *InbreedingCard::chip(const char *name, const QString &value, const live
     panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
                              .arg(panel->objectName(), color::css(tone, 0.08), color::css(tone, 0.25)));
     auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setContentsMargins(metrics::barPadding);
     layout->setSpacing(3);
     QLabel *v = ui::coloredLabel(m_env, value, typography::Role::headline, tone, panel);
     v->setObjectName(QStringLiteral("chipValue"));
@@ -107,8 +108,7 @@ QWidget *InbreedingCard::deltaLine(double delta)
     auto *icon = new QLabel(row);
     live::onTextScale(icon, m_env, [icon, rises, tone, this] {
         const int size = m_env.scaled(18);
-        icon->setPixmap(
-            makeCrossIcon(rises ? CrossIcon::trendUp : CrossIcon::trendDown, color::qt(tone), size).pixmap(size, size));
+        icon->setPixmap(makeIcon(rises ? Icon::trendUp : Icon::trendDown, color::qt(tone), size).pixmap(size, size));
     });
     layout->addWidget(icon, 0, Qt::AlignVCenter);
     const QString value = fmt::fixed(delta, 1);

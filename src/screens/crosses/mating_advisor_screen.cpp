@@ -8,6 +8,7 @@
 #include "controls/info_buttons.h"
 #include "controls/item_activation.h"
 #include "controls/painted_list.h"
+#include "controls/segmented_selector.h"
 #include "controls/selectors.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"

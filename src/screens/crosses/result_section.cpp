@@ -25,6 +25,7 @@
 #include "screens/crosses/parent_tile.h"
 #include "screens/crosses/probability_row.h"
 #include "theme/colors.h"
+#include "theme/metrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -140,7 +141,7 @@ QWidget *ResultSection::parentHeader()
     QFrame *card = ui::card(this);
     card->setObjectName(QStringLiteral("parentHeader"));
     auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(14, 12, 14, 12);
+    row->setContentsMargins(metrics::cardPadding);
     row->setSpacing(14);
     row->addWidget(new ParentTile(m_context, m_cross.mare, true, card), 1);
     auto *rule = new QFrame(card);
@@ -307,7 +308,7 @@ QWidget *ResultSection::analysis()
     QFrame *card = ui::card(this);
     card->setObjectName(QStringLiteral("analysisCard"));
     auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setContentsMargins(metrics::cardPadding);
     layout->setSpacing(8);
     const CrossResult *cross = &m_cross;
     const int count = int(sorvane::reasonLines(m_cross, m_env.language()).size());

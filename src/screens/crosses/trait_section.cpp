@@ -3,7 +3,6 @@
 #include "controls/info_buttons.h"
 #include "controls/ui_helpers.h"
 #include "l10n/texts/genomic_crosses_texts.h"
-#include "screens/crosses/cross_icons.h"
 #include "screens/crosses/fitted_label.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
@@ -87,7 +86,7 @@ TraitSection::TraitSection(const UiEnvironment &env, Navigator &navigator, const
     m_card = new QFrame(this);
     m_card->setObjectName(QStringLiteral("traitCard"));
     m_body = new QVBoxLayout(m_card);
-    m_body->setContentsMargins(14, 12, 14, 12);
+    m_body->setContentsMargins(metrics::cardPadding);
     m_body->setSpacing(10);
     layout->addWidget(m_card);
 
@@ -127,9 +126,9 @@ void TraitSection::applyFlag()
     const int size = m_env.scaled(20);
     m_flagButton->setIconSize(QSize(size, size));
     if (m_flag == TraitFlag::none)
-        m_flagButton->setIcon(makeCrossIcon(CrossIcon::bookmark, color::qt(color::secondary), size));
+        m_flagButton->setIcon(makeIcon(Icon::bookmark, color::qt(color::secondary), size));
     else if (m_flag == TraitFlag::keep)
-        m_flagButton->setIcon(makeCrossIcon(CrossIcon::bookmark, color::qt(color::good), size, true));
+        m_flagButton->setIcon(makeIcon(Icon::bookmark, color::qt(color::good), size, true));
     else
         m_flagButton->setIcon(makeIcon(Icon::blocked, color::qt(color::bad), size));
     m_flagButton->setToolTip(flagTooltip(m_env.language()));

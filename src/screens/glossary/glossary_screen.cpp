@@ -14,6 +14,7 @@
 #include "screens/glossary/glossary_tile.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
+#include "theme/metrics.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -54,7 +55,7 @@ public:
         setAttribute(Qt::WA_Hover);
         live::setAccessibleName(this, env, texts::priority::title);
         auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(16, 14, 16, 14);
+        row->setContentsMargins(metrics::headCardPadding);
         auto *icon = new QLabel(this);
         icon->setPixmap(makeIcon(Icon::listCheck, color::qt(color::primary), 26).pixmap(26, 26));
         row->addWidget(icon);
@@ -143,7 +144,7 @@ GlossaryScreen::GlossaryScreen(AppContext &context, bool asPage, QWidget *parent
     m_search->setObjectName(QStringLiteral("glossarySearch"));
     m_search->setClearButtonEnabled(true);
     live::nameClearButton(m_search, env);
-    m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 18), QLineEdit::LeadingPosition);
+    m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 16), QLineEdit::LeadingPosition);
     ui::setRole(m_search, env, typography::Role::body);
     live::setPlaceholder(m_search, env, texts::glossaryScreen::searchHint);
     connect(m_search, &QLineEdit::textChanged, this, &GlossaryScreen::onSearchEdited);

@@ -7,6 +7,7 @@
 #include "l10n/texts/glossary_screen_texts.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
+#include "theme/metrics.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -41,7 +42,7 @@ GlossaryTile::GlossaryTile(const UiEnvironment &env, const QString &infoId, bool
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setContentsMargins(metrics::tilePadding);
     layout->setSpacing(8);
 
     m_header = new QWidget(this);

@@ -4,6 +4,7 @@
 #include "controls/ui_helpers.h"
 #include "l10n/texts/herd_genetics_texts.h"
 #include "theme/colors.h"
+#include "theme/metrics.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,7 +17,7 @@ HerdFigureSheet::HerdFigureSheet(const UiEnvironment &env, const HerdFigureInfo 
     namespace hg = texts::herdGenetics;
     setObjectName(QStringLiteral("herdFigureSheet"));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 2, 22, 24);
+    layout->setContentsMargins(metrics::sheetPadding);
     layout->setSpacing(6);
     QLabel *title = ui::label(env, info.caption, typography::Role::title, this);
     title->setObjectName(QStringLiteral("herdFigureTitle"));

@@ -4,7 +4,7 @@
 #include "services/navigator.h"
 #include "controls/export_delivery.h"
 #include "controls/scroll_column.h"
-#include "controls/selectors.h"
+#include "controls/segmented_selector.h"
 #include "controls/tap_area.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
@@ -21,6 +21,7 @@
 #include "screens/pedigree/pedigree_tree_screen.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
+#include "theme/metrics.h"
 #include "theme/typography.h"
 
 #include <QBuffer>
@@ -120,7 +121,7 @@ HerdGeneticsScreen::HerdGeneticsScreen(AppContext &context, FolderLookup exportF
     QFrame *figures = ui::card(m_content);
     figures->setObjectName(QStringLiteral("herdFiguresCard"));
     m_figures = new QGridLayout(figures);
-    m_figures->setContentsMargins(14, 12, 14, 12);
+    m_figures->setContentsMargins(metrics::cardPadding);
     m_figures->setHorizontalSpacing(16);
     m_figures->setVerticalSpacing(2);
     m_figures->setRowMinimumHeight(3, 0);
@@ -129,7 +130,7 @@ HerdGeneticsScreen::HerdGeneticsScreen(AppContext &context, FolderLookup exportF
     QFrame *trend = ui::card(m_content);
     trend->setObjectName(QStringLiteral("herdTrendCard"));
     auto *trendColumn = new QVBoxLayout(trend);
-    trendColumn->setContentsMargins(14, 12, 14, 12);
+    trendColumn->setContentsMargins(metrics::cardPadding);
     trendColumn->addWidget(ui::coloredLabel(env, hg::trendHeading, typography::Role::label, color::accentGold, trend));
     m_rangeSwitch = new SegmentedSelector(env, trend);
     m_rangeSwitch->setObjectName(QStringLiteral("herdYearRangeSwitch"));
@@ -157,7 +158,7 @@ HerdGeneticsScreen::HerdGeneticsScreen(AppContext &context, FolderLookup exportF
     QFrame *ancestors = ui::card(m_content);
     ancestors->setObjectName(QStringLiteral("herdAncestorsCard"));
     auto *ancestorsColumn = new QVBoxLayout(ancestors);
-    ancestorsColumn->setContentsMargins(14, 12, 14, 12);
+    ancestorsColumn->setContentsMargins(metrics::cardPadding);
     ancestorsColumn->addWidget(
         ui::coloredLabel(env, hg::ancestorsHeading, typography::Role::label, color::accentGold, ancestors));
     m_ancestors = new QVBoxLayout();
@@ -354,13 +355,13 @@ QImage HerdGeneticsScreen::chartImage() const
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const Language language = m_context.locale.language();
-    p.setFont(typography::font(28, QFont::DemiBold, 1.0));
+    p.setFont(typography::font(typography::Role::figure, QFont::DemiBold, 1.0));
     p.setPen(color::qt(color::accentGold));
     p.drawText(QRectF(48, 24, size.width() - 96, 48), Qt::AlignLeft | Qt::AlignVCenter, hg::trendHeading.in(language));
     p.translate(48, 88);
     m_chart->render(p, QSize(size.width() - 96, size.height() - 160));
     p.resetTransform();
-    p.setFont(typography::font(16, QFont::Normal, 1.0));
+    p.setFont(typography::font(typography::Role::pictureText, 1.0));
     p.setPen(color::qt(color::muted));
     p.drawText(QRectF(48, size.height() - 56, size.width() - 96, 32), Qt::AlignLeft | Qt::AlignVCenter,
                hg::chartFooter.in(language, QDate::currentDate().toString(Qt::ISODate)));

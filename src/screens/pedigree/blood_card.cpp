@@ -5,6 +5,7 @@
 #include "models/number_format.h"
 #include "models/pedigree_graph.h"
 #include "theme/colors.h"
+#include "theme/metrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,7 +22,7 @@ BloodCard::BloodCard(const UiEnvironment &env, const PedigreeGraph &graph,
     setObjectName(QStringLiteral("bloodCard"));
     setProperty("card", true);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 12, 14, 12);
+    column->setContentsMargins(metrics::cardPadding);
     column->setSpacing(4);
     column->addWidget(ui::coloredLabel(env, hg::bloodHeading, typography::Role::label, color::accentGold, this));
     if (ancestors.empty()) {

@@ -7,6 +7,7 @@
 #include "models/pedigree_tree_model.h"
 #include "screens/pedigree/marker.h"
 #include "theme/colors.h"
+#include "theme/metrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,7 +62,7 @@ CrossesCard::CrossesCard(const UiEnvironment &env, const TreeModel &model, QWidg
     setObjectName(QStringLiteral("crossesCard"));
     setProperty("card", true);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 14, 16, 14);
+    column->setContentsMargins(metrics::headCardPadding);
     column->setSpacing(10);
     QLabel *heading =
         ui::coloredLabel(env, texts::pedigree::crossesHeading, typography::Role::label, color::accentGold, this);

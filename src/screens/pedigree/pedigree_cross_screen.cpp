@@ -17,6 +17,7 @@
 #include "screens/pedigree/local_kinship.h"
 #include "screens/pedigree/result_card.h"
 #include "theme/colors.h"
+#include "theme/metrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,7 +44,7 @@ QFrame *messageCard(const UiEnvironment &env, Icon icon, const Text &text, const
     QFrame *card = ui::card(parent);
     card->setObjectName(objectName);
     auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(16, 14, 16, 14);
+    row->setContentsMargins(metrics::headCardPadding);
     row->setSpacing(12);
     row->addWidget(ui::iconLabel(env, icon, color::muted, 22, card), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
@@ -97,7 +98,7 @@ PedigreeCrossScreen::PedigreeCrossScreen(AppContext &context, QWidget *parent, L
     QFrame *banner = ui::card(body);
     banner->setObjectName(QStringLiteral("pairBanner"));
     auto *bannerRow = new QHBoxLayout(banner);
-    bannerRow->setContentsMargins(14, 10, 14, 10);
+    bannerRow->setContentsMargins(metrics::bannerPadding);
     bannerRow->setSpacing(10);
     bannerRow->addWidget(ui::iconLabel(env, Icon::info, color::primary, 18, banner));
     bannerRow->addWidget(ui::paragraph(env, texts::pedigree::pairBanner, typography::Role::bodySmall, banner), 1);

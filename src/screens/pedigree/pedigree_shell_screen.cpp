@@ -3,7 +3,7 @@
 #include "services/app_context.h"
 #include "services/navigator.h"
 #include "controls/live.h"
-#include "controls/selectors.h"
+#include "controls/segmented_selector.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
 #include "l10n/texts/herd_genetics_texts.h"

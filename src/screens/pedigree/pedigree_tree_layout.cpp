@@ -155,7 +155,7 @@ QFont PedigreeTreeLayout::infoFont(int column) const
 
 QFont PedigreeTreeLayout::headingFont() const
 {
-    return withStrategy(typography::font(12, QFont::Bold, m_scale));
+    return withStrategy(typography::font(typography::Role::label, QFont::Bold, m_scale));
 }
 
 double PedigreeTreeLayout::markerDiameter(int column) const

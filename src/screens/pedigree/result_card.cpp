@@ -17,6 +17,7 @@
 #include "models/pedigree_f_scale.h"
 #include "screens/profile/profile_parts.h"
 #include "theme/colors.h"
+#include "theme/metrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -128,7 +129,7 @@ QWidget *inbreedingCard(AppContext &context, const PedigreeCross &cross, QWidget
     auto *chip = new Chip(env, band.label, band.color, card);
     chip->setObjectName(QStringLiteral("riskChip"));
     chip->setSolidColors(band.color, palette::withAlpha(band.color, 0.15));
-    chip->setFont(12, QFont::Bold);
+    chip->setTextRole(typography::Role::label, QFont::Bold);
     texts->addWidget(chip, 0, Qt::AlignLeft);
     row->addLayout(texts, 1);
     return card;
@@ -148,7 +149,7 @@ ResultCard::ResultCard(AppContext &context, const QString &mareName, const QStri
     QFrame *parents = ui::card(this);
     parents->setObjectName(QStringLiteral("parentsCard"));
     auto *tiles = new QHBoxLayout(parents);
-    tiles->setContentsMargins(16, 14, 16, 14);
+    tiles->setContentsMargins(metrics::headCardPadding);
     tiles->setSpacing(14);
     tiles->addWidget(parentTile(context, true, mareName, cross.mareId, parents), 1);
     auto *rule = new QFrame(parents);

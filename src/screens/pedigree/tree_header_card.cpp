@@ -13,6 +13,7 @@
 #include "models/pedigree_tree_model.h"
 #include "screens/pedigree/computed_f_note.h"
 #include "theme/colors.h"
+#include "theme/metrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -164,7 +165,7 @@ TreeHeaderCard::TreeHeaderCard(const UiEnvironment &env, const TreeHeaderContent
     setObjectName(QStringLiteral("treeHeaderCard"));
     setProperty("card", true);
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 14, 16, 14);
+    column->setContentsMargins(metrics::headCardPadding);
     column->setSpacing(6);
 
     QLabel *title = ui::label(env, c.title, typography::Role::title, this);

@@ -16,6 +16,7 @@
 #include "screens/profile/siblings_section.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
+#include "theme/metrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +32,7 @@ QFrame *cardAround(QWidget *content, QWidget *parent, bool padded = false)
 {
     QFrame *card = ui::card(parent);
     auto *layout = new QVBoxLayout(card);
-    layout->setContentsMargins(padded ? QMargins(16, 14, 16, 14) : QMargins());
+    layout->setContentsMargins(padded ? metrics::headCardPadding : QMargins());
     layout->addWidget(content);
     return card;
 }
@@ -111,7 +112,7 @@ void AnimalProfileScreen::build()
     QFrame *identity = ui::card(body);
     identity->setObjectName(QStringLiteral("identityCard"));
     auto *idRow = new QHBoxLayout(identity);
-    idRow->setContentsMargins(16, 14, 16, 14);
+    idRow->setContentsMargins(metrics::headCardPadding);
     idRow->setSpacing(14);
     auto *markColumn = new QVBoxLayout;
     markColumn->addWidget(sexMark(env, m_male, 52, identity));
@@ -162,7 +163,7 @@ void AnimalProfileScreen::build()
         auto *none = new QWidget(body);
         none->setObjectName(QStringLiteral("noCompetition"));
         auto *row = new QHBoxLayout(none);
-        row->setContentsMargins(16, 14, 16, 14);
+        row->setContentsMargins(metrics::headCardPadding);
         auto *icon = new QLabel(none);
         icon->setPixmap(makeIcon(Icon::info, color::qt(color::muted), 18).pixmap(18, 18));
         row->addWidget(icon);
@@ -190,7 +191,7 @@ void AnimalProfileScreen::build()
         auto *bar = new InbreedingBar(env, kind, value, body);
         QFrame *card = cardAround(bar, body);
         card->setObjectName(objectName);
-        card->layout()->setContentsMargins(16, 14, 16, 14);
+        card->layout()->setContentsMargins(metrics::headCardPadding);
         column->addWidget(card);
     };
     const Text pedigreeTitle = texts::herd::pedigreeInbreedingSection;

@@ -92,7 +92,7 @@ QWidget *CareerSection::heading(QWidget *parent)
         auto *badge = new Chip(env, m_career.maxClassLabel(), color::white, w);
         badge->setObjectName(QStringLiteral("classBadge"));
         badge->setSolidColors(color::white, color::brandGreen);
-        badge->setFont(12, QFont::DemiBold);
+        badge->setTextRole(typography::Role::label);
         badge->setRadius(6);
         auto *badgeRow = new QHBoxLayout;
         badgeRow->setSpacing(0);
@@ -249,7 +249,7 @@ QWidget *CareerSection::matches(QWidget *parent)
             chip = new Chip(m_context.env(), texts::herd::noTc, palette::secondary, riders);
         }
         chip->setObjectName(QStringLiteral("tcPlayerChip"));
-        chip->setFont(12, QFont::DemiBold);
+        chip->setTextRole(typography::Role::label);
         chip->setRadius(8);
         flow->addWidget(chip);
         layout->addWidget(riders);

@@ -12,6 +12,7 @@
 #include "screens/profile/genomic_rows.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
+#include "theme/metrics.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -67,7 +68,7 @@ PedigreeSection::PedigreeSection(AppContext &context, const std::optional<QStrin
     setObjectName(QStringLiteral("pedigreeSection"));
     const UiEnvironment env = context.env();
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setContentsMargins(metrics::tilePadding);
     layout->setSpacing(10);
     if (!sire && !dam) {
         QLabel *none = ui::mutedLabel(env, texts::herd::noPedigree, typography::Role::body, this);
@@ -137,7 +138,7 @@ GenomicSection::GenomicSection(AppContext &context, const Horse &horse, QWidget 
         if (r.asChip) {
             auto *chip = new Chip(env, value, tone, row);
             chip->setObjectName(QStringLiteral("markerValue"));
-            chip->setFont(12, QFont::Bold);
+            chip->setTextRole(typography::Role::label, QFont::Bold);
             chip->setRadius(6);
             h->addWidget(chip);
         } else {

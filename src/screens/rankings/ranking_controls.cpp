@@ -99,7 +99,7 @@ RankingControls::RankingControls(const UiEnvironment &env, Navigator &navigator,
     m_search->setObjectName(QStringLiteral("rankingSearch"));
     m_search->setClearButtonEnabled(true);
     live::nameClearButton(m_search, env);
-    m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 18), QLineEdit::LeadingPosition);
+    m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 16), QLineEdit::LeadingPosition);
     ui::setRole(m_search, env, typography::Role::body);
     live::setPlaceholder(m_search, env, texts::rankings::searchByName);
     last->addWidget(m_search, 1);

@@ -5,6 +5,7 @@
 #include "l10n/glossary.h"
 #include "l10n/texts/rankings_texts.h"
 #include "theme/colors.h"
+#include "theme/metrics.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,7 +17,7 @@ RankingInfoSheet::RankingInfoSheet(const UiEnvironment &env, QWidget *parent)
 {
     setObjectName(QStringLiteral("rankingInfoSheet"));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 2, 22, 24);
+    layout->setContentsMargins(metrics::sheetPadding);
     layout->setSpacing(6);
 
     QLabel *title = ui::label(env, texts::rankings::howBuilt, typography::Role::title, this);

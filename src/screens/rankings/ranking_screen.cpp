@@ -23,50 +23,18 @@
 #include "screens/rankings/ranking_tile_actions.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
-#include "theme/painted_icon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QPainter>
-#include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <cmath>
-#include <numbers>
 
 namespace sorvane {
 
 namespace {
-
-// A double helix: the list of horses still to genotype (the cart next to it has the list icon).
-QIcon helixIcon(const QColor &tone)
-{
-    return paintedIcon([tone](QPainter &p, const QRectF &box) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(box.topLeft());
-        p.scale(box.width() / 24.0, box.height() / 24.0);
-        QPainterPath left;
-        QPainterPath right;
-        const auto offset = [](double y) { return 5.5 * std::sin((y - 3) / 18.0 * 2 * std::numbers::pi); };
-        left.moveTo(12, 3);
-        right.moveTo(12, 3);
-        for (int i = 1; i <= 40; ++i) {
-            const double y = 3 + 18.0 * i / 40;
-            left.lineTo(12 + offset(y), y);
-            right.lineTo(12 - offset(y), y);
-        }
-        p.setPen(QPen(tone, 1.8, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(left);
-        p.drawPath(right);
-        p.setPen(QPen(tone, 1.3, Qt::SolidLine, Qt::RoundCap));
-        for (const double y : {5.5, 9.5, 14.5, 18.5})
-            p.drawLine(QPointF(12 - offset(y), y), QPointF(12 + offset(y), y));
-    });
-}
 
 QToolButton *titleButton(const UiEnvironment &env, const QIcon &icon, const Text &toolTip, const char *name,
                          QWidget *parent)
@@ -98,7 +66,7 @@ RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
     m_titleBar = new TitleBar(env, this);
     m_titleBar->setTitle(texts::rankings::title);
     m_titleBar->addStandardActions(context.cart, context.navigator);
-    QToolButton *priority = titleButton(env, helixIcon(color::qt(color::muted)), texts::priority::title,
+    QToolButton *priority = titleButton(env, makeIcon(Icon::helix, color::qt(color::muted), 22), texts::priority::title,
                                         "rankingPriorityButton", m_titleBar);
     connect(priority, &QToolButton::clicked, this, &RankingScreen::openPriorityList);
     m_titleBar->addAction(priority);

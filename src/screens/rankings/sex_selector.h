@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/selectors.h"
+#include "controls/segmented_selector.h"
 
 #include <vector>
 

@@ -8,7 +8,6 @@
 namespace sorvane {
 
 namespace {
-constexpr double kFontSize = 12.5;
 constexpr int kPadX = 12;
 constexpr int kPadY = 7;
 } // namespace
@@ -29,7 +28,7 @@ LevelChip::LevelChip(const UiEnvironment &env, const live::TextSource &text, qui
 
 QFont LevelChip::chipFont() const
 {
-    return typography::font(kFontSize, QFont::DemiBold, m_env.scale());
+    return typography::font(typography::Role::chip, m_env.scale());
 }
 
 QSize LevelChip::sizeHint() const

@@ -79,8 +79,8 @@ QImage StructureImage::picture(const QStringList &lines, const StructurePainter 
         p.setPen(color::qt(argb));
         y += drawClampedText(p, text, font, QPointF(kTextLeft, y), kTextWidth, kMaxLines) + kLineGap;
     };
-    line(title, typography::font(26, QFont::DemiBold, 1.0), color::white);
-    const QFont body = typography::font(18, QFont::Normal, 1.0);
+    line(title, typography::font(typography::Role::pictureTitle, 1.0), color::white);
+    const QFont body = typography::font(typography::Role::title, QFont::Normal, 1.0);
     for (const QString &text : lines)
         line(text, body, color::structureImageLine);
     if (warning)

@@ -4,6 +4,7 @@
 #include "l10n/texts/structure_texts.h"
 #include "models/structure.h"
 #include "screens/structure/structure_captions.h"
+#include "theme/metrics.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -15,7 +16,7 @@ StructureInfoSheet::StructureInfoSheet(const UiEnvironment &env, const Structure
 {
     setObjectName(QStringLiteral("structureInfoSheet"));
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 2, 22, 24);
+    layout->setContentsMargins(metrics::sheetPadding);
     layout->setSpacing(12);
     QLabel *title = ui::label(env, texts::structure::howToRead, typography::Role::title, this);
     title->setWordWrap(true);

@@ -14,7 +14,6 @@ namespace sorvane {
 
 namespace {
 
-constexpr double kAxisLabelSize = 12;
 constexpr double kAxisLabelWidth = 220;
 constexpr double kNameWidthFactor = 9.4; // names are cut to this many name sizes
 
@@ -79,7 +78,7 @@ void StructurePainter::paint(QPainter &p, QSizeF canvas) const
     p.setRenderHint(QPainter::Antialiasing);
 
     // Axis labels: x ending at the bottom right, y from the top left.
-    const QFont axisFont = typography::font(kAxisLabelSize, QFont::Normal, textScale);
+    const QFont axisFont = typography::font(typography::Role::label, QFont::Normal, textScale);
     const QFontMetricsF axisMetrics(axisFont);
     const double axisWidth = kAxisLabelWidth * textScale;
     p.setFont(axisFont);

@@ -20,11 +20,11 @@
 #include "screens/structure/selection_card.h"
 #include "screens/structure/structure_captions.h"
 #include "screens/structure/structure_display_sheet.h"
-#include "screens/structure/structure_icons.h"
 #include "screens/structure/structure_info_sheet.h"
 #include "screens/structure/structure_plot.h"
 #include "screens/structure/structure_state.h"
 #include "theme/colors.h"
+#include "theme/icons.h"
 #include "theme/metrics.h"
 
 #include <QComboBox>
@@ -119,17 +119,17 @@ void StructureScreen::buildNoData()
     page->addStretch(1);
 }
 
-QToolButton *StructureScreen::actionButton(StructureIcon icon, const char *name, const Text &tooltip)
+QToolButton *StructureScreen::actionButton(Icon icon, const char *name, const Text &tooltip)
 {
     const UiEnvironment env = m_context.env();
-    QToolButton *button = icon == StructureIcon::saveImage ? new BusyToolButton(this) : new QToolButton(this);
+    QToolButton *button = icon == Icon::saveImage ? new BusyToolButton(this) : new QToolButton(this);
     button->setObjectName(QLatin1StringView(name));
     button->setCursor(Qt::PointingHandCursor);
     live::setToolTip(button, env, tooltip);
     live::onTextScale(button, env, [this, button, icon, env] {
         const int size = env.scaled(kActionIcon);
-        const bool filled = icon == StructureIcon::names && m_state->showNames();
-        button->setIcon(makeStructureIcon(icon, color::qt(color::onSurface), size, filled));
+        const bool filled = icon == Icon::nameTag && m_state->showNames();
+        button->setIcon(makeIcon(icon, color::qt(color::onSurface), size, filled));
         button->setIconSize(QSize(size, size));
     });
     m_titleBar->addAction(button);
@@ -138,16 +138,16 @@ QToolButton *StructureScreen::actionButton(StructureIcon icon, const char *name,
 
 void StructureScreen::buildTitleActions()
 {
-    m_namesButton = actionButton(StructureIcon::names, "namesButton", texts::structure::names);
+    m_namesButton = actionButton(Icon::nameTag, "namesButton", texts::structure::names);
     connect(m_namesButton, &QToolButton::clicked, this, [this] { m_state->setShowNames(!m_state->showNames()); });
-    m_resetZoomButton = actionButton(StructureIcon::resetZoom, "resetZoomButton", texts::structure::resetZoom);
+    m_resetZoomButton = actionButton(Icon::resetZoom, "resetZoomButton", texts::structure::resetZoom);
     m_resetZoomButton->hide();
-    QToolButton *display = actionButton(StructureIcon::display, "displayButton", texts::structure::display);
+    QToolButton *display = actionButton(Icon::display, "displayButton", texts::structure::display);
     connect(display, &QToolButton::clicked, this, &StructureScreen::openDisplaySheet);
-    m_saveButton = static_cast<BusyToolButton *>(
-        actionButton(StructureIcon::saveImage, "saveImageButton", texts::structure::saveImage));
+    m_saveButton =
+        static_cast<BusyToolButton *>(actionButton(Icon::saveImage, "saveImageButton", texts::structure::saveImage));
     connect(m_saveButton, &QToolButton::clicked, this, &StructureScreen::exportImage);
-    QToolButton *help = actionButton(StructureIcon::help, "howToReadButton", texts::structure::howToRead);
+    QToolButton *help = actionButton(Icon::help, "howToReadButton", texts::structure::howToRead);
     connect(help, &QToolButton::clicked, this, &StructureScreen::openInfoSheet);
 }
 
@@ -275,7 +275,7 @@ QWidget *StructureScreen::buildControls()
     m_findField->setObjectName(QStringLiteral("structureFind"));
     m_findField->setClearButtonEnabled(true);
     live::setPlaceholder(m_findField, env, texts::structure::findAnimal);
-    m_findField->addAction(makeIcon(Icon::search, color::qt(color::muted), 18), QLineEdit::LeadingPosition);
+    m_findField->addAction(makeIcon(Icon::search, color::qt(color::muted), 16), QLineEdit::LeadingPosition);
     ui::setRole(m_findField, env, typography::Role::bodySmall);
     m_findField->setMaximumWidth(280);
     connect(m_findField, &QLineEdit::textEdited, this, &StructureScreen::findAnimal);
@@ -374,8 +374,7 @@ void StructureScreen::refreshDisplay()
     m_plot->setSizes(m_state->pointSize(), m_state->nameSize());
     m_plot->setShowNames(m_state->showNames());
     const int size = m_context.env().scaled(kActionIcon);
-    m_namesButton->setIcon(
-        makeStructureIcon(StructureIcon::names, color::qt(color::onSurface), size, m_state->showNames()));
+    m_namesButton->setIcon(makeIcon(Icon::nameTag, color::qt(color::onSurface), size, m_state->showNames()));
 }
 
 void StructureScreen::refreshCoverage()

@@ -19,7 +19,7 @@ namespace sorvane {
 
 struct AppContext;
 struct Text;
-enum class StructureIcon;
+enum class Icon;
 struct Structure;
 struct StructurePoint;
 class BusyToolButton;
@@ -79,7 +79,7 @@ private:
     void buildTitleActions();
     void buildBody();
     QWidget *buildControls();
-    QToolButton *actionButton(StructureIcon icon, const char *name, const Text &tooltip);
+    QToolButton *actionButton(Icon icon, const char *name, const Text &tooltip);
     void rebuildChips();
     void refreshLevels();
     void refreshAnimals();

@@ -1,11 +1,11 @@
 #include "controls/scroll_column.h"
+#include "controls/segmented_selector.h"
 #include "data/horse_repository.h"
 #include "screens/crosses/advisor/mating_list_model.h"
 #include "screens/crosses/cross_simulator_screen.h"
 #include "screens/crosses/genomic_crosses_screen.h"
 #include "screens/crosses/mating_advisor_screen.h"
 #include "screens/crosses/result_section.h"
-#include "screens/crosses/view_selector.h"
 #include "app/main_shell.h"
 #include "support/crosses_fixture.h"
 #include "support/gtest_qt_printers.h"
@@ -28,11 +28,11 @@ TEST(GenomicCrossesScreen, TheSelectorShowsOneSubScreenAndFollowsTheLanguage)
     GenomicCrossesScreen screen(ui.context);
     screen.resize(900, 700);
     screen.show();
-    auto *selector = screen.findChild<ViewSelector *>();
+    auto *selector = screen.findChild<SegmentedSelector *>(u"crossesViewSelector"_s);
     ASSERT_TRUE(selector);
     EXPECT_EQ(screen.selectedView(), 0);
-    EXPECT_EQ(selector->label(0), u"Simulador 1 x 1");
-    EXPECT_EQ(selector->label(1), u"Asesor 1 x N");
+    EXPECT_EQ(selector->segments().at(0), u"Simulador 1 x 1");
+    EXPECT_EQ(selector->segments().at(1), u"Asesor 1 x N");
     EXPECT_TRUE(screen.simulator()->isVisible());
     EXPECT_FALSE(screen.advisor()->isVisible());
 
@@ -41,8 +41,8 @@ TEST(GenomicCrossesScreen, TheSelectorShowsOneSubScreenAndFollowsTheLanguage)
     EXPECT_TRUE(screen.advisor()->isVisible());
     EXPECT_FALSE(screen.simulator()->isVisible());
     ui.locale.setLanguage(Language::en);
-    EXPECT_EQ(selector->label(0), u"Simulator 1 x 1");
-    EXPECT_EQ(selector->label(1), u"Advisor 1 x N");
+    EXPECT_EQ(selector->segments().at(0), u"Simulator 1 x 1");
+    EXPECT_EQ(selector->segments().at(1), u"Advisor 1 x N");
 }
 
 TEST(GenomicCrossesScreen, BothSubScreensKeepTheirStateAcrossSwitchesAndOtherDestinations)

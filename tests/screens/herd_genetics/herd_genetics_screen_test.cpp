@@ -1,4 +1,4 @@
-#include "controls/selectors.h"
+#include "controls/segmented_selector.h"
 #include "controls/tap_area.h"
 #include "data/herd_genetics_run.h"
 #include "data/horse_repository.h"

@@ -1,4 +1,4 @@
-#include "controls/selectors.h"
+#include "controls/segmented_selector.h"
 #include "data/horse_repository.h"
 #include "app/main_shell.h"
 #include "screens/pedigree/pedigree_cross_screen.h"

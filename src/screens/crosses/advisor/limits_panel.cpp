@@ -3,7 +3,6 @@
 #include "controls/flow_layout.h"
 #include "controls/ui_helpers.h"
 #include "l10n/texts/genomic_crosses_texts.h"
-#include "screens/crosses/cross_icons.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 #include "theme/typography.h"
@@ -50,7 +49,7 @@ void LimitsChip::retranslate()
 
 QFont LimitsChip::chipFont() const
 {
-    return typography::font(12.5, QFont::DemiBold, m_env.scale());
+    return typography::font(typography::Role::chip, m_env.scale());
 }
 
 QSize LimitsChip::sizeHint() const
@@ -76,7 +75,7 @@ void LimitsChip::paintEvent(QPaintEvent *)
     if (m_open)
         paintIcon(p, icon, Icon::chevronUp, color::qt(tone));
     else
-        paintCrossIcon(p, icon, CrossIcon::tune, color::qt(tone));
+        paintIcon(p, icon, Icon::tune, color::qt(tone));
     p.setFont(font);
     p.setPen(color::qt(tone));
     const double x = 12 + fm.height() + 2;
@@ -114,7 +113,7 @@ LimitsPanel::LimitsPanel(const UiEnvironment &env, QWidget *parent)
     m_reset->setObjectName(QStringLiteral("resetLimits"));
     live::onTextScale(m_reset, env, [this, env] {
         const int size = env.scaled(16);
-        m_reset->setIcon(makeCrossIcon(CrossIcon::clear, color::qt(color::secondary), size));
+        m_reset->setIcon(makeIcon(Icon::clear, color::qt(color::secondary), size));
         m_reset->setIconSize(QSize(size, size));
     });
     connect(m_reset, &QPushButton::clicked, this, &LimitsPanel::reset);

@@ -26,6 +26,7 @@
 #include "screens/crosses/herd_plan/mare_selection_panel.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
+#include "theme/metrics.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -289,7 +290,7 @@ QWidget *HerdPlanScreen::figuresCard()
     QFrame *card = ui::card();
     card->setObjectName(QStringLiteral("herdPlanFigures"));
     auto *row = new QHBoxLayout(card);
-    row->setContentsMargins(14, 10, 14, 10);
+    row->setContentsMargins(metrics::bannerPadding);
     row->setSpacing(24);
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(18);

@@ -1,12 +1,11 @@
-#include "screens/structure/structure_icons.h"
+#include "theme/icon_drawing.h"
 
 #include "theme/colors.h"
-#include "theme/painted_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-namespace sorvane {
+namespace sorvane::icon_drawing {
 
 namespace {
 
@@ -24,19 +23,10 @@ QPainterPath tagPath()
 
 } // namespace
 
-void paintStructureIcon(QPainter &painter, const QRectF &box, StructureIcon icon, const QColor &color, bool filled)
+void drawPlotIcon(QPainter &p, Icon icon, const QColor &color, bool filled)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(box.topLeft());
-    painter.scale(box.width() / 24.0, box.height() / 24.0);
-    const QPen pen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    QPainter &p = painter;
-
     switch (icon) {
-    case StructureIcon::names:
+    case Icon::nameTag:
         if (filled)
             p.setBrush(color);
         p.drawPath(tagPath());
@@ -44,28 +34,28 @@ void paintStructureIcon(QPainter &painter, const QRectF &box, StructureIcon icon
         p.setPen(Qt::NoPen);
         p.drawEllipse(QPointF(14.5, 12), 1.5, 1.5);
         break;
-    case StructureIcon::resetZoom:
+    case Icon::resetZoom:
         p.drawPolyline(QPolygonF({QPointF(4, 9), QPointF(4, 4), QPointF(9, 4)}));
         p.drawPolyline(QPolygonF({QPointF(15, 4), QPointF(20, 4), QPointF(20, 9)}));
         p.drawPolyline(QPolygonF({QPointF(20, 15), QPointF(20, 20), QPointF(15, 20)}));
         p.drawPolyline(QPolygonF({QPointF(9, 20), QPointF(4, 20), QPointF(4, 15)}));
         p.drawEllipse(QPointF(12, 12), 2.6, 2.6);
         break;
-    case StructureIcon::display:
+    case Icon::display:
         p.drawLine(QPointF(4, 8), QPointF(20, 8));
         p.drawLine(QPointF(4, 16), QPointF(20, 16));
         p.setBrush(color);
         p.drawEllipse(QPointF(9, 8), 2.4, 2.4);
         p.drawEllipse(QPointF(15, 16), 2.4, 2.4);
         break;
-    case StructureIcon::saveImage:
+    case Icon::saveImage:
         p.drawRoundedRect(QRectF(3.5, 4.5, 17, 13), 2, 2);
         p.drawPolyline(
             QPolygonF({QPointF(6, 15), QPointF(10, 10.5), QPointF(13, 13.5), QPointF(15, 11.5), QPointF(18, 15)}));
         p.drawLine(QPointF(12, 17.5), QPointF(12, 22));
         p.drawPolyline(QPolygonF({QPointF(9.5, 19.8), QPointF(12, 22), QPointF(14.5, 19.8)}));
         break;
-    case StructureIcon::help:
+    case Icon::help:
         p.drawEllipse(QPointF(12, 12), 9, 9);
         p.drawArc(QRectF(9, 6.5, 6, 6), 150 * 16, -240 * 16);
         p.drawLine(QPointF(12, 12.6), QPointF(12, 14));
@@ -73,15 +63,9 @@ void paintStructureIcon(QPainter &painter, const QRectF &box, StructureIcon icon
         p.setPen(Qt::NoPen);
         p.drawEllipse(QPointF(12, 17), 1.2, 1.2);
         break;
+    default:
+        break;
     }
-    painter.restore();
 }
 
-QIcon makeStructureIcon(StructureIcon icon, const QColor &color, int, bool filled)
-{
-    return paintedIcon([icon, color, filled](QPainter &painter, const QRectF &box) {
-        paintStructureIcon(painter, box, icon, color, filled);
-    });
-}
-
-} // namespace sorvane
+} // namespace sorvane::icon_drawing

@@ -1,13 +1,11 @@
-#include "screens/crosses/cross_icons.h"
-
-#include "theme/painted_icon.h"
+#include "theme/icon_drawing.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
-#include <cmath>
+#include <utility>
 
-namespace sorvane {
+namespace sorvane::icon_drawing {
 
 namespace {
 
@@ -33,18 +31,10 @@ void fill(QPainter &p, const QPainterPath &path, const QColor &color)
 
 } // namespace
 
-void paintCrossIcon(QPainter &painter, const QRectF &box, CrossIcon icon, const QColor &color, bool filled)
+void drawCrossingIcon(QPainter &p, Icon icon, const QColor &color, bool filled)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(box.topLeft());
-    painter.scale(box.width() / 24.0, box.height() / 24.0);
-    painter.setPen(QPen(color, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-    QPainter &p = painter;
-
     switch (icon) {
-    case CrossIcon::bookmark: {
+    case Icon::bookmark: {
         QPainterPath mark;
         mark.moveTo(6.5, 3.5);
         mark.lineTo(17.5, 3.5);
@@ -58,7 +48,7 @@ void paintCrossIcon(QPainter &painter, const QRectF &box, CrossIcon icon, const 
             p.drawPath(mark);
         break;
     }
-    case CrossIcon::speed: {
+    case Icon::speed: {
         p.drawArc(QRectF(3, 5, 18, 18), 0, 180 * 16);
         line(p, 3, 14, 5, 14);
         line(p, 19, 14, 21, 14);
@@ -68,7 +58,7 @@ void paintCrossIcon(QPainter &painter, const QRectF &box, CrossIcon icon, const 
         fill(p, hub, color);
         break;
     }
-    case CrossIcon::weight: {
+    case Icon::weight: {
         QPainterPath body;
         body.moveTo(7, 9);
         body.lineTo(17, 9);
@@ -79,7 +69,7 @@ void paintCrossIcon(QPainter &painter, const QRectF &box, CrossIcon icon, const 
         p.drawEllipse(QPointF(12, 6), 2.6, 2.6);
         break;
     }
-    case CrossIcon::fitness:
+    case Icon::fitness:
         line(p, 7, 12, 17, 12);
         p.setPen(QPen(color, 2.6, Qt::SolidLine, Qt::RoundCap));
         line(p, 5.5, 7.5, 5.5, 16.5);
@@ -87,22 +77,22 @@ void paintCrossIcon(QPainter &painter, const QRectF &box, CrossIcon icon, const 
         line(p, 2.5, 10, 2.5, 14);
         line(p, 21.5, 10, 21.5, 14);
         break;
-    case CrossIcon::diversity:
+    case Icon::diversity:
         line(p, 12, 21, 12, 12);
         line(p, 12, 12, 5.5, 5);
         line(p, 12, 12, 18.5, 5);
         arrowHead(p, QPointF(5, 4.5), 0.7, 0.7);
         arrowHead(p, QPointF(19, 4.5), -0.7, 0.7);
         break;
-    case CrossIcon::trendUp:
+    case Icon::trendUp:
         p.drawPolyline(QPolygonF({QPointF(3, 18), QPointF(9, 12), QPointF(13, 15.5), QPointF(20.5, 7)}));
         p.drawPolyline(QPolygonF({QPointF(15, 7), QPointF(20.5, 7), QPointF(20.5, 12.5)}));
         break;
-    case CrossIcon::trendDown:
+    case Icon::trendDown:
         p.drawPolyline(QPolygonF({QPointF(3, 6), QPointF(9, 12), QPointF(13, 8.5), QPointF(20.5, 17)}));
         p.drawPolyline(QPolygonF({QPointF(15, 17), QPointF(20.5, 17), QPointF(20.5, 11.5)}));
         break;
-    case CrossIcon::tune:
+    case Icon::tune:
         for (const auto &[y, knob] : {std::pair{6.0, 15.0}, std::pair{12.0, 8.0}, std::pair{18.0, 13.0}}) {
             line(p, 3.5, y, 20.5, y);
             QPainterPath dot;
@@ -110,29 +100,23 @@ void paintCrossIcon(QPainter &painter, const QRectF &box, CrossIcon icon, const 
             fill(p, dot, color);
         }
         break;
-    case CrossIcon::arrowUp:
+    case Icon::arrowUp:
         line(p, 12, 19.5, 12, 5);
         arrowHead(p, QPointF(12, 4.5), 0, 1);
         break;
-    case CrossIcon::arrowDown:
+    case Icon::arrowDown:
         line(p, 12, 4.5, 12, 19);
         arrowHead(p, QPointF(12, 19.5), 0, -1);
         break;
-    case CrossIcon::clear: {
+    case Icon::clear: {
         p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
         line(p, 8.8, 8.8, 15.2, 15.2);
         line(p, 15.2, 8.8, 8.8, 15.2);
         break;
     }
+    default:
+        break;
     }
-    painter.restore();
 }
 
-QIcon makeCrossIcon(CrossIcon icon, const QColor &color, int, bool filled)
-{
-    return paintedIcon([icon, color, filled](QPainter &painter, const QRectF &box) {
-        paintCrossIcon(painter, box, icon, color, filled);
-    });
-}
-
-} // namespace sorvane
+} // namespace sorvane::icon_drawing
