@@ -1,5 +1,7 @@
 #include "services/analysis_cart_service.h"
 
+#include "l10n/texts/controls_texts.h"
+
 #include <algorithm>
 
 namespace sorvane {
@@ -40,7 +42,8 @@ void AnalysisCartService::clear()
 
 QString AnalysisCartService::buildShareText() const
 {
-    QString text = QStringLiteral("Animales para analizar:\n");
+    // Spanish in both languages, as the cart is.
+    QString text = texts::controls::cartShareHeading.in(Language::es) + u'\n';
     for (const AnalysisCartEntry &e : m_entries) {
         text += QStringLiteral("- ") + e.name;
         if (!e.note.isEmpty())
