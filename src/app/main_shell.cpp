@@ -46,11 +46,11 @@ const std::vector<MainShell::Destination> &MainShell::destinationTable()
     return table;
 }
 
-QStringList MainShell::destinationKeys(const AppContext &context, bool onlyBuilt)
+QStringList MainShell::destinationKeys(const AppContext &context)
 {
     QStringList keys;
     for (const Destination &d : destinationTable()) {
-        if ((d.create || !onlyBuilt) && d.condition(context))
+        if (d.condition(context))
             keys << d.key;
     }
     return keys;

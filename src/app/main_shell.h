@@ -35,9 +35,8 @@ public:
         std::function<QWidget *(AppContext &, QWidget *parent)> create;
     };
     static const std::vector<Destination> &destinationTable();
-    // The keys of the destinations offered under this context, in bar order;
-    // with onlyBuilt, only those whose screen exists in this build.
-    static QStringList destinationKeys(const AppContext &context, bool onlyBuilt = true);
+    // The keys of the destinations offered under this context, in bar order.
+    static QStringList destinationKeys(const AppContext &context);
 
     explicit MainShell(AppContext &context, QWidget *parent = nullptr);
 

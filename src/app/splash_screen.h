@@ -23,7 +23,6 @@ public:
 
     // handOverMs is the delay before the automatic hand-over.
     explicit SplashScreen(AppContext &context, int handOverMs = kHandOverMs, QWidget *parent = nullptr);
-    bool handedOver() const { return m_handedOver; }
     void goToMain();
 
 signals:

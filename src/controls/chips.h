@@ -31,11 +31,6 @@ public:
         m_radius = radius;
         update();
     }
-    void setBorderVisible(bool visible)
-    {
-        m_border = visible;
-        update();
-    }
     QString text() const { return m_text.in(m_env.language()); }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

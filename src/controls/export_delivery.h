@@ -2,24 +2,21 @@
 
 #include "data/structure_export.h"
 #include "l10n/language.h"
-
-#include <QFuture>
-
-#include <functional>
-#include <memory>
-
-class QObject;
+#include "l10n/texts/export_texts.h"
 
 namespace sorvane {
 
-// Runs done on the interface thread once an export written in the background
-// has been delivered, unless *alive has turned false by then: owners clear it
-// first thing in their destructor, before their widgets go.
-void whenDelivered(QObject *owner, std::shared_ptr<bool> alive, QFuture<DeliveryOutcome> future,
-                   std::function<void(const DeliveryOutcome &)> done);
+// How the outcome of an export is said: saved holds %1 for the written file's
+// full path, failed %1 for why it could not be written.
+struct DeliveryWording
+{
+    const Text *saved = &texts::exports::saved;
+    const Text *failed = &texts::exports::exportFailed;
+};
 
-// "Saved: <path>" or "Could not export: <reason>", the message of the file exports.
-QString deliveryMessage(const DeliveryOutcome &outcome, Language language);
+// "Saved: <path>" or "Export failed: <reason>" unless worded otherwise: the
+// message that closes an export.
+QString deliveryMessage(const DeliveryOutcome &outcome, Language language, const DeliveryWording &wording = {});
 
 // Why a delivery failed: the common cause in the user's language with the
 // system's text after it ("the disk is full (Cannot write …: No space left on

@@ -94,7 +94,6 @@ void SiblingStatsCard::setExpanded(bool expanded)
     const int size = m_env.scaled(22);
     m_arrow->setPixmap(makeIcon(m_expanded ? Icon::chevronUp : Icon::chevronDown, color::qt(color::secondary), size)
                            .pixmap(size, size));
-    emit expandedChanged(m_expanded);
 }
 
 QWidget *SiblingStatsCard::sectionLabel()

@@ -29,9 +29,6 @@ public:
     bool isExpanded() const { return m_expanded; }
     void setExpanded(bool expanded);
 
-signals:
-    void expandedChanged(bool expanded);
-
 private:
     QWidget *sectionLabel();
     QWidget *emptyState(QWidget *parent);

@@ -40,7 +40,6 @@ public:
     }
     Path with(const Segment &segment) const;
     Path withKey(std::string_view key) const { return with(Segment{key, 0, false, false}); }
-    Path withIndex(std::size_t index) const { return with(Segment{{}, std::uint32_t(index), true, false}); }
     std::string render() const;
 
 private:

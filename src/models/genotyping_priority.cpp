@@ -21,11 +21,6 @@ bool isFileNameSafe(char32_t c)
 
 } // namespace
 
-const char *priorityColumnKey(PriorityColumn column)
-{
-    return kColumnKeys[std::size_t(column)];
-}
-
 QString priorityValueText(const std::optional<json::Value> &value)
 {
     if (!value || value->isNull())

@@ -32,9 +32,6 @@ enum class PriorityColumn {
 };
 inline constexpr std::size_t kPriorityColumnCount = 13;
 
-// The file's key of each column ("rank", …, "horse_uid", …, "last_foal").
-const char *priorityColumnKey(PriorityColumn column);
-
 // The text of a value: empty for missing or null, strings as they are,
 // integers without and reals with their decimals (12.0 stays 12.0), true/false.
 QString priorityValueText(const std::optional<json::Value> &value);

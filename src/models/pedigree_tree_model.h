@@ -47,7 +47,6 @@ public:
     static TreeModel build(const PedigreeGraph &graph, SlotRoots roots);
 
     bool isProspective() const { return m_prospective; }
-    const std::array<int, kSlotCount> &slotNodes() const { return m_slots; }
     int slot(int index) const { return m_slots[std::size_t(index)]; }
     // The direct common ancestors of the sire and the dam, in the order of
     // PedigreeGraph::commonAncestors.

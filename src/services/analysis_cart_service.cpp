@@ -1,5 +1,6 @@
 #include "services/analysis_cart_service.h"
 
+#include "l10n/texts/controls_texts.h"
 #include "models/name_key.h"
 
 #include <algorithm>
@@ -42,7 +43,8 @@ void AnalysisCartService::clear()
 
 QString AnalysisCartService::buildShareText() const
 {
-    QString text = QStringLiteral("Animales para analizar:\n");
+    // Spanish in both languages, as the cart is.
+    QString text = texts::controls::cartShareHeading.in(Language::es) + u'\n';
     for (const AnalysisCartEntry &e : m_entries) {
         text += QStringLiteral("- ") + e.name;
         if (!e.note.isEmpty())

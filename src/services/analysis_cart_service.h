@@ -35,7 +35,7 @@ public:
     void remove(const QString &name);
     void clear();
 
-    // "Animales para analizar:" and one "- name  (note)" line per entry.
+    // The heading line ("Animales para analizar:") and one "- name  (note)" line per entry.
     QString buildShareText() const;
     // The mail link that carries the list as the body of a new message.
     QUrl shareUrl() const;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "l10n/app_localizations.h"
 #include "l10n/language.h"
 
 #include <QObject>
@@ -19,17 +18,11 @@ public:
 
     Language language() const { return m_language; }
     bool isSpanish() const { return m_language == Language::es; }
-    bool isEnglish() const { return m_language == Language::en; }
     // "es" or "en".
     QString code() const;
     void setLanguage(Language language);
     // Spanish becomes English and anything else Spanish; returns the new language.
     Language toggle();
-
-    // The shared texts of the current language.
-    const AppLocalizations &texts() const { return appLocalizations(m_language); }
-    // The English text in English, the Spanish one otherwise (Spanish first).
-    QString t(QStringView es, QStringView en) const { return pick(m_language, es, en); }
 
 signals:
     void changed(sorvane::Language language);

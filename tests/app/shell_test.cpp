@@ -46,7 +46,7 @@ TEST(MainShell, DestinationsFollowTheConfiguration)
     };
     for (const auto &c : cases) {
         test::UiFixture ui([&](test::HerdFixture &herd) { herd.files[QStringLiteral("app_config.json")] = c.config; });
-        EXPECT_EQ(MainShell::destinationKeys(ui.context, false), c.keys) << c.config;
+        EXPECT_EQ(MainShell::destinationKeys(ui.context), c.keys) << c.config;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "controls/language_toggle.h"
 #include "controls/text_scale_toggle.h"
-#include "l10n/app_localizations.h"
 #include "services/analysis_cart_service.h"
 #include "services/locale_service.h"
 #include "services/text_scale_service.h"
@@ -26,12 +25,10 @@ TEST(LocaleService, StartsSpanishAndToggles)
     LanguageToggle button(UiEnvironment(locale, scale));
     EXPECT_TRUE(locale.isSpanish());
     EXPECT_EQ(button.text(), u"ES");
-    EXPECT_EQ(locale.t(u"hola", u"hello"), u"hola");
     QSignalSpy spy(&locale, &LocaleService::changed);
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(locale.language(), Language::en);
     EXPECT_EQ(button.text(), u"EN");
-    EXPECT_EQ(locale.t(u"hola", u"hello"), u"hello");
     EXPECT_EQ(locale.toggle(), Language::es);
     EXPECT_EQ(button.text(), u"ES");
     EXPECT_EQ(spy.count(), 2);
@@ -112,34 +109,6 @@ TEST(AnalysisCart, ShareTextAndMailLink)
         << link.toStdString();
     EXPECT_TRUE(link.contains("R%C3%ADo%20%26%20Sol%0A")) << "reserved characters are escaped: " << link.toStdString();
     EXPECT_EQ(QUrlQuery(url).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded), cart.buildShareText());
-}
-
-} // namespace
-} // namespace sorvane
-
-namespace sorvane {
-namespace {
-
-TEST(AppLocalizations, LookupByCodeAndTheErrorForOthers)
-{
-    EXPECT_TRUE(lookupAppLocalizations(QStringLiteral("en")).isEnglish());
-    EXPECT_EQ(lookupAppLocalizations(QStringLiteral("es")).navOwnBreeding(), u"CRIA PROPIA");
-    for (const char *code : {"fr", "EN", ""}) {
-        try {
-            lookupAppLocalizations(QString::fromLatin1(code));
-            ADD_FAILURE() << code;
-        } catch (const UnsupportedLocaleError &e) {
-            EXPECT_EQ(
-                std::string(e.what()).rfind(
-                    std::string("AppLocalizations.delegate failed to load unsupported locale \"") + code + "\".", 0),
-                0u)
-                << e.what();
-        }
-    }
-    LocaleService locale;
-    EXPECT_EQ(locale.texts().localeName(), u"es");
-    locale.toggle();
-    EXPECT_EQ(locale.texts().navGlossary(), u"GLOSSARY");
 }
 
 } // namespace

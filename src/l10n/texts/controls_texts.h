@@ -86,6 +86,8 @@ inline constexpr Text cartClear = Text::same(u"Vaciar");
 inline constexpr Text cartEmpty = Text::same(u"Todavia no agregaste ningun animal. Tocá el \"+\" junto a un nombre "
                                              u"que no tenga ficha (no genotipado) para agregarlo aca.");
 inline constexpr Text cartExport = Text::same(u"Exportar lista (%1)");
+// The first line of the list the cart hands to the mail program.
+inline constexpr Text cartShareHeading = Text::same(u"Animales para analizar:");
 // When no mail program takes the list, it goes to the clipboard instead.
 inline constexpr Text cartNoMailProgram{
     u"No se pudo abrir el programa de correo. La lista quedó copiada en el portapapeles.",

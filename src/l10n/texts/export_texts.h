@@ -1,11 +1,20 @@
 #pragma once
 
-// The texts of the common reasons an export fails.
+// The texts of the file exports: their button, their outcome and the common
+// reasons a write fails.
 
 #include "data/export_cause.h"
 #include "l10n/text.h"
 
 namespace sorvane::texts::exports {
+
+// The CSV exports' button, and its text while the file is written.
+inline constexpr Text exportCsv{u"Exportar CSV", u"Export CSV"};
+inline constexpr Text exporting{u"Exportando…", u"Exporting…"};
+// %1 the full path of the written file.
+inline constexpr Text saved{u"Guardado: %1", u"Saved: %1"};
+// %1 why the file could not be written.
+inline constexpr Text exportFailed{u"No se pudo exportar: %1", u"Export failed: %1"};
 
 inline constexpr Text noPermission{u"no hay permiso para escribir ahí", u"no permission to write there"};
 inline constexpr Text diskFull{u"el disco está lleno", u"the disk is full"};

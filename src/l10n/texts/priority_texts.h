@@ -18,9 +18,5 @@ inline constexpr Text header{u"%1 caballos sin chip de ADN. (a) = hijos con carr
 inline constexpr Text offspringWithPs{u"(a) Hijos con PS %1 · #%2", u"(a) Offspring w/ PS %1 · #%2"};
 inline constexpr Text recentFoals{u"(c) Potrillos recientes %1 · #%2", u"(c) Recent foals %1 · #%2"};
 inline constexpr Text tcOffspring = Text::same(u"TC %1");
-inline constexpr Text exportCsv{u"Exportar CSV", u"Export CSV"};
-inline constexpr Text exporting{u"Exportando…", u"Exporting…"};
-inline constexpr Text saved{u"Guardado: %1", u"Saved: %1"};
-inline constexpr Text exportFailed{u"No se pudo exportar: %1", u"Export failed: %1"};
 
 } // namespace sorvane::texts::priority

@@ -100,7 +100,6 @@ void TraitSection::setFlag(TraitFlag flag)
         return;
     m_flag = flag;
     applyFlag();
-    emit flagChanged(flag);
 }
 
 QString TraitSection::flagTooltip(Language language) const

@@ -40,9 +40,6 @@ public:
     void setFlag(TraitFlag flag);
     void cycleFlag() { setFlag(nextTraitFlag(m_flag)); }
 
-signals:
-    void flagChanged(sorvane::TraitFlag flag);
-
 private:
     void applyFlag();
     QString flagTooltip(Language language) const;

@@ -2,7 +2,7 @@
 
 #include "services/app_context.h"
 #include "services/navigator.h"
-#include "controls/export_delivery.h"
+#include "controls/export_action.h"
 #include "controls/scroll_column.h"
 #include "controls/segmented_selector.h"
 #include "controls/tap_area.h"
@@ -69,6 +69,8 @@ HerdGeneticsScreen::HerdGeneticsScreen(AppContext &context, FolderLookup exportF
         m_ownRun = std::make_unique<HerdGeneticsRun>(context.repository);
         m_run = m_ownRun.get();
     }
+    m_export = new ExportAction(env, context.navigator, this);
+    connect(m_export, &ExportAction::finished, this, &HerdGeneticsScreen::exportFinished);
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
@@ -148,7 +150,7 @@ HerdGeneticsScreen::HerdGeneticsScreen(AppContext &context, FolderLookup exportF
         button->setIcon(makeIcon(Icon::download, color::qt(color::onSurface), 16));
         connect(button, &QPushButton::clicked, this, action);
         row->addWidget(button);
-        m_exportButtons.push_back(button);
+        m_export->addButton(button);
     };
     exportButton(hg::exportChart, "herdExportChart", &HerdGeneticsScreen::exportChart, trend, exportRow);
     exportButton(hg::exportTrend, "herdExportTrend", &HerdGeneticsScreen::exportTrend, trend, exportRow);
@@ -184,9 +186,11 @@ HerdGeneticsScreen::HerdGeneticsScreen(AppContext &context, FolderLookup exportF
     showFigures();
 }
 
-HerdGeneticsScreen::~HerdGeneticsScreen()
+HerdGeneticsScreen::~HerdGeneticsScreen() = default;
+
+bool HerdGeneticsScreen::isExporting() const
 {
-    *m_alive = false;
+    return m_export->isRunning();
 }
 
 const HerdGenetics *HerdGeneticsScreen::figures() const
@@ -370,23 +374,7 @@ QImage HerdGeneticsScreen::chartImage() const
 
 void HerdGeneticsScreen::deliver(QByteArray bytes, const QString &fileName)
 {
-    if (m_exporting)
-        return;
-    m_exporting = true;
-    updateExportButtons();
-    whenDelivered(this, m_alive, StructureExport::deliverInBackground(std::move(bytes), fileName, m_exportFolders),
-                  [this](const DeliveryOutcome &outcome) {
-                      m_exporting = false;
-                      updateExportButtons();
-                      m_context.navigator.showMessage(deliveryMessage(outcome, m_context.locale.language()));
-                      emit exportFinished(outcome.ok());
-                  });
-}
-
-void HerdGeneticsScreen::updateExportButtons()
-{
-    for (QPushButton *button : m_exportButtons)
-        button->setEnabled(!m_exporting);
+    m_export->deliver(std::move(bytes), fileName, m_exportFolders);
 }
 
 void HerdGeneticsScreen::openAncestor(int node)

@@ -6,18 +6,17 @@
 #include <QWidget>
 
 #include <memory>
-#include <vector>
 
 class QGridLayout;
 class QLabel;
 class QImage;
 class QProgressBar;
-class QPushButton;
 class QVBoxLayout;
 
 namespace sorvane {
 
 struct AppContext;
+class ExportAction;
 class FTrendChart;
 class HerdGeneticsRun;
 class SegmentedSelector;
@@ -50,7 +49,7 @@ public:
     void exportChart();
     void exportTrend();
     void exportAncestors();
-    bool isExporting() const { return m_exporting; }
+    bool isExporting() const;
     // The chart's picture: 1600 × 900, with the heading and a footer.
     QImage chartImage() const;
 
@@ -62,13 +61,10 @@ private:
     void refresh();
     void openAncestor(int node);
     void deliver(QByteArray bytes, const QString &fileName);
-    void updateExportButtons();
 
     AppContext &m_context;
     FolderLookup m_exportFolders;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    bool m_exporting = false;
-    std::vector<QPushButton *> m_exportButtons;
+    ExportAction *m_export = nullptr;
     std::unique_ptr<HerdGeneticsRun> m_ownRun;
     HerdGeneticsRun *m_run = nullptr;
     ReferencePopulation m_population = ReferencePopulation::recentBreederAnimals;

@@ -50,7 +50,6 @@ public:
     void pickSire(const PedigreeRosterEntry *entry);
     void pickDam(const PedigreeRosterEntry *entry);
     const PedigreeRosterEntry *sireEntry() const { return m_sire; }
-    const PedigreeRosterEntry *damEntry() const { return m_dam; }
 
     // What the pickers offer now.
     const treeChoices::Entries &rosterByName() const { return m_rosterByName; }

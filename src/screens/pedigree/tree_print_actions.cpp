@@ -1,11 +1,10 @@
 #include "screens/pedigree/tree_print_actions.h"
 
 #include "services/navigator.h"
-#include "controls/export_delivery.h"
+#include "controls/export_action.h"
 #include "controls/live.h"
 #include "controls/ui_helpers.h"
 #include "l10n/texts/print_texts.h"
-#include "l10n/texts/priority_texts.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -36,14 +35,12 @@ TreePrintActions::TreePrintActions(const UiEnvironment &env, Navigator &navigato
     live::setToolTip(m_pdfButton, env, texts::print::savePdfTip);
     connect(m_pdfButton, &QPushButton::clicked, this, &TreePrintActions::savePdf);
     row->addWidget(m_pdfButton);
+    m_pdfExport = new ExportAction(env, navigator, this);
+    m_pdfExport->addButton(m_pdfButton);
+    connect(m_pdfExport, &ExportAction::finished, this, &TreePrintActions::pdfSaved);
     // Enter, as well as Space, presses a focused button.
     for (QPushButton *button : {m_printButton, m_pdfButton})
         button->setAutoDefault(true);
-}
-
-TreePrintActions::~TreePrintActions()
-{
-    *m_alive = false;
 }
 
 PrintDialogRunner TreePrintActions::platformPrintDialog()
@@ -85,7 +82,7 @@ void TreePrintActions::print()
 
 void TreePrintActions::savePdf()
 {
-    if (m_saving)
+    if (m_pdfExport->isRunning())
         return;
     const std::optional<TreePrintJob> job = m_source(m_env.language());
     if (!job)
@@ -97,15 +94,7 @@ void TreePrintActions::savePdf()
         emit pdfSaved(false);
         return;
     }
-    m_saving = true;
-    ui::setEnabledKeepingFocus(m_pdfButton, false);
-    whenDelivered(this, m_alive, StructureExport::deliverInBackground(bytes, job->fileName, m_folders),
-                  [this](const DeliveryOutcome &outcome) {
-                      m_saving = false;
-                      ui::setEnabledKeepingFocus(m_pdfButton, true);
-                      m_navigator.showMessage(deliveryMessage(outcome, m_env.language()));
-                      emit pdfSaved(outcome.ok());
-                  });
+    m_pdfExport->deliver(bytes, job->fileName, m_folders);
 }
 
 } // namespace sorvane

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QPrinter;
@@ -15,6 +14,7 @@ class QPushButton;
 
 namespace sorvane {
 
+class ExportAction;
 class Navigator;
 
 // What a tree page hands to its print actions: the page composed in a
@@ -40,7 +40,6 @@ public:
     using JobSource = std::function<std::optional<TreePrintJob>(Language)>;
 
     TreePrintActions(const UiEnvironment &env, Navigator &navigator, JobSource source, QWidget *parent = nullptr);
-    ~TreePrintActions() override;
 
     // The platform's QPrintDialog.
     static PrintDialogRunner platformPrintDialog();
@@ -67,8 +66,7 @@ private:
     FolderLookup m_folders = StructureExport::platformFolders();
     QPushButton *m_printButton = nullptr;
     QPushButton *m_pdfButton = nullptr;
-    bool m_saving = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    ExportAction *m_pdfExport = nullptr;
 };
 
 } // namespace sorvane

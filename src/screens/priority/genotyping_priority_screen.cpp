@@ -2,7 +2,7 @@
 
 #include "services/app_context.h"
 #include "services/navigator.h"
-#include "controls/export_delivery.h"
+#include "controls/export_action.h"
 #include "controls/info_buttons.h"
 #include "controls/painted_list.h"
 #include "controls/title_bar.h"
@@ -13,7 +13,6 @@
 #include "screens/priority/priority_list_model.h"
 #include "screens/priority/priority_row_delegate.h"
 #include "theme/colors.h"
-#include "theme/icons.h"
 
 #include <QLabel>
 #include <QListView>
@@ -41,6 +40,8 @@ GenotypingPriorityScreen::GenotypingPriorityScreen(AppContext &context, FolderLo
         new GlossaryButton(env, context.navigator, QStringLiteral("genotyping_priority"), color::muted, 18, this));
     m_titleBar->addStandardActions();
     layout->addWidget(m_titleBar);
+    m_export = new ExportAction(env, context.navigator, this);
+    connect(m_export, &ExportAction::finished, this, &GenotypingPriorityScreen::exportFinished);
 
     // Read at most once per process; a later page shows the same data at once.
     m_priority = context.repository.loadGenotypingPriority();
@@ -54,11 +55,9 @@ GenotypingPriorityScreen::GenotypingPriorityScreen(AppContext &context, FolderLo
         return;
     }
 
-    m_exportButton = ui::button(env, QString(), "filled", this);
-    m_exportButton->setObjectName(QStringLiteral("exportCsvButton"));
-    connect(m_exportButton, &QPushButton::clicked, this, &GenotypingPriorityScreen::exportCsv);
-    m_titleBar->addAction(m_exportButton);
-    live::onLanguage(m_exportButton, env, [this] { updateExportButton(); });
+    QPushButton *exportButton = m_export->addCsvButton(this);
+    connect(exportButton, &QPushButton::clicked, this, &GenotypingPriorityScreen::exportCsv);
+    m_titleBar->addAction(exportButton);
 
     const int count = int(m_priority->rows.size());
     const QString recentYears = m_priority->recentYears;
@@ -82,36 +81,15 @@ GenotypingPriorityScreen::GenotypingPriorityScreen(AppContext &context, FolderLo
     layout->addWidget(m_list, 1);
 }
 
-GenotypingPriorityScreen::~GenotypingPriorityScreen()
+bool GenotypingPriorityScreen::isExporting() const
 {
-    *m_alive = false;
-}
-
-void GenotypingPriorityScreen::updateExportButton()
-{
-    if (!m_exportButton)
-        return;
-    const Language language = m_context.locale.language();
-    ui::setEnabledKeepingFocus(m_exportButton, !m_exporting);
-    m_exportButton->setText((m_exporting ? texts::priority::exporting : texts::priority::exportCsv).in(language));
-    m_exportButton->setIcon(makeIcon(Icon::download, color::qt(m_exporting ? color::muted : color::onSurface), 18));
+    return m_export->isRunning();
 }
 
 void GenotypingPriorityScreen::exportCsv()
 {
-    if (m_exporting || !m_priority)
-        return;
-    m_exporting = true;
-    updateExportButton();
-    whenDelivered(
-        this, m_alive,
-        StructureExport::deliverInBackground(m_priority->csv(), m_priority->exportFileName(), m_exportFolders),
-        [this](const DeliveryOutcome &outcome) {
-            m_exporting = false;
-            updateExportButton();
-            m_context.navigator.showMessage(deliveryMessage(outcome, m_context.locale.language()));
-            emit exportFinished(outcome.ok());
-        });
+    if (!m_export->isRunning() && m_priority)
+        m_export->deliver(m_priority->csv(), m_priority->exportFileName(), m_exportFolders);
 }
 
 } // namespace sorvane

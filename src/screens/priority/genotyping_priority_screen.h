@@ -6,12 +6,12 @@
 
 class QLabel;
 class QListView;
-class QPushButton;
 
 namespace sorvane {
 
 struct AppContext;
 struct GenotypingPriority;
+class ExportAction;
 class PriorityListModel;
 class TitleBar;
 
@@ -25,9 +25,8 @@ public:
     explicit GenotypingPriorityScreen(AppContext &context,
                                       FolderLookup exportFolders = StructureExport::platformFolders(),
                                       QWidget *parent = nullptr);
-    ~GenotypingPriorityScreen() override;
 
-    bool isExporting() const { return m_exporting; }
+    bool isExporting() const;
     // The list of rows, or none when the data set has no priority list.
     QListView *list() const { return m_list; }
     PriorityListModel *model() const { return m_model; }
@@ -38,18 +37,13 @@ signals:
     void exportFinished(bool ok);
 
 private:
-    void updateExportButton();
-
     AppContext &m_context;
     FolderLookup m_exportFolders;
     const GenotypingPriority *m_priority = nullptr;
     TitleBar *m_titleBar = nullptr;
-    QPushButton *m_exportButton = nullptr;
+    ExportAction *m_export = nullptr;
     QListView *m_list = nullptr;
     PriorityListModel *m_model = nullptr;
-    bool m_exporting = false;
-    // Cleared when the page closes, so a late export result shows no message.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace sorvane

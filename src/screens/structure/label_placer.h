@@ -31,7 +31,6 @@ public:
     // Whether the label is drawn; a drawn label's box is placed.
     bool place(const QRectF &box, bool forced = false);
     bool overlapsPlaced(const QRectF &box) const;
-    int placedCount() const { return int(m_boxes.size()); }
 
     // Two boxes overlap when they share a part of positive area; boxes that
     // only touch do not.

@@ -4,7 +4,7 @@
 #include "services/navigator.h"
 #include "controls/bottom_sheet.h"
 #include "controls/drop_down.h"
-#include "controls/export_delivery.h"
+#include "controls/export_action.h"
 #include "controls/info_buttons.h"
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
@@ -79,6 +79,9 @@ StructureScreen::StructureScreen(AppContext &context, const Structure &structure
     m_titleBar = new TitleBar(env, this);
     m_titleBar->setTitle(texts::structure::title);
     layout->addWidget(m_titleBar);
+    m_export = new ExportAction(env, context.navigator, this,
+                                {&texts::structure::imageSaved, &texts::structure::imageNotSaved});
+    connect(m_export, &ExportAction::finished, this, &StructureScreen::exportFinished);
 
     if (structure.isEmpty()) {
         m_titleBar->addStandardActions(context.cart, context.navigator);
@@ -99,11 +102,6 @@ StructureScreen::StructureScreen(AppContext &context, const Structure &structure
     refreshDisplay();
     // The axis labels are drawn on the plot; they follow the language from here.
     live::onLanguage(m_plot, env, [this] { refreshAxes(); });
-}
-
-StructureScreen::~StructureScreen()
-{
-    *m_alive = false;
 }
 
 void StructureScreen::buildNoData()
@@ -147,6 +145,7 @@ void StructureScreen::buildTitleActions()
     m_saveButton =
         static_cast<BusyToolButton *>(actionButton(Icon::saveImage, "saveImageButton", texts::structure::saveImage));
     connect(m_saveButton, &QToolButton::clicked, this, &StructureScreen::exportImage);
+    connect(m_export, &ExportAction::runningChanged, m_saveButton, &BusyToolButton::setBusy);
     QToolButton *help = actionButton(Icon::help, "howToReadButton", texts::structure::howToRead);
     connect(help, &QToolButton::clicked, this, &StructureScreen::openInfoSheet);
 }
@@ -469,21 +468,15 @@ StructureExportRequest StructureScreen::exportRequest() const
     return request;
 }
 
+bool StructureScreen::isExporting() const
+{
+    return m_export->isRunning();
+}
+
 void StructureScreen::exportImage()
 {
-    if (m_exporting || !m_state)
-        return;
-    m_exporting = true;
-    m_saveButton->setBusy(true);
-    whenDelivered(this, m_alive, startStructureExport(exportRequest()), [this](const DeliveryOutcome &outcome) {
-        m_exporting = false;
-        m_saveButton->setBusy(false);
-        const Language language = m_context.locale.language();
-        m_context.navigator.showMessage(
-            outcome.ok() ? texts::structure::imageSaved.in(language, *outcome.path)
-                         : texts::structure::imageNotSaved.in(language, deliveryErrorText(outcome, language)));
-        emit exportFinished(outcome.ok());
-    });
+    if (m_state)
+        m_export->start([this] { return startStructureExport(exportRequest()); });
 }
 
 } // namespace sorvane

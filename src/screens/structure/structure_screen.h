@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-#include <memory>
-
 class QComboBox;
 class QLineEdit;
 class QHBoxLayout;
@@ -23,6 +21,7 @@ enum class Icon;
 struct Structure;
 struct StructurePoint;
 class BusyToolButton;
+class ExportAction;
 class SelectionCard;
 class StructurePlot;
 class StructureState;
@@ -43,7 +42,6 @@ public:
     // Another structure, which must outlive the screen.
     StructureScreen(AppContext &context, const Structure &structure, FolderLookup exportFolders,
                     QWidget *parent = nullptr);
-    ~StructureScreen() override;
 
     // None when the structure has no points.
     StructureState *state() const { return m_state; }
@@ -65,7 +63,7 @@ public:
     void openDisplaySheet();
     void openInfoSheet();
 
-    bool isExporting() const { return m_exporting; }
+    bool isExporting() const;
     // What an export would draw and write now.
     StructureExportRequest exportRequest() const;
     // Renders and writes the picture; the outcome arrives as a transient message.
@@ -91,6 +89,7 @@ private:
     AppContext &m_context;
     const Structure &m_structure;
     FolderLookup m_exportFolders;
+    ExportAction *m_export = nullptr;
     StructureState *m_state = nullptr;
     TitleBar *m_titleBar = nullptr;
     StructurePlot *m_plot = nullptr;
@@ -113,9 +112,6 @@ private:
     int m_yAxis = 1;
     bool m_advancedAxes = false;
     const StructurePoint *m_selected = nullptr;
-    bool m_exporting = false;
-    // Cleared when the screen closes, so a late export result shows no message.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace sorvane

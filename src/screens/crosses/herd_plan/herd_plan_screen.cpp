@@ -3,7 +3,7 @@
 #include "services/app_context.h"
 #include "services/navigator.h"
 #include "controls/drop_down.h"
-#include "controls/export_delivery.h"
+#include "controls/export_action.h"
 #include "controls/flow_layout.h"
 #include "controls/item_activation.h"
 #include "controls/painted_list.h"
@@ -14,7 +14,6 @@
 #include "data/horse_repository.h"
 #include "l10n/texts/genomic_crosses_texts.h"
 #include "l10n/texts/herd_plan_texts.h"
-#include "l10n/texts/priority_texts.h"
 #include "models/cross_result.h"
 #include "models/horse.h"
 #include "models/mating_scale.h"
@@ -42,6 +41,8 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace sorvane {
 
@@ -95,10 +96,13 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     m_titleBar->setTitle(t::title);
     m_titleBar->setBackVisible(true);
     connect(m_titleBar, &TitleBar::backRequested, this, [this] { m_context.navigator.closePage(this); });
-    m_exportButton = ui::button(env, QString(), "filled", this);
-    m_exportButton->setObjectName(QStringLiteral("exportCsvButton"));
-    connect(m_exportButton, &QPushButton::clicked, this, &HerdPlanScreen::exportCsv);
-    m_titleBar->addAction(m_exportButton);
+    // Nothing to export until the first plan is shown.
+    m_export = new ExportAction(env, context.navigator, this);
+    m_export->setAvailable(false);
+    connect(m_export, &ExportAction::finished, this, &HerdPlanScreen::exportFinished);
+    QPushButton *exportButton = m_export->addCsvButton(this);
+    connect(exportButton, &QPushButton::clicked, this, &HerdPlanScreen::exportCsv);
+    m_titleBar->addAction(exportButton);
     m_titleBar->addStandardActions();
     layout->addWidget(m_titleBar);
 
@@ -171,16 +175,12 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     });
 
     updateLimitsChip();
-    live::onLanguage(this, env, [this] {
-        retranslate();
-        updateExportButton();
-    });
+    live::onLanguage(this, env, [this] { retranslate(); });
     replan();
 }
 
 HerdPlanScreen::~HerdPlanScreen()
 {
-    *m_alive = false;
     // The plan reads the repository's crosses: it must end before they might.
     if (m_planning)
         m_planWatcher->waitForFinished();
@@ -506,29 +506,22 @@ void HerdPlanScreen::retranslate()
         label->setVisible(showValue);
 }
 
+bool HerdPlanScreen::isExporting() const
+{
+    return m_export->isRunning();
+}
+
 void HerdPlanScreen::updateExportButton()
 {
-    const Language language = m_context.locale.language();
-    ui::setEnabledKeepingFocus(m_exportButton, !m_exporting && !m_planning && !m_model->plan().rows.empty());
-    m_exportButton->setText((m_exporting ? texts::priority::exporting : texts::priority::exportCsv).in(language));
-    m_exportButton->setIcon(makeIcon(Icon::download, color::qt(m_exporting ? color::muted : color::onSurface), 18));
+    m_export->setAvailable(!m_planning && !m_model->plan().rows.empty());
 }
 
 void HerdPlanScreen::exportCsv()
 {
-    if (m_exporting || m_planning || m_model->plan().rows.empty())
+    if (m_export->isRunning() || m_planning || m_model->plan().rows.empty())
         return;
-    m_exporting = true;
-    updateExportButton();
     const HerdMatingPlan &plan = m_model->plan();
-    whenDelivered(this, m_alive,
-                  StructureExport::deliverInBackground(plan.csv(), plan.exportFileName(), m_exportFolders),
-                  [this](const DeliveryOutcome &outcome) {
-                      m_exporting = false;
-                      updateExportButton();
-                      m_context.navigator.showMessage(deliveryMessage(outcome, m_context.locale.language()));
-                      emit exportFinished(outcome.ok());
-                  });
+    m_export->deliver(plan.csv(), plan.exportFileName(), m_exportFolders);
 }
 
 } // namespace sorvane

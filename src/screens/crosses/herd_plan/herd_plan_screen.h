@@ -7,14 +7,12 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
 class QComboBox;
 class QLabel;
 class QListView;
-class QPushButton;
 class QSpinBox;
 class QTimer;
 template<typename T>
@@ -24,6 +22,7 @@ namespace sorvane {
 
 struct AppContext;
 struct Horse;
+class ExportAction;
 class HerdPlanColumnHeader;
 class HerdPlanListModel;
 class LimitsChip;
@@ -69,7 +68,7 @@ public:
     int maxMaresPerStallion() const { return m_maxPerStallion; }
     MatingFilters filters() const;
     bool isPlanning() const { return m_planning; }
-    bool isExporting() const { return m_exporting; }
+    bool isExporting() const;
     HerdPlanListModel *model() const { return m_model; }
 
     void setCriterion(MatingSortKey key);
@@ -100,6 +99,7 @@ private:
     void showPlan(HerdMatingPlan plan);
     // The texts that depend on the plan or the inputs, in the current language.
     void retranslate();
+    // Offers the export while a plan is shown and no newer one is being worked out.
     void updateExportButton();
     void updateLimitsChip();
     void openRow(int row);
@@ -116,10 +116,9 @@ private:
     bool m_hideCappedRelatives;
     bool m_planning = false;
     bool m_stale = false; // inputs changed while planning
-    bool m_exporting = false;
 
     TitleBar *m_titleBar = nullptr;
-    QPushButton *m_exportButton = nullptr;
+    ExportAction *m_export = nullptr;
     QComboBox *m_criterionBox = nullptr;
     QSpinBox *m_maxBox = nullptr;
     ToggleChip *m_maresChip = nullptr;
@@ -139,8 +138,6 @@ private:
     HerdPlanColumnHeader *m_header = nullptr;
     QListView *m_list = nullptr;
     QFutureWatcher<HerdMatingPlan> *m_planWatcher = nullptr;
-    // Cleared when the page closes, so a late export result shows no message.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace sorvane
