@@ -14,7 +14,7 @@
 #include "services/app_context.h"
 #include "services/navigator.h"
 #include "data/horse_repository.h"
-#include "data/mating_repository.h"
+#include "data/mating_engine.h"
 #include "models/cross_result.h"
 #include "screens/crosses/advisor/mating_list_model.h"
 #include "screens/crosses/mating_advisor_screen.h"
@@ -88,8 +88,8 @@ void BM_RankAndRefreshModel(benchmark::State &state)
 {
     Herd &h = herd();
     const Horse *stallion = busiestStallions(h.repository).front();
-    const MatingRepository::CrossList candidates =
-        MatingRepository::candidatesFor(h.repository.crosses(), stallion->name, false);
+    const MatingEngine::CrossList candidates =
+        MatingEngine::candidatesFor(h.repository.crosses(), stallion->name, false);
     MatingFilters filters;
     filters.hideAffectedRisk = true;
     if (state.range(1))
@@ -97,7 +97,7 @@ void BM_RankAndRefreshModel(benchmark::State &state)
     const auto key = MatingSortKey(state.range(0));
     MatingListModel model(h.context.env());
     for (auto _ : state) {
-        MatingResult result = MatingRepository::rank(candidates, filters, key);
+        MatingResult result = MatingEngine::rank(candidates, filters, key);
         model.setResult(std::move(result), false, key, {});
         benchmark::DoNotOptimize(model.rowCount());
     }

@@ -4,7 +4,7 @@
 #include "data/asset_store.h"
 #include "data/data_file_readers.h"
 #include "data/horse_repository.h"
-#include "data/mating_repository.h"
+#include "data/mating_engine.h"
 #include "demo_gen/asset_output.h"
 #include "demo_gen/data_files.h"
 #include "demo_gen/data_set.h"
@@ -177,7 +177,7 @@ void BM_Rank500(benchmark::State &state)
 {
     HorseRepository &repo = repository();
     // 500 candidates: every cross of two stallions.
-    MatingRepository::CrossList candidates;
+    MatingEngine::CrossList candidates;
     for (const CrossResult &c : repo.crosses()) {
         if (candidates.size() < 500)
             candidates.push_back(&c);
@@ -186,7 +186,7 @@ void BM_Rank500(benchmark::State &state)
     filters.thresholds.insert(MatingSortKey::sprinter, 0.45);
     const auto key = static_cast<MatingSortKey>(state.range(0));
     for (auto _ : state) {
-        MatingResult result = MatingRepository::rank(candidates, filters, key);
+        MatingResult result = MatingEngine::rank(candidates, filters, key);
         benchmark::DoNotOptimize(result);
     }
 }

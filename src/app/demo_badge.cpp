@@ -56,7 +56,7 @@ void DemoBadge::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(0.82);
     p.setPen(Qt::NoPen);
-    p.setBrush(color::qt(color::demoBadge));
+    p.setBrush(palette::qt(palette::demoBadge));
     p.drawRoundedRect(rect(), 4, 4);
     p.setFont(badgeFont());
     p.setPen(Qt::white);

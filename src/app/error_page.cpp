@@ -30,7 +30,7 @@ ErrorPage::ErrorPage(const QString &text, QWidget *parent)
     // Shown before the language and text-size services exist: both languages at once, at scale 1.
     auto *title = new QLabel(texts::shell::startFailed.in(Language::es), body);
     title->setFont(typography::font(typography::Role::headline, 1.0));
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(color::css(color::bad)));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(palette::bad)));
     layout->addWidget(title);
 
     auto *details = new QLabel(text, body);

@@ -39,7 +39,7 @@ const std::vector<MainShell::Destination> &MainShell::destinationTable()
          [](AppContext &c, QWidget *p) { return new RankingScreen(c, p); }},
         {QStringLiteral("structure"), texts::shell::geneticStructure, Icon::scatter,
          [](const AppContext &c) { return c.repository.hasStructure(); },
-         [](AppContext &c, QWidget *p) { return new StructureScreen(c, StructureExport::platformFolders(), p); }},
+         [](AppContext &c, QWidget *p) { return new StructureScreen(c, ExportWriter::platformFolders(), p); }},
         {QStringLiteral("glossary"), texts::shell::glossary, Icon::book, always,
          [](AppContext &c, QWidget *p) { return new GlossaryScreen(c, false, p); }},
     };

@@ -61,7 +61,7 @@ void SplashScreen::addOptionalFileNotice(QVBoxLayout *layout, QWidget *column)
     notice->setAlignment(Qt::AlignCenter);
     notice->setWordWrap(true);
     notice->setTextFormat(Qt::PlainText);
-    ui::setTextColor(notice, color::caution);
+    ui::setTextColor(notice, palette::caution);
     notice->setContentsMargins(96, 0, 96, 0);
     layout->addSpacing(12);
     layout->addWidget(notice);
@@ -104,7 +104,7 @@ void SplashScreen::build()
         name->setObjectName(QStringLiteral("organisationName"));
         name->setAlignment(Qt::AlignCenter);
         name->setWordWrap(true);
-        ui::setTextColor(name, color::white);
+        ui::setTextColor(name, palette::white);
         layout->addWidget(name);
     }
     QLabel *subtitle = ui::label(env, texts::shell::geneticDecisionSupport, typography::Role::headline, column);
@@ -125,7 +125,7 @@ void SplashScreen::build()
         layout->addWidget(image);
     } else {
         QLabel *word =
-            ui::coloredLabel(env, texts::shell::productWord, typography::Role::headline, color::brandGreen, column);
+            ui::coloredLabel(env, texts::shell::productWord, typography::Role::headline, palette::brandGreen, column);
         word->setObjectName(QStringLiteral("productWord"));
         word->setAlignment(Qt::AlignCenter);
         live::onTextScale(word, env, [word, env] {
@@ -143,7 +143,7 @@ void SplashScreen::build()
     QLabel *version = ui::label(env, versionText(), typography::Role::bodySmall, column);
     version->setObjectName(QStringLiteral("versionText"));
     version->setAlignment(Qt::AlignCenter);
-    ui::setTextColor(version, color::darkGrey);
+    ui::setTextColor(version, palette::darkGrey);
     layout->addWidget(version);
     addOptionalFileNotice(layout, column);
     layout->addStretch(1);

@@ -23,7 +23,7 @@ AnalysisCartButton::AnalysisCartButton(const UiEnvironment &env, AnalysisCartSer
 {
     setObjectName(QStringLiteral("analysisCartButton"));
     live::setToolTip(this, env, texts::controls::cartTitle);
-    setIcon(makeIcon(Icon::listCheck, color::qt(color::muted), 24));
+    setIcon(makeIcon(Icon::listCheck, palette::qt(palette::muted), 24));
     setIconSize(QSize(24, 24));
     setFixedSize(40, 36);
     setCursor(Qt::PointingHandCursor);
@@ -51,9 +51,9 @@ void AnalysisCartButton::paintEvent(QPaintEvent *event)
     const int w = qMax(QFontMetrics(font).horizontalAdvance(text) + 8, QFontMetrics(font).height());
     const QRectF badge(width() - w - 1, 1, w, QFontMetrics(font).height());
     p.setPen(Qt::NoPen);
-    p.setBrush(color::qt(color::good));
+    p.setBrush(palette::qt(palette::good));
     p.drawRoundedRect(badge, badge.height() / 2, badge.height() / 2);
-    p.setPen(color::qt(color::black));
+    p.setPen(palette::qt(palette::black));
     p.drawText(badge, Qt::AlignCenter, text);
 }
 

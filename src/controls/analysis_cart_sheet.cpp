@@ -82,7 +82,7 @@ void AnalysisCartSheet::rebuild()
         row->addLayout(texts, 1);
         auto *remove = new QToolButton(this);
         remove->setObjectName(QStringLiteral("removeFromCart"));
-        remove->setIcon(makeIcon(Icon::close, color::qt(color::muted), 16));
+        remove->setIcon(makeIcon(Icon::close, palette::qt(palette::muted), 16));
         remove->setIconSize(QSize(16, 16));
         remove->setCursor(Qt::PointingHandCursor);
         live::setToolTip(remove, m_env, texts::access::removeFromCartTooltip);
@@ -94,7 +94,7 @@ void AnalysisCartSheet::rebuild()
 
     QPushButton *exportButton = ui::button(m_env, m_env.text(texts::controls::cartExport, cart.size()), "filled", this);
     exportButton->setObjectName(QStringLiteral("exportCartButton"));
-    exportButton->setIcon(makeIcon(Icon::share, color::qt(color::onSurface), 18));
+    exportButton->setIcon(makeIcon(Icon::share, palette::qt(palette::onSurface), 18));
     connect(exportButton, &QPushButton::clicked, this, &AnalysisCartSheet::share);
     m_layout->addSpacing(6);
     m_layout->addWidget(exportButton);

@@ -19,8 +19,8 @@ AnimalPickerField::AnimalPickerField(const UiEnvironment &env, Navigator &naviga
     , m_env(env)
     , m_navigator(navigator)
     , m_placeholder(placeholder)
-    , m_border(color::outline)
-    , m_value(color::onSurface)
+    , m_border(palette::outline)
+    , m_value(palette::onSurface)
 {
     setObjectName(QStringLiteral("animalPicker"));
     setCursor(Qt::PointingHandCursor);
@@ -78,16 +78,16 @@ void AnimalPickerField::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     // Under the pointer a plain outline brightens; a coloured one keeps its meaning.
-    const bool hovered = underMouse() && m_border == color::outline;
-    p.setPen(QPen(color::qt(hovered ? color::outlineHover : m_border), 1));
-    p.setBrush(color::qt(color::surface));
+    const bool hovered = underMouse() && m_border == palette::outline;
+    p.setPen(QPen(palette::qt(hovered ? palette::outlineHover : m_border), 1));
+    p.setBrush(palette::qt(palette::surface));
     p.drawRoundedRect(box, 12, 12);
     const int icon = 20;
     paintIcon(p, QRectF(width() - icon - 12, (height() - icon) / 2.0, icon, icon), Icon::search,
-              color::qt(color::muted));
+              palette::qt(palette::muted));
     const QFont font = typography::font(typography::Role::body, m_env.scale());
     p.setFont(font);
-    p.setPen(color::qt(m_selectedLabel ? m_value : color::muted));
+    p.setPen(palette::qt(m_selectedLabel ? m_value : palette::muted));
     const QRect text(14, 0, width() - icon - 36, height());
     p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                QFontMetrics(font).elidedText(shownText(), Qt::ElideRight, text.width()));

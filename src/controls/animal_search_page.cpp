@@ -46,8 +46,8 @@ public:
         p->setRenderHint(QPainter::Antialiasing);
         const QRect r = option.rect;
         if (option.state & QStyle::State_MouseOver)
-            p->fillRect(r, color::qt(color::surfaceHigh));
-        p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), color::qt(color::outline));
+            p->fillRect(r, palette::qt(palette::surfaceHigh));
+        p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), palette::qt(palette::outline));
 
         int right = r.right() - 12;
         const auto badge = index.data(AnimalListModel::kBadgeRole).value<QStringList>();
@@ -57,16 +57,16 @@ public:
             const int w = fm.horizontalAdvance(badge[0]) + 12;
             const QRect box(right - w, r.center().y() - fm.height() / 2 - 2, w, fm.height() + 4);
             p->setPen(Qt::NoPen);
-            p->setBrush(color::qt(badge[1].toUInt()));
+            p->setBrush(palette::qt(badge[1].toUInt()));
             p->drawRoundedRect(box, 4, 4);
             p->setFont(font);
-            p->setPen(color::qt(badge[2].toUInt()));
+            p->setPen(palette::qt(badge[2].toUInt()));
             p->drawText(box, Qt::AlignCenter, badge[0]);
             right = box.left() - 8;
         }
         const QFont font = typography::font(typography::Role::body, m_scale.value());
         p->setFont(font);
-        p->setPen(color::qt(color::onSurface));
+        p->setPen(palette::qt(palette::onSurface));
         const QRect text(r.left() + 16, r.top(), right - r.left() - 16, r.height());
         p->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                     QFontMetrics(font).elidedText(index.data().toString(), Qt::ElideRight, text.width()));
@@ -154,7 +154,7 @@ AnimalSearchPage::AnimalSearchPage(const UiEnvironment &env, const live::TextSou
     m_search->setObjectName(QStringLiteral("animalSearchField"));
     ui::setRole(m_search, env, typography::Role::body);
     live::setPlaceholder(m_search, env, texts::shell::searchByName);
-    m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 16), QLineEdit::LeadingPosition);
+    m_search->addAction(makeIcon(Icon::search, palette::qt(palette::muted), 16), QLineEdit::LeadingPosition);
     searchRow->addWidget(m_search);
     layout->addWidget(searchBox);
 

@@ -26,9 +26,9 @@ TcsBadges::TcsBadges(const UiEnvironment &env, const Content &content, QWidget *
         return;
     }
     if (content.tcsTop10) {
-        auto *top = new Chip(env, texts::controls::breedTop10, color::tcsTopText, this);
+        auto *top = new Chip(env, texts::controls::breedTop10, palette::tcsTopText, this);
         top->setObjectName(QStringLiteral("tcsTop10"));
-        top->setSolidColors(color::tcsTopText, color::tcsTopFill);
+        top->setSolidColors(palette::tcsTopText, palette::tcsTopFill);
         top->setIcon(Icon::trophy);
         top->setTextRole(typography::Role::badge);
         live::setToolTip(top, env, texts::controls::breedTop10Tooltip);
@@ -37,16 +37,16 @@ TcsBadges::TcsBadges(const UiEnvironment &env, const Content &content, QWidget *
     if (content.tcsMatches) {
         const int n = *content.tcsMatches;
         auto *matches = new Chip(
-            env, [n](Language language) { return texts::controls::tcMatches.in(language, n); }, color::muted, this);
+            env, [n](Language language) { return texts::controls::tcMatches.in(language, n); }, palette::muted, this);
         matches->setObjectName(QStringLiteral("tcsMatches"));
         matches->setTextRole(typography::Role::badge);
         if (content.tcsFewMatches) {
-            matches->setSolidColors(color::tcsFewText, color::tcsFewFill);
+            matches->setSolidColors(palette::tcsFewText, palette::tcsFewFill);
             matches->setIcon(Icon::warning);
             live::setToolTip(matches, env,
                              [n](Language language) { return texts::controls::tcFewMatchesTooltip.in(language, n); });
         } else {
-            matches->setSolidColors(color::muted, color::surfaceHigh);
+            matches->setSolidColors(palette::muted, palette::surfaceHigh);
         }
         flow->addWidget(matches);
     }
@@ -56,21 +56,21 @@ ConfidenceChip::ConfidenceChip(const UiEnvironment &env, Navigator &navigator, c
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("confidenceChip"));
-    quint32 tone = color::muted;
+    quint32 tone = palette::muted;
     Text text = texts::controls::pedigreeOnly;
     if (horse && horse->mstn && !horse->isPcrMstnOnly()) {
         text = texts::controls::genotyped;
-        tone = color::good;
+        tone = palette::good;
     } else if (horse && horse->isPcrMstnOnly()) {
         text = texts::controls::pcrOnly;
-        tone = color::caution;
+        tone = palette::caution;
     }
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     m_chip = new Chip(env, text, tone, this);
     row->addWidget(m_chip);
-    row->addWidget(new GlossaryButton(env, navigator, QStringLiteral("confidence"), color::muted, 16, this));
+    row->addWidget(new GlossaryButton(env, navigator, QStringLiteral("confidence"), palette::muted, 16, this));
     row->addStretch(1);
 }
 

@@ -41,8 +41,8 @@ protected:
         path.quadTo(box.width(), 0, box.width(), r);
         path.lineTo(box.width(), box.height());
         path.closeSubpath();
-        p.fillPath(path, color::qt(color::surface));
-        p.setPen(QPen(color::qt(color::outline), 1));
+        p.fillPath(path, palette::qt(palette::surface));
+        p.setPen(QPen(palette::qt(palette::outline), 1));
         p.drawPath(path);
     }
 };
@@ -58,7 +58,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(color::qt(color::darkGrey));
+        p.setBrush(palette::qt(palette::darkGrey));
         p.drawRoundedRect(QRectF(width() / 2.0 - 18, 9, 36, 4), 2, 2);
     }
 };

@@ -29,11 +29,11 @@ QSize size(const QString &text, const QFont &font)
 void paint(QPainter &p, const QRect &box, const QString &text, quint32 tone, quint32 fill, const QFont &font,
            double radius)
 {
-    p.setPen(QPen(color::withOpacity(tone, fill ? 0.0 : 0.35), 1));
-    p.setBrush(fill ? color::qt(fill) : color::withOpacity(tone, 0.12));
+    p.setPen(QPen(palette::withOpacity(tone, fill ? 0.0 : 0.35), 1));
+    p.setBrush(fill ? palette::qt(fill) : palette::withOpacity(tone, 0.12));
     p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     p.setFont(font);
-    p.setPen(color::qt(tone));
+    p.setPen(palette::qt(tone));
     p.drawText(box, Qt::AlignCenter, text);
 }
 

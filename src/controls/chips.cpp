@@ -16,9 +16,9 @@ Chip::Chip(const UiEnvironment &env, const live::TextSource &text, quint32 argb,
     : QWidget(parent)
     , m_env(env)
     , m_text(text)
-    , m_textColor(color::qt(argb))
-    , m_fill(color::withOpacity(argb, 0.12))
-    , m_borderColor(color::withOpacity(argb, 0.35))
+    , m_textColor(palette::qt(argb))
+    , m_fill(palette::withOpacity(argb, 0.12))
+    , m_borderColor(palette::withOpacity(argb, 0.35))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     live::repaintOnTextScale(this, env);
@@ -32,8 +32,8 @@ Chip::Chip(const UiEnvironment &env, const live::TextSource &text, quint32 argb,
 
 void Chip::setSolidColors(quint32 textArgb, quint32 fillArgb)
 {
-    m_textColor = color::qt(textArgb);
-    m_fill = color::qt(fillArgb);
+    m_textColor = palette::qt(textArgb);
+    m_fill = palette::qt(fillArgb);
     m_border = false;
     update();
 }

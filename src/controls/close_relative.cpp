@@ -27,7 +27,7 @@ QString expectedFText(const CrossRelationship &r)
 
 quint32 closeRelativeColor(const CrossRelationship &relationship)
 {
-    return relationship.isCapped() ? color::bad : color::caution;
+    return relationship.isCapped() ? palette::bad : palette::caution;
 }
 
 QString closeRelativeCodeLabel(Language language, const std::optional<QString> &code)
@@ -89,7 +89,7 @@ CloseRelativeBanner::CloseRelativeBanner(const UiEnvironment &env, const CrossRe
 
     setStyleSheet(QStringLiteral("QFrame#closeRelativeBanner { background: %1; border: 1.5px solid %2; "
                                  "border-radius: 12px; }")
-                      .arg(color::css(tone, 0.10), color::css(tone)));
+                      .arg(palette::css(tone, 0.10), palette::css(tone)));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(metrics::cardPadding);
     row->setSpacing(12);
@@ -115,7 +115,7 @@ CloseRelativeBanner::CloseRelativeBanner(const UiEnvironment &env, const CrossRe
                 return i < all.size() ? all.at(i) : QString();
             },
             typography::Role::bodySmall, this);
-        ui::setTextColor(l, color::lightGrey);
+        ui::setTextColor(l, palette::lightGrey);
         texts->addWidget(l);
         m_lineLabels.push_back(l);
     }

@@ -97,7 +97,7 @@ QWidget *ComponentBreakdown::row(const Row &r)
     grid->setVerticalSpacing(4);
 
     // A penalty row is always red, shows 0 points and an empty bar.
-    const quint32 tone = r.penalty ? color::bad : CrossScale::componentColor(r.points);
+    const quint32 tone = r.penalty ? palette::bad : CrossScale::componentColor(r.points);
 
     QLabel *value = ui::coloredLabel(m_env, fmt::fixed(r.points, 0), typography::Role::subtitle, tone, box);
     value->setObjectName(QStringLiteral("componentValue"));
@@ -115,7 +115,7 @@ QWidget *ComponentBreakdown::row(const Row &r)
     ui::setRole(title, m_env, typography::Role::bodySmall);
     line->addWidget(title, 0);
     if (*r.helpId) {
-        auto *help = new GlossaryButton(m_env, m_navigator, QLatin1StringView(r.helpId), color::secondary, 14, box);
+        auto *help = new GlossaryButton(m_env, m_navigator, QLatin1StringView(r.helpId), palette::secondary, 14, box);
         live::onTextScale(help, m_env, [help, this] { help->setIconPixels(m_env.scaled(14)); });
         line->addWidget(help, 0, Qt::AlignVCenter);
     }
@@ -128,7 +128,7 @@ QWidget *ComponentBreakdown::row(const Row &r)
 
     auto *bar = new ProportionBar(box, 4);
     bar->setObjectName(QStringLiteral("componentBar"));
-    bar->setColors(tone, color::trackGround);
+    bar->setColors(tone, palette::trackGround);
     bar->setFraction(r.penalty ? 0.0 : CrossScale::componentFill(r.points));
     grid->addWidget(bar, 1, 1);
     grid->setColumnStretch(1, 1);

@@ -25,7 +25,7 @@ void DropDown::paintEvent(QPaintEvent *event)
     p.setRenderHint(QPainter::Antialiasing);
     const double size = std::min(18, height() - 8);
     paintIcon(p, QRectF(width() - size - 10, (height() - size) / 2, size, size), Icon::chevronDown,
-              color::qt(color::secondary));
+              palette::qt(palette::secondary));
 }
 
 } // namespace sorvane

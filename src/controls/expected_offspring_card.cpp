@@ -34,7 +34,7 @@ QWidget *indexColumn(const UiEnvironment &env, const char *name, const live::Tex
     ui::setRole(v, env, typography::Role::subtitle, QFont::Bold);
     v->setAlignment(Qt::AlignHCenter);
     layout->addWidget(v);
-    QLabel *r = ui::coloredLabel(env, reading, typography::Role::caption, color::secondary, column);
+    QLabel *r = ui::coloredLabel(env, reading, typography::Role::caption, palette::secondary, column);
     r->setObjectName(QStringLiteral("indexReading"));
     r->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     r->setWordWrap(true);
@@ -82,9 +82,9 @@ QWidget *ExpectedOffspringCard::noPs()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(ui::iconLabel(m_env, Icon::info, color::secondary, 16, row), 0, Qt::AlignTop);
+    layout->addWidget(ui::iconLabel(m_env, Icon::info, palette::secondary, 16, row), 0, Qt::AlignTop);
     QLabel *text = ui::coloredLabel(m_env, texts::crosses::noPsForEitherParent, typography::Role::bodySmall,
-                                    color::secondary, row);
+                                    palette::secondary, row);
     text->setObjectName(QStringLiteral("offspringNoPsText"));
     text->setWordWrap(true);
     layout->addWidget(text, 1);
@@ -110,7 +110,7 @@ QWidget *ExpectedOffspringCard::estimate(double expectedPs)
     tier->setObjectName(QStringLiteral("expectedPsTier"));
     tier->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 1px solid %3; border-radius: 6px; "
                                        "padding: 2px 8px;")
-                            .arg(color::css(tone), color::css(tone, 0.15), color::css(tone, 0.35)));
+                            .arg(palette::css(tone), palette::css(tone, 0.15), palette::css(tone, 0.35)));
     texts->addWidget(tier, 0, Qt::AlignLeft);
     QLabel *caption = ui::mutedLabel(m_env, texts::crosses::expectedPsParentalMean, typography::Role::caption, row);
     caption->setObjectName(QStringLiteral("expectedPsCaption"));
@@ -122,22 +122,22 @@ QWidget *ExpectedOffspringCard::estimate(double expectedPs)
 
 QWidget *ExpectedOffspringCard::parentBox(const OffspringParent &parent, bool mare)
 {
-    const quint32 tone = parent.ps ? PsTier::color(*parent.ps) : color::secondary;
+    const quint32 tone = parent.ps ? PsTier::color(*parent.ps) : palette::secondary;
     auto *box = new QFrame(this);
     box->setObjectName(mare ? QStringLiteral("offspringMare") : QStringLiteral("offspringStallion"));
     box->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
-                           .arg(box->objectName(), color::css(tone, 0.08), color::css(tone, 0.45)));
+                           .arg(box->objectName(), palette::css(tone, 0.08), palette::css(tone, 0.45)));
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(10, 8, 10, 8);
     layout->setSpacing(6);
     QLabel *sign = ui::coloredLabel(m_env, mare ? QStringLiteral("♀") : QStringLiteral("♂"), typography::Role::subtitle,
-                                    mare ? color::crossMareSign : color::crossStallionSign, box);
+                                    mare ? palette::crossMareSign : palette::crossStallionSign, box);
     ui::setRole(sign, m_env, typography::Role::subtitle, QFont::Bold);
     layout->addWidget(sign);
     auto *name = new ElidedLabel(parent.name, box);
     name->setObjectName(QStringLiteral("parentName"));
     ui::setRole(name, m_env, typography::Role::bodySmall, QFont::DemiBold);
-    ui::setTextColor(name, color::onSurface);
+    ui::setTextColor(name, palette::onSurface);
     layout->addWidget(name, 1);
     const QString psText = parent.ps ? fmt::fixed(*parent.ps, 0) : QStringLiteral("—");
     QLabel *ps = ui::coloredLabel(
@@ -156,9 +156,9 @@ QWidget *ExpectedOffspringCard::partialNote()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    layout->addWidget(ui::iconLabel(m_env, Icon::info, color::caution, 14, row), 0, Qt::AlignVCenter);
+    layout->addWidget(ui::iconLabel(m_env, Icon::info, palette::caution, 14, row), 0, Qt::AlignVCenter);
     QLabel *text =
-        ui::coloredLabel(m_env, texts::crosses::partialEstimate, typography::Role::caption, color::caution, row);
+        ui::coloredLabel(m_env, texts::crosses::partialEstimate, typography::Role::caption, palette::caution, row);
     text->setWordWrap(true);
     layout->addWidget(text, 1);
     return row;

@@ -43,7 +43,7 @@ QPushButton *ExportAction::addCsvButton(QWidget *parent)
 
 void ExportAction::deliver(QByteArray bytes, QString fileName, FolderLookup folders)
 {
-    start([&] { return StructureExport::deliverInBackground(std::move(bytes), std::move(fileName), std::move(folders)); });
+    start([&] { return ExportWriter::deliverInBackground(std::move(bytes), std::move(fileName), std::move(folders)); });
 }
 
 void ExportAction::start(const std::function<QFuture<DeliveryOutcome>()> &begin)
@@ -81,7 +81,7 @@ void ExportAction::updateCsvButton(QPushButton *button)
 {
     const Language language = m_env.language();
     button->setText((m_running ? texts::exports::exporting : texts::exports::exportCsv).in(language));
-    button->setIcon(makeIcon(Icon::download, color::qt(m_running ? color::muted : color::onSurface), 18));
+    button->setIcon(makeIcon(Icon::download, palette::qt(m_running ? palette::muted : palette::onSurface), 18));
 }
 
 } // namespace sorvane

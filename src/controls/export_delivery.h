@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/structure_export.h"
+#include "data/export_writer.h"
 #include "l10n/language.h"
 #include "l10n/texts/export_texts.h"
 

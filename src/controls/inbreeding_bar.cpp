@@ -50,10 +50,10 @@ protected:
         const double w = width();
         const QRectF track(0, 0, w, 12);
         p.setPen(Qt::NoPen);
-        p.setBrush(color::qt(color::trackGround));
+        p.setBrush(palette::qt(palette::trackGround));
         p.drawRoundedRect(track, 6, 6);
         if (m_content.band && m_content.fill > 0) {
-            p.setBrush(color::qt(m_content.bandColor));
+            p.setBrush(palette::qt(m_content.bandColor));
             p.drawRoundedRect(QRectF(0, 0, qMax(12.0, w * m_content.fill), 12), 6, 6);
         }
         p.setBrush(QColor(0, 0, 0, 66));
@@ -61,7 +61,7 @@ protected:
             p.drawRect(QRectF(tick / kScaleEnd * w - 1, 0, 1.5, 12));
 
         p.setFont(font());
-        p.setPen(color::qt(color::muted));
+        p.setPen(palette::qt(palette::muted));
         const int y = 18;
         const int h = QFontMetrics(font()).height();
         p.drawText(QRectF(0, y, 60, h), Qt::AlignLeft, QStringLiteral("0%"));
@@ -100,10 +100,10 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(color::qt(entry().color));
+        p.setBrush(palette::qt(entry().color));
         p.drawEllipse(QPointF(4.5, height() / 2.0), 4.5, 4.5);
         p.setFont(font());
-        p.setPen(color::qt(entry().color));
+        p.setPen(palette::qt(entry().color));
         p.drawText(QRect(14, 0, width() - 14, height()), Qt::AlignVCenter | Qt::AlignLeft, entry().text);
     }
 
@@ -132,7 +132,7 @@ InbreedingBarContent InbreedingBarContent::make(Language language, InbreedingKin
     }
     if (!fraction) {
         c.valueText = texts::controls::pendingData.in(language);
-        c.valueColor = color::pendingGrey;
+        c.valueColor = palette::pendingGrey;
         return c;
     }
     const double percent = *fraction * 100;
@@ -177,7 +177,7 @@ InbreedingBar::InbreedingBar(const UiEnvironment &env, InbreedingKind kind, std:
             },
             m_content.bandColor, this);
         band->setObjectName(QStringLiteral("inbreedingBand"));
-        band->setSolidColors(m_content.bandColor, color::withAlpha(m_content.bandColor, 0.15));
+        band->setSolidColors(m_content.bandColor, palette::withAlpha(m_content.bandColor, 0.15));
         band->setTextRole(typography::Role::label, QFont::Bold);
         band->setRadius(6);
         // The pedigree bands differ from screen to screen: the label says which ones it reads.

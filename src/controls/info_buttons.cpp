@@ -40,7 +40,7 @@ PhenotypeInfoButton::PhenotypeInfoButton(const UiEnvironment &env, Navigator &na
 
 void PhenotypeInfoButton::setIconPixels(int size)
 {
-    setIcon(makeIcon(Icon::info, color::qt(m_argb), size));
+    setIcon(makeIcon(Icon::info, palette::qt(m_argb), size));
     setIconSize(QSize(size, size));
     setStyleSheet(
         QStringLiteral("QToolButton { padding: 0px; margin-left: 3px; border-radius: %1px; }").arg(size / 2 + 2));

@@ -40,7 +40,7 @@ InfoSheet::InfoSheet(const UiEnvironment &env, const QString &infoId, QWidget *p
     title->setWordWrap(true);
     titleRow->addWidget(title, 1);
     if (opened && opened->comingSoon) {
-        auto *badge = new Chip(env, texts::controls::comingSoon, color::caution, this);
+        auto *badge = new Chip(env, texts::controls::comingSoon, palette::caution, this);
         badge->setObjectName(QStringLiteral("comingSoonBadge"));
         titleRow->addWidget(badge, 0, Qt::AlignVCenter);
     }
@@ -48,7 +48,7 @@ InfoSheet::InfoSheet(const UiEnvironment &env, const QString &infoId, QWidget *p
 
     const auto heading = [&](const Text &text) {
         layout->addSpacing(8);
-        layout->addWidget(ui::coloredLabel(env, text, typography::Role::label, color::primary, this));
+        layout->addWidget(ui::coloredLabel(env, text, typography::Role::label, palette::primary, this));
     };
     heading(texts::controls::whatItIs);
     layout->addWidget(ui::paragraph(env, field(&PhenotypeInfo::whatItIs), typography::Role::body, this));
@@ -89,7 +89,7 @@ void StarRating::paintEvent(QPaintEvent *)
     for (int i = 0; i < 5; ++i) {
         const bool on = i < m_filled;
         paintIcon(p, QRectF(i * (size + 2), 1, size, size), Icon::star,
-                  color::qt(on ? color::caution : color::pendingGrey), on);
+                  palette::qt(on ? palette::caution : palette::pendingGrey), on);
     }
 }
 

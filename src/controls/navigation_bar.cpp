@@ -104,8 +104,8 @@ void NavigationBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), color::qt(color::surface));
-    p.fillRect(QRect(0, 0, width(), 1), color::qt(color::outline));
+    p.fillRect(rect(), palette::qt(palette::surface));
+    p.fillRect(QRect(0, 0, width(), 1), palette::qt(palette::outline));
 
     for (int i = 0; i < count(); ++i) {
         const QRect box = entryRect(i);
@@ -113,10 +113,10 @@ void NavigationBar::paintEvent(QPaintEvent *)
         const QRectF indicator(box.center().x() - 32, 12, 64, 32);
         if (on || i == m_hover->hovered()) {
             p.setPen(Qt::NoPen);
-            p.setBrush(color::qt(on ? color::seed : color::surfaceHigh));
+            p.setBrush(palette::qt(on ? palette::seed : palette::surfaceHigh));
             p.drawRoundedRect(indicator, 16, 16);
         }
-        const QColor ink = color::qt(on ? color::onSurface : color::muted);
+        const QColor ink = palette::qt(on ? palette::onSurface : palette::muted);
         paintIcon(p,
                   QRectF(indicator.center().x() - kIconSize / 2.0, indicator.center().y() - kIconSize / 2.0, kIconSize,
                          kIconSize),

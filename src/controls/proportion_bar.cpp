@@ -12,8 +12,8 @@ namespace sorvane {
 ProportionBar::ProportionBar(QWidget *parent, int thickness)
     : QWidget(parent)
     , m_thickness(thickness)
-    , m_fill(color::good)
-    , m_track(color::trackGround)
+    , m_fill(palette::good)
+    , m_track(palette::trackGround)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -48,10 +48,10 @@ void ProportionBar::paintEvent(QPaintEvent *)
     p.setPen(Qt::NoPen);
     const QRectF track(0, (height() - m_thickness) / 2.0, width(), m_thickness);
     const double radius = m_thickness / 2.0;
-    p.setBrush(color::qt(m_track));
+    p.setBrush(palette::qt(m_track));
     p.drawRoundedRect(track, radius, radius);
     if (m_fraction > 0) {
-        p.setBrush(color::qt(m_fill));
+        p.setBrush(palette::qt(m_fill));
         p.drawRoundedRect(
             QRectF(track.left(), track.top(), std::max(track.height(), track.width() * m_fraction), track.height()),
             radius, radius);

@@ -169,20 +169,20 @@ void SegmentedSelector::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(color::qt(color::outline), 1));
-    p.setBrush(color::qt(color::surface));
+    p.setPen(QPen(palette::qt(palette::outline), 1));
+    p.setBrush(palette::qt(palette::surface));
     p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
     for (int i = 0; i < count(); ++i) {
         const QRect segment = segmentRect(i);
         const bool on = i == m_selected;
         if (on || i == m_hover->hovered()) {
             p.setPen(Qt::NoPen);
-            p.setBrush(color::qt(on ? color::seed : color::surfaceHigh));
+            p.setBrush(palette::qt(on ? palette::seed : palette::surfaceHigh));
             const QRectF pill = QRectF(segment).adjusted(3, 3, -3, -3);
             p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
         }
         const QFont font = segmentFont(on);
-        const QColor ink = color::qt(on ? color::onSurface : color::muted);
+        const QColor ink = palette::qt(on ? palette::onSurface : palette::muted);
         p.setFont(font);
         p.setPen(ink);
         if (i < int(m_icons.size())) {

@@ -51,20 +51,20 @@ void ToggleChip::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const bool on = isChecked();
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(color::qt(on ? color::primary : underMouse() ? color::outlineHover : color::outline), 1));
-    p.setBrush(on ? color::withOpacity(color::primary, 0.16)
-                  : color::qt(underMouse() ? color::surfaceHigh : color::surface));
+    p.setPen(QPen(palette::qt(on ? palette::primary : underMouse() ? palette::outlineHover : palette::outline), 1));
+    p.setBrush(on ? palette::withOpacity(palette::primary, 0.16)
+                  : palette::qt(underMouse() ? palette::surfaceHigh : palette::surface));
     p.drawRoundedRect(box, 8, 8);
     const QFont font = typography::font(typography::Role::chip, m_env.scale());
     const QFontMetrics fm(font);
     double x = kChipPadLeft;
     if (on) {
         const double size = fm.height() - 2;
-        paintIcon(p, QRectF(x - 2, (height() - size) / 2, size, size), Icon::check, color::qt(color::primary));
+        paintIcon(p, QRectF(x - 2, (height() - size) / 2, size, size), Icon::check, palette::qt(palette::primary));
         x += fm.height();
     }
     p.setFont(font);
-    p.setPen(color::qt(on ? color::onSurface : color::muted));
+    p.setPen(palette::qt(on ? palette::onSurface : palette::muted));
     p.drawText(QRectF(x, 0, width() - x - kChipPadRight, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
@@ -151,15 +151,15 @@ QRect TabStrip::tabRect(int index) const
 void TabStrip::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(QRect(0, height() - 1, width(), 1), color::qt(color::outline));
+    p.fillRect(QRect(0, height() - 1, width(), 1), palette::qt(palette::outline));
     for (int i = 0; i < m_labels.size(); ++i) {
         const QRect r = tabRect(i);
         const bool on = i == m_current;
         p.setFont(tabFont(on));
-        p.setPen(color::qt(on || i == m_hover->hovered() ? color::onSurface : color::muted));
+        p.setPen(palette::qt(on || i == m_hover->hovered() ? palette::onSurface : palette::muted));
         p.drawText(r.adjusted(4, 0, -4, -3), Qt::AlignCenter, m_labels[i]);
         if (on)
-            p.fillRect(QRect(r.left() + 12, height() - 3, r.width() - 24, 3), color::qt(color::accentGold));
+            p.fillRect(QRect(r.left() + 12, height() - 3, r.width() - 24, 3), palette::qt(palette::accentGold));
     }
 }
 

@@ -29,7 +29,7 @@ QLabel *inbreedingBadge(const UiEnvironment &env, const live::TextSource &text, 
     QLabel *l = ui::label(env, text, typography::Role::tiny, parent);
     l->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 1px solid %3; border-radius: 4px; "
                                     "padding: 1px 5px;")
-                         .arg(color::css(argb), color::css(argb, 0.12), color::css(argb, 0.30)));
+                         .arg(palette::css(argb), palette::css(argb, 0.12), palette::css(argb, 0.30)));
     return l;
 }
 
@@ -57,7 +57,7 @@ SiblingStatsCard::SiblingStatsCard(const UiEnvironment &env, Navigator &navigato
     card->setObjectName(QStringLiteral("siblingStatsBody"));
     card->setStyleSheet(QStringLiteral("QFrame#siblingStatsBody { background: %1; border: 1px solid %2; "
                                        "border-radius: %3px; }")
-                            .arg(color::css(color::surface), color::css(color::outline))
+                            .arg(palette::css(palette::surface), palette::css(palette::outline))
                             .arg(metrics::cardRadius));
     auto *body = new QVBoxLayout(card);
     body->setContentsMargins(metrics::cardPadding);
@@ -92,7 +92,7 @@ void SiblingStatsCard::setExpanded(bool expanded)
     m_foals->setVisible(expanded);
     m_arrow->setObjectName(m_expanded ? QStringLiteral("arrowUp") : QStringLiteral("arrowDown"));
     const int size = m_env.scaled(22);
-    m_arrow->setPixmap(makeIcon(m_expanded ? Icon::chevronUp : Icon::chevronDown, color::qt(color::secondary), size)
+    m_arrow->setPixmap(makeIcon(m_expanded ? Icon::chevronUp : Icon::chevronDown, palette::qt(palette::secondary), size)
                            .pixmap(size, size));
 }
 
@@ -103,10 +103,10 @@ QWidget *SiblingStatsCard::sectionLabel()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     auto *bar = new QFrame(row);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 1px;").arg(color::css(color::good)));
+    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 1px;").arg(palette::css(palette::good)));
     live::onTextScale(bar, m_env, [bar, this] { bar->setFixedSize(3, m_env.scaled(14)); });
     layout->addWidget(bar);
-    QLabel *text = ui::coloredLabel(m_env, texts::controls::producedSoFar, typography::Role::label, color::good, row);
+    QLabel *text = ui::coloredLabel(m_env, texts::controls::producedSoFar, typography::Role::label, palette::good, row);
     text->setObjectName(QStringLiteral("siblingStatsTitle"));
     layout->addWidget(text);
     layout->addStretch(1);
@@ -119,9 +119,9 @@ QWidget *SiblingStatsCard::emptyState(QWidget *parent)
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(ui::iconLabel(m_env, Icon::info, color::secondary, 16, row), 0, Qt::AlignTop);
+    layout->addWidget(ui::iconLabel(m_env, Icon::info, palette::secondary, 16, row), 0, Qt::AlignTop);
     QLabel *text =
-        ui::coloredLabel(m_env, texts::controls::noOffspringYet, typography::Role::bodySmall, color::secondary, row);
+        ui::coloredLabel(m_env, texts::controls::noOffspringYet, typography::Role::bodySmall, palette::secondary, row);
     text->setObjectName(QStringLiteral("siblingStatsEmpty"));
     text->setWordWrap(true);
     layout->addWidget(text, 1);
@@ -141,17 +141,17 @@ QWidget *SiblingStatsCard::header(QWidget *parent)
     const int count = m_offspring.count();
     QLabel *title = ui::coloredLabel(
         m_env, [count](Language language) { return texts::controls::registeredOffspring.in(language, count); },
-        typography::Role::subtitle, color::white, tap);
+        typography::Role::subtitle, palette::white, tap);
     title->setObjectName(QStringLiteral("siblingStatsCount"));
     title->setWordWrap(true);
     texts->addWidget(title);
     auto *sexes = new QHBoxLayout;
     sexes->setSpacing(14);
     QLabel *males = ui::coloredLabel(m_env, QStringLiteral("♂ ") + QString::number(m_offspring.males),
-                                     typography::Role::label, color::skyBlue, tap);
+                                     typography::Role::label, palette::skyBlue, tap);
     males->setObjectName(QStringLiteral("siblingStatsMales"));
     QLabel *females = ui::coloredLabel(m_env, QStringLiteral("♀ ") + QString::number(m_offspring.females),
-                                       typography::Role::label, color::femaleSign, tap);
+                                       typography::Role::label, palette::femaleSign, tap);
     females->setObjectName(QStringLiteral("siblingStatsFemales"));
     sexes->addWidget(males);
     sexes->addWidget(females);
@@ -159,11 +159,11 @@ QWidget *SiblingStatsCard::header(QWidget *parent)
     texts->addLayout(sexes);
     layout->addLayout(texts, 1);
 
-    m_arrow = ui::iconLabel(m_env, Icon::chevronDown, color::secondary, 22, tap);
+    m_arrow = ui::iconLabel(m_env, Icon::chevronDown, palette::secondary, 22, tap);
     m_arrow->setObjectName(QStringLiteral("arrowDown"));
     live::onTextScale(m_arrow, m_env, [this] {
         const int size = m_env.scaled(22);
-        m_arrow->setPixmap(makeIcon(m_expanded ? Icon::chevronUp : Icon::chevronDown, color::qt(color::secondary), size)
+        m_arrow->setPixmap(makeIcon(m_expanded ? Icon::chevronUp : Icon::chevronDown, palette::qt(palette::secondary), size)
                                .pixmap(size, size));
         m_arrow->setFixedSize(size, size);
     });
@@ -187,7 +187,7 @@ QWidget *SiblingStatsCard::statistics(QWidget *parent)
         v->setObjectName(QLatin1StringView(name));
         v->setAlignment(Qt::AlignHCenter);
         column->addWidget(v);
-        QLabel *c = ui::coloredLabel(m_env, caption, typography::Role::caption, color::secondary, row);
+        QLabel *c = ui::coloredLabel(m_env, caption, typography::Role::caption, palette::secondary, row);
         c->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         c->setWordWrap(true);
         column->addWidget(c, 1);
@@ -196,12 +196,12 @@ QWidget *SiblingStatsCard::statistics(QWidget *parent)
 
     const PairOffspring &o = m_offspring;
     const double tcPercent = o.tcPercent().value_or(0);
-    add("statTc", fmt::fixed(tcPercent, 0) + u'%', o.tcCount >= 1 ? color::tcBlue : color::secondary,
+    add("statTc", fmt::fixed(tcPercent, 0) + u'%', o.tcCount >= 1 ? palette::tcBlue : palette::secondary,
         texts::controls::tcOffspring);
-    add("statPs", o.meanPs ? fmt::fixed(*o.meanPs, 0) : kDash, color::white, texts::controls::averagePs);
-    add("statDebut", o.meanAgeAtDebut ? fmt::fixed(*o.meanAgeAtDebut, 1) + u'y' : kDash, color::white,
+    add("statPs", o.meanPs ? fmt::fixed(*o.meanPs, 0) : kDash, palette::white, texts::controls::averagePs);
+    add("statDebut", o.meanAgeAtDebut ? fmt::fixed(*o.meanAgeAtDebut, 1) + u'y' : kDash, palette::white,
         texts::controls::averageAgeAtDebut);
-    add("statSeasons", o.meanSeasons ? fmt::fixed(*o.meanSeasons, 1) : kDash, color::white,
+    add("statSeasons", o.meanSeasons ? fmt::fixed(*o.meanSeasons, 1) : kDash, palette::white,
         texts::controls::averageSeasons);
     return row;
 }
@@ -216,7 +216,7 @@ QWidget *SiblingStatsCard::foalRow(const BreedHorse &foal, const FoalInbreeding 
 
     // Anything but a male sex code is drawn as a mare, as the breed lists do.
     QLabel *sign = ui::coloredLabel(m_env, foal.isMale() ? QStringLiteral("♂") : QStringLiteral("♀"),
-                                    typography::Role::title, foal.isMale() ? color::skyBlue : color::femaleSign, row);
+                                    typography::Role::title, foal.isMale() ? palette::skyBlue : palette::femaleSign, row);
     sign->setObjectName(QStringLiteral("foalSex"));
     // Both signs take the same width, so the names line up.
     live::onTextScale(sign, m_env, [sign, this] { sign->setFixedWidth(m_env.scaled(20)); });
@@ -230,10 +230,10 @@ QWidget *SiblingStatsCard::foalRow(const BreedHorse &foal, const FoalInbreeding 
     auto *name = new ElidedLabel(foal.name, row);
     name->setObjectName(QStringLiteral("foalName"));
     ui::setRole(name, m_env, typography::Role::subtitle, QFont::Bold);
-    ui::setTextColor(name, color::white);
+    ui::setTextColor(name, palette::white);
     nameLine->addWidget(name, 1);
     if (foal.career.tcEver) {
-        QLabel *trophy = ui::iconLabel(m_env, Icon::trophy, color::tcBlue, 15, row);
+        QLabel *trophy = ui::iconLabel(m_env, Icon::trophy, palette::tcBlue, 15, row);
         trophy->setObjectName(QStringLiteral("foalTrophy"));
         nameLine->addWidget(trophy);
         // Keeps the trophy right after a short name rather than at the far edge.
@@ -251,11 +251,11 @@ QWidget *SiblingStatsCard::foalRow(const BreedHorse &foal, const FoalInbreeding 
         facts->addWidget(l);
     };
     if (foal.birthYear)
-        fact(QString::number(*foal.birthYear), color::secondary);
+        fact(QString::number(*foal.birthYear), palette::secondary);
     if (foal.career.ps)
-        fact(QStringLiteral("PS ") + QString::number(*foal.career.ps), color::secondary);
+        fact(QStringLiteral("PS ") + QString::number(*foal.career.ps), palette::secondary);
     if (foal.career.tcs)
-        fact(QStringLiteral("TCS ") + fmt::fixed(*foal.career.tcs, 1), color::tcsTopText);
+        fact(QStringLiteral("TCS ") + fmt::fixed(*foal.career.tcs, 1), palette::tcsTopText);
     texts->addWidget(factsBox);
     layout->addLayout(texts, 1);
 
@@ -266,7 +266,7 @@ QWidget *SiblingStatsCard::foalRow(const BreedHorse &foal, const FoalInbreeding 
             const QString value = percentText(*inbreeding.genomic);
             QLabel *b = inbreedingBadge(
                 m_env, [value](Language language) { return texts::controls::genomicFroh.in(language, value); },
-                color::good, row);
+                palette::good, row);
             b->setObjectName(QStringLiteral("genomicBadge"));
             badges->addWidget(b, 0, Qt::AlignRight);
         }
@@ -274,12 +274,12 @@ QWidget *SiblingStatsCard::foalRow(const BreedHorse &foal, const FoalInbreeding 
             const QString value = percentText(*inbreeding.pedigree);
             QLabel *b = inbreedingBadge(
                 m_env, [value](Language language) { return texts::controls::pedigreeF.in(language, value); },
-                color::skyBlue, row);
+                palette::skyBlue, row);
             b->setObjectName(QStringLiteral("pedigreeBadge"));
             badges->addWidget(b, 0, Qt::AlignRight);
         }
         layout->addLayout(badges);
-        auto *help = new GlossaryButton(m_env, m_navigator, QStringLiteral("inb_compare"), color::secondary, 14, row);
+        auto *help = new GlossaryButton(m_env, m_navigator, QStringLiteral("inb_compare"), palette::secondary, 14, row);
         live::onTextScale(help, m_env, [help, this] { help->setIconPixels(m_env.scaled(14)); });
         layout->addWidget(help, 0, Qt::AlignVCenter);
     }

@@ -17,7 +17,7 @@ SortButton::SortButton(const UiEnvironment &env, HorseSortMode mode, QWidget *pa
     , m_mode(mode)
 {
     setObjectName(QStringLiteral("sortButton"));
-    setIcon(makeIcon(Icon::sort, color::qt(color::muted), 22));
+    setIcon(makeIcon(Icon::sort, palette::qt(palette::muted), 22));
     setIconSize(QSize(22, 22));
     setCursor(Qt::PointingHandCursor);
     m_menu = new QMenu(this);

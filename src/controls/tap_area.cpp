@@ -71,7 +71,7 @@ void TapArea::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(color::withOpacity(color::white, 0.04));
+    p.setBrush(palette::withOpacity(palette::white, 0.04));
     p.drawRoundedRect(rect(), 8, 8);
 }
 

@@ -27,7 +27,7 @@ TitleBar::TitleBar(const UiEnvironment &env, QWidget *parent)
 
     m_back = new QToolButton(this);
     m_back->setObjectName(QStringLiteral("backButton"));
-    m_back->setIcon(makeIcon(Icon::back, color::qt(color::onSurface), 22));
+    m_back->setIcon(makeIcon(Icon::back, palette::qt(palette::onSurface), 22));
     m_back->setIconSize(QSize(22, 22));
     m_back->setCursor(Qt::PointingHandCursor);
     live::setToolTip(m_back, env, texts::access::backTooltip);
@@ -90,8 +90,8 @@ void TitleBar::addStandardActions(AnalysisCartService &cart, Navigator &navigato
 void TitleBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), color::qt(color::background));
-    p.fillRect(QRect(0, height() - 1, width(), 1), color::qt(color::outline));
+    p.fillRect(rect(), palette::qt(palette::background));
+    p.fillRect(QRect(0, height() - 1, width(), 1), palette::qt(palette::outline));
 }
 
 } // namespace sorvane

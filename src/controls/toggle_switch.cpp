@@ -30,13 +30,13 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     const bool on = isChecked();
     const QRectF track = QRectF(rect()).adjusted(1, 1, -1, -1);
     const double radius = track.height() / 2;
-    p.setPen(QPen(color::qt(on ? color::primary : underMouse() ? color::muted : color::outlineHover), 1));
-    p.setBrush(on ? color::qt(color::seed) : color::qt(color::surfaceHigh));
+    p.setPen(QPen(palette::qt(on ? palette::primary : underMouse() ? palette::muted : palette::outlineHover), 1));
+    p.setBrush(on ? palette::qt(palette::seed) : palette::qt(palette::surfaceHigh));
     p.drawRoundedRect(track, radius, radius);
     const double knob = track.height() - 6;
     const double x = on ? track.right() - 3 - knob : track.left() + 3;
     p.setPen(Qt::NoPen);
-    p.setBrush(color::qt(on ? color::primary : color::muted));
+    p.setBrush(palette::qt(on ? palette::primary : palette::muted));
     if (!isEnabled())
         p.setOpacity(0.5);
     p.drawEllipse(QRectF(x, track.top() + 3, knob, knob));

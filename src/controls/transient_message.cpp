@@ -15,7 +15,7 @@ TransientMessage::TransientMessage(const QString &text, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 1px solid %3; border-radius: 10px;"
                                  " padding: 12px 18px; }")
-                      .arg(color::css(color::surfaceHigh), color::css(color::onSurface), color::css(color::outline)));
+                      .arg(palette::css(palette::surfaceHigh), palette::css(palette::onSurface), palette::css(palette::outline)));
     QTimer::singleShot(kDurationMs, this, &QObject::deleteLater);
 }
 

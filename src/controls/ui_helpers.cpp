@@ -52,7 +52,7 @@ void setMuted(QWidget *widget, bool muted)
 
 void setTextColor(QWidget *widget, quint32 argb)
 {
-    widget->setStyleSheet(QStringLiteral("color: %1;").arg(color::css(argb)));
+    widget->setStyleSheet(QStringLiteral("color: %1;").arg(palette::css(argb)));
 }
 
 namespace {
@@ -131,7 +131,7 @@ QLabel *iconLabel(const UiEnvironment &env, Icon icon, quint32 argb, double size
     const TextScaleService &scale = env.textScale();
     live::onTextScale(l, env, [l, &scale, icon, argb, size] {
         const int side = qRound(size * scale.value());
-        l->setPixmap(makeIcon(icon, color::qt(argb), side).pixmap(side, side));
+        l->setPixmap(makeIcon(icon, palette::qt(argb), side).pixmap(side, side));
         l->setFixedSize(side, side);
     });
     return l;

@@ -1,10 +1,11 @@
 #include "data/herd_mating_plan.h"
 
 #include "data/herd_mating_plan_crosses.h"
-#include "data/mating_repository.h"
+#include "data/mating_engine.h"
 #include "models/cross_result.h"
 #include "models/csv_text.h"
 #include "models/horse.h"
+#include "models/name_key.h"
 #include "models/number_format.h"
 #include "models/pedigree_cross_table.h"
 
@@ -47,7 +48,7 @@ HerdPlanRow rowFor(const HerdPlanInput &input, int mare, int stallion)
     row.mare = input.mareNames[mare];
     if (stallion >= 0) {
         row.cross = input.cross(mare, stallion);
-        row.value = MatingRepository::valueOf(*row.cross, input.criterion);
+        row.value = MatingEngine::valueOf(*row.cross, input.criterion);
     }
     return row;
 }
@@ -63,7 +64,7 @@ HerdPlanFigures figuresOf(const std::vector<HerdPlanRow> &rows)
             continue;
         ++figures.mares;
         figures.totalValue += row.value.value_or(0); // an allowed pair always has a value
-        stallions.insert(PedigreeCrossTable::nk(row.cross->stallion));
+        stallions.insert(nameKey(row.cross->stallion));
         if (row.cross->inbreedingDelta) {
             deltaSum += *row.cross->inbreedingDelta;
             ++deltaCount;
@@ -104,7 +105,7 @@ int evenShareOfStallions(const HerdPlanCrosses &crosses, const std::vector<const
     mareKeys.reserve(qsizetype(mares.size()));
     for (const Horse *mare : mares) {
         if (mare)
-            mareKeys.insert(PedigreeCrossTable::nk(mare->name));
+            mareKeys.insert(nameKey(mare->name));
     }
     QSet<QString> stallions;
     for (const QString &mareKey : mareKeys) {
@@ -151,14 +152,14 @@ HerdPlanInput buildHerdPlanInput(const HerdPlanCrosses &crosses, const std::vect
     for (const Horse *mare : mares) {
         if (!mare)
             continue;
-        const QString key = PedigreeCrossTable::nk(mare->name);
+        const QString key = nameKey(mare->name);
         if (seenMares.contains(key))
             continue;
         seenMares.insert(key);
         input.mareNames << mare->name;
         std::vector<Allowed> kept;
-        for (const CrossResult *cross : MatingRepository::applyFilters(crosses.ofMare(key), request.filters)) {
-            const std::optional<double> value = MatingRepository::valueOf(*cross, request.criterion);
+        for (const CrossResult *cross : MatingEngine::applyFilters(crosses.ofMare(key), request.filters)) {
+            const std::optional<double> value = MatingEngine::valueOf(*cross, request.criterion);
             if (!value)
                 continue;
             kept.push_back({cross, crosses.stallionKeyOf(*cross), *value});

@@ -1,6 +1,7 @@
 #include "data/herd_mating_plan_crosses.h"
 
 #include "models/cross_result.h"
+#include "models/name_key.h"
 #include "models/pedigree_cross_table.h"
 
 namespace sorvane {
@@ -19,9 +20,9 @@ HerdPlanCrosses::HerdPlanCrosses(const std::vector<CrossResult> &crosses)
         if (!lastMare || cross.mare != *lastMare) {
             auto named = groupOfMareName.find(cross.mare);
             if (named == groupOfMareName.end()) {
-                auto keyed = m_groupOfMare.find(PedigreeCrossTable::nk(cross.mare));
+                auto keyed = m_groupOfMare.find(nameKey(cross.mare));
                 if (keyed == m_groupOfMare.end()) {
-                    keyed = m_groupOfMare.insert(PedigreeCrossTable::nk(cross.mare), int(m_groups.size()));
+                    keyed = m_groupOfMare.insert(nameKey(cross.mare), int(m_groups.size()));
                     m_groups.emplace_back();
                 }
                 named = groupOfMareName.insert(cross.mare, keyed.value());
@@ -36,7 +37,7 @@ HerdPlanCrosses::HerdPlanCrosses(const std::vector<CrossResult> &crosses)
         }
         auto named = keyOfStallionName.find(cross.stallion);
         if (named == keyOfStallionName.end())
-            named = keyOfStallionName.insert(cross.stallion, PedigreeCrossTable::nk(cross.stallion));
+            named = keyOfStallionName.insert(cross.stallion, nameKey(cross.stallion));
         m_stallionKeys.push_back(named.value());
         lastStallion = &cross.stallion;
     }

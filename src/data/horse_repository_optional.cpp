@@ -98,7 +98,7 @@ std::optional<PedigreeCross> HorseRepository::pedigreeCross(const QString &stall
 {
     if (!m_pedigreeTable)
         return std::nullopt;
-    return m_pedigreeTable->lookupNk(nameKey(stallionName), nameKey(mareName));
+    return m_pedigreeTable->lookupByNameKeys(nameKey(stallionName), nameKey(mareName));
 }
 
 bool HorseRepository::hasPedigreeCrossFor(const QString &stallionName, const QString &mareName) const

@@ -1,6 +1,6 @@
 #include "data/replacing_file_writer.h"
 
-#include "data/structure_export.h"
+#include "data/export_writer.h"
 
 #include <QDir>
 #include <QFile>

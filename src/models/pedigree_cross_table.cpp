@@ -123,11 +123,6 @@ const PedigreeCrossTable &PedigreeCrossTable::empty()
     return table;
 }
 
-QString PedigreeCrossTable::nk(QStringView name)
-{
-    return nameKey(name);
-}
-
 std::optional<double> PedigreeCrossTable::cell(int mare, int stallion) const
 {
     if (mare < 0 || mare >= mareCount() || stallion < 0 || stallion >= stallionCount())
@@ -162,7 +157,7 @@ bool PedigreeCrossTable::hasStallionId(const QString &stallionId) const
     return it != m_stallionIdxById.cend() && stallionPairCount(*it) > 0;
 }
 
-std::optional<PedigreeCross> PedigreeCrossTable::lookupNk(const QString &stallionKey, const QString &mareKey) const
+std::optional<PedigreeCross> PedigreeCrossTable::lookupByNameKeys(const QString &stallionKey, const QString &mareKey) const
 {
     const auto mares = m_mareIdxByName.constFind(mareKey);
     const auto stallions = m_stallionIdxByName.constFind(stallionKey);

@@ -50,9 +50,6 @@ public:
     // DataFormatError with the file's own messages.
     static PedigreeCrossTable fromJson(QByteArray jsonText);
 
-    // The name key (nameKey in models/name_key.h), for the callers that still ask the table.
-    static QString nk(QStringView name);
-
     const QStringList &mareIds() const { return m_mareIds; }
     const QStringList &mareNames() const { return m_mareNames; }
     const QStringList &stallionIds() const { return m_stallionIds; }
@@ -73,8 +70,8 @@ public:
     bool hasMareId(const QString &mareId) const;
     bool hasStallionId(const QString &stallionId) const;
 
-    // By name keys (see nk). With repeated names the last pair with a value wins.
-    std::optional<PedigreeCross> lookupNk(const QString &stallionKey, const QString &mareKey) const;
+    // By name keys (nameKey). With repeated names the last pair with a value wins.
+    std::optional<PedigreeCross> lookupByNameKeys(const QString &stallionKey, const QString &mareKey) const;
     bool hasPairNk(const QString &stallionKey, const QString &mareKey) const;
     bool hasStallionNk(const QString &stallionKey) const;
     bool hasMareNk(const QString &mareKey) const;

@@ -1,6 +1,6 @@
 #include "theme/colors.h"
 
-namespace sorvane::color {
+namespace sorvane::palette {
 
 QString css(quint32 argb, double opacity)
 {
@@ -10,4 +10,4 @@ QString css(quint32 argb, double opacity)
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
 
-} // namespace sorvane::color
+} // namespace sorvane::palette

@@ -4,11 +4,10 @@
 
 #include <QColor>
 
-namespace sorvane::color {
+namespace sorvane::palette {
 
-// The one colour table is palette.h; the interface reaches it through this
-// namespace, together with the conversions for painters and style sheets.
-using namespace sorvane::palette;
+// The colour table itself is models/palette.h (plain integers, for the data
+// layer); the interface adds the conversions for painters and style sheets.
 
 inline QColor qt(quint32 argb)
 {
@@ -26,4 +25,4 @@ inline QColor withOpacity(quint32 argb, double opacity)
 // "#RRGGBB" or "rgba(r,g,b,a)" for style sheets.
 QString css(quint32 argb, double opacity = 1.0);
 
-} // namespace sorvane::color
+} // namespace sorvane::palette

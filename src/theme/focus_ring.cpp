@@ -198,7 +198,7 @@ void paint(QPainter &painter, const QRectF &rect, double radius)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(color::qt(color::primary), kRingWidth));
+    painter.setPen(QPen(palette::qt(palette::primary), kRingWidth));
     const double inset = kRingWidth / 2;
     painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius, radius);
     painter.restore();

@@ -30,7 +30,7 @@ void drawPlotIcon(QPainter &p, Icon icon, const QColor &color, bool filled)
         if (filled)
             p.setBrush(color);
         p.drawPath(tagPath());
-        p.setBrush(filled ? color::withOpacity(color::black, 0.6) : color);
+        p.setBrush(filled ? palette::withOpacity(palette::black, 0.6) : color);
         p.setPen(Qt::NoPen);
         p.drawEllipse(QPointF(14.5, 12), 1.5, 1.5);
         break;

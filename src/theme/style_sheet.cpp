@@ -14,7 +14,7 @@ namespace sorvane::theme {
 
 QString styleSheet()
 {
-    using namespace color;
+    using namespace palette;
     const std::pair<QStringView, QString> values[] = {
         {u"{text}", css(onSurface)},     {u"{background}", css(background)},
         {u"{muted}", css(muted)},        {u"{surface}", css(surface)},
@@ -79,18 +79,18 @@ QProgressBar::chunk { background: {primary}; border-radius: 3px; }
 void applyTheme(double scale)
 {
     QPalette palette;
-    palette.setColor(QPalette::Window, color::qt(color::background));
-    palette.setColor(QPalette::WindowText, color::qt(color::onSurface));
-    palette.setColor(QPalette::Base, color::qt(color::surface));
-    palette.setColor(QPalette::AlternateBase, color::qt(color::surfaceHigh));
-    palette.setColor(QPalette::Text, color::qt(color::onSurface));
-    palette.setColor(QPalette::Button, color::qt(color::surface));
-    palette.setColor(QPalette::ButtonText, color::qt(color::onSurface));
-    palette.setColor(QPalette::Highlight, color::qt(color::seed));
-    palette.setColor(QPalette::HighlightedText, color::qt(color::onSurface));
-    palette.setColor(QPalette::ToolTipBase, color::qt(color::surfaceHigh));
-    palette.setColor(QPalette::ToolTipText, color::qt(color::onSurface));
-    palette.setColor(QPalette::PlaceholderText, color::qt(color::muted));
+    palette.setColor(QPalette::Window, palette::qt(palette::background));
+    palette.setColor(QPalette::WindowText, palette::qt(palette::onSurface));
+    palette.setColor(QPalette::Base, palette::qt(palette::surface));
+    palette.setColor(QPalette::AlternateBase, palette::qt(palette::surfaceHigh));
+    palette.setColor(QPalette::Text, palette::qt(palette::onSurface));
+    palette.setColor(QPalette::Button, palette::qt(palette::surface));
+    palette.setColor(QPalette::ButtonText, palette::qt(palette::onSurface));
+    palette.setColor(QPalette::Highlight, palette::qt(palette::seed));
+    palette.setColor(QPalette::HighlightedText, palette::qt(palette::onSurface));
+    palette.setColor(QPalette::ToolTipBase, palette::qt(palette::surfaceHigh));
+    palette.setColor(QPalette::ToolTipText, palette::qt(palette::onSurface));
+    palette.setColor(QPalette::PlaceholderText, palette::qt(palette::muted));
     QApplication::setPalette(palette);
     applyTextScale(scale);
     qApp->setStyleSheet(styleSheet());

@@ -4,9 +4,10 @@
 #include "data/asset_store.h"
 #include "data/herd_mating_plan.h"
 #include "data/horse_repository.h"
-#include "data/mating_repository.h"
+#include "data/mating_engine.h"
 #include "models/cross_result.h"
 #include "models/horse.h"
+#include "models/name_key.h"
 #include "models/pedigree_cross_table.h"
 
 #include <QHash>
@@ -36,8 +37,8 @@ TEST(DemoHerdPlan, ExcludedCrossesAreNeverPlanned)
     request.maxMaresPerStallion = 2;
     int affected = 0, capped = 0, overLimit = 0;
     for (const CrossResult &cross : crosses) {
-        affected += MatingRepository::hasAffectedRisk(cross);
-        capped += MatingRepository::hasCappedRelationship(cross);
+        affected += MatingEngine::hasAffectedRisk(cross);
+        capped += MatingEngine::hasCappedRelationship(cross);
         overLimit += cross.inbreedingDelta.value_or(99) > 2.0;
     }
     // The season has crosses of each kind the filters drop, so the check bites.
@@ -49,7 +50,7 @@ TEST(DemoHerdPlan, ExcludedCrossesAreNeverPlanned)
     // Crosses name their mares, so two mares of one name are one row.
     QSet<QString> names;
     for (const Horse *mare : mares)
-        names.insert(PedigreeCrossTable::nk(mare->name));
+        names.insert(nameKey(mare->name));
     ASSERT_EQ(plan.rows.size(), std::size_t(names.size()));
     EXPECT_GT(plan.figures.mares, 0);
     QHash<QString, int> load;
@@ -58,8 +59,8 @@ TEST(DemoHerdPlan, ExcludedCrossesAreNeverPlanned)
             if (!row.cross)
                 continue;
             SCOPED_TRACE(qPrintable(row.mare + QStringLiteral(" x ") + row.cross->stallion));
-            EXPECT_FALSE(MatingRepository::hasAffectedRisk(*row.cross));
-            EXPECT_FALSE(MatingRepository::hasCappedRelationship(*row.cross));
+            EXPECT_FALSE(MatingEngine::hasAffectedRisk(*row.cross));
+            EXPECT_FALSE(MatingEngine::hasCappedRelationship(*row.cross));
             ASSERT_TRUE(row.cross->inbreedingDelta);
             EXPECT_LE(*row.cross->inbreedingDelta, 2.0);
             if (rows == &plan.rows)

@@ -1,9 +1,10 @@
 #include "data/data_file_readers.h"
 #include "data/herd_mating_plan.h"
 #include "data/herd_mating_plan_crosses.h"
-#include "data/mating_repository.h"
+#include "data/mating_engine.h"
 #include "models/cross_result.h"
 #include "models/horse.h"
+#include "models/name_key.h"
 #include "models/pedigree_cross_table.h"
 #include "support/gtest_qt_printers.h"
 
@@ -76,11 +77,11 @@ TEST_F(HerdPlanTest, ExcludedPairsAreNeverPlannedNorFirstChoices)
                     if (!row.cross)
                         continue;
                     SCOPED_TRACE(qPrintable(row.mare + QStringLiteral(" x ") + row.cross->stallion));
-                    EXPECT_FALSE(MatingRepository::hasAffectedRisk(*row.cross));
-                    EXPECT_FALSE(MatingRepository::hasCappedRelationship(*row.cross));
-                    EXPECT_EQ(MatingRepository::applyFilters({row.cross}, request.filters).size(), 1u);
+                    EXPECT_FALSE(MatingEngine::hasAffectedRisk(*row.cross));
+                    EXPECT_FALSE(MatingEngine::hasCappedRelationship(*row.cross));
+                    EXPECT_EQ(MatingEngine::applyFilters({row.cross}, request.filters).size(), 1u);
                     EXPECT_TRUE(row.value);
-                    EXPECT_EQ(PedigreeCrossTable::nk(row.cross->mare), PedigreeCrossTable::nk(row.mare));
+                    EXPECT_EQ(nameKey(row.cross->mare), nameKey(row.mare));
                 }
             }
         }

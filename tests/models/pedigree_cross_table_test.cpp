@@ -1,3 +1,4 @@
+#include "models/name_key.h"
 #include "models/pedigree_cross_table.h"
 #include "support/error_capture.h"
 #include "support/gtest_qt_printers.h"
@@ -164,22 +165,22 @@ TEST(PedigreeCrossTableReading, OlderFormBuildsPartiesFromIdAndName)
 
 TEST(PedigreeCrossTable, NameKeysFindPairs)
 {
-    EXPECT_EQ(PedigreeCrossTable::nk(u"  Pampa ALTA \t"), u"pampa alta");
+    EXPECT_EQ(nameKey(u"  Pampa ALTA \t"), u"pampa alta");
     const auto table = PedigreeCrossTable::fromJson(R"({"format":"pedigree_crosses/v2",
       "mares":[{"id":"m0","name":"Luna"},{"id":"m1","name":" LUNA "},{"id":"m2","name":"  "}],
       "stallions":[{"id":"s0","name":"Sol"},{"id":"s1","name":"Viento"}],
       "f":[[0.1,null],[0.2,null],[0.3,0.4]]})");
     // Two mares share the key "luna": the last pair with a value wins.
-    const auto cross = table.lookupNk("sol", "luna");
+    const auto cross = table.lookupByNameKeys("sol", "luna");
     ASSERT_TRUE(cross);
     EXPECT_EQ(cross->mareId, u"m1");
     EXPECT_EQ(cross->mareName, u" LUNA ");
     EXPECT_EQ(cross->stallionName, u"Sol");
     EXPECT_EQ(cross->expectedF, 0.2);
-    EXPECT_FALSE(table.lookupNk("viento", "luna"));
+    EXPECT_FALSE(table.lookupByNameKeys("viento", "luna"));
     EXPECT_FALSE(table.hasPairNk("viento", "luna"));
     EXPECT_TRUE(table.hasPairNk("sol", "luna"));
-    EXPECT_FALSE(table.lookupNk("sol", "")) << "blank names are not indexed";
+    EXPECT_FALSE(table.lookupByNameKeys("sol", "")) << "blank names are not indexed";
     EXPECT_FALSE(table.hasMareNk(""));
     EXPECT_TRUE(table.hasStallionNk("viento"));
     EXPECT_FALSE(table.hasStallionNk("nobody"));
@@ -209,7 +210,7 @@ TEST(PedigreeCrossTable, TheEmptyTableAnswersNothing)
     EXPECT_FALSE(empty.isDense());
     EXPECT_FALSE(empty.fById("m", "s"));
     EXPECT_FALSE(empty.hasMareId("m"));
-    EXPECT_FALSE(empty.lookupNk("s", "m"));
+    EXPECT_FALSE(empty.lookupByNameKeys("s", "m"));
 }
 
 } // namespace

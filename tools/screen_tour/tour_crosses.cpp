@@ -8,7 +8,7 @@
 #include "controls/scroll_column.h"
 #include "controls/sibling_stats_card.h"
 #include "data/horse_repository.h"
-#include "data/mating_repository.h"
+#include "data/mating_engine.h"
 #include "models/cross_alerts.h"
 #include "models/cross_result.h"
 #include "screens/crosses/advisor/mating_list_model.h"
@@ -243,7 +243,7 @@ std::vector<Shot> crossesShots()
                          if (!result.entries.empty())
                              advisor->toggleExpanded(result.entries.front().cross->stallion);
                          for (const MatingEntry &entry : result.entries) {
-                             if (MatingRepository::hasAffectedRisk(*entry.cross)) {
+                             if (MatingEngine::hasAffectedRisk(*entry.cross)) {
                                  advisor->toggleExpanded(entry.cross->stallion);
                                  letLayoutsRun();
                                  advisor->listView()->scrollTo(

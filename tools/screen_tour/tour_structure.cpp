@@ -134,17 +134,17 @@ std::vector<Shot> structureShots()
     }));
     shots.push_back({QStringLiteral("structure_info_sheet_flat"), [](SorvaneApp &app) {
                          auto *screen = new StructureScreen(app.context(), flatStructure(app.context().repository),
-                                                            StructureExport::platformFolders());
+                                                            ExportWriter::platformFolders());
                          app.pushPage(screen);
                          screen->openInfoSheet();
                      }});
     shots.push_back({QStringLiteral("structure_flat_spectrum_screen"), [](SorvaneApp &app) {
                          app.pushPage(new StructureScreen(app.context(), flatStructure(app.context().repository),
-                                                          StructureExport::platformFolders()));
+                                                          ExportWriter::platformFolders()));
                      }});
     shots.push_back({QStringLiteral("structure_no_data"), [](SorvaneApp &app) {
                          static const Structure empty;
-                         app.pushPage(new StructureScreen(app.context(), empty, StructureExport::platformFolders()));
+                         app.pushPage(new StructureScreen(app.context(), empty, ExportWriter::platformFolders()));
                      }});
     shots.push_back(onScreen(QStringLiteral("structure_export_picture"), [](SorvaneApp &app, StructureScreen &screen) {
         screen.state()->setFacet(QStringLiteral("level"));

@@ -57,7 +57,7 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     m_titleBar->addStandardActions(context.cart, context.navigator);
     auto *glossary = new QToolButton(this);
     glossary->setObjectName(QStringLiteral("openGlossaryButton"));
-    glossary->setIcon(makeIcon(Icon::book, color::qt(color::muted), 22));
+    glossary->setIcon(makeIcon(Icon::book, palette::qt(palette::muted), 22));
     glossary->setIconSize(QSize(22, 22));
     glossary->setCursor(Qt::PointingHandCursor);
     live::setToolTip(glossary, env, texts::shell::glossaryTooltip);
@@ -76,7 +76,7 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     m_search->setObjectName(QStringLiteral("animalsSearch"));
     m_search->setClearButtonEnabled(true);
     live::nameClearButton(m_search, env);
-    m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 16), QLineEdit::LeadingPosition);
+    m_search->addAction(makeIcon(Icon::search, palette::qt(palette::muted), 16), QLineEdit::LeadingPosition);
     ui::setRole(m_search, env, typography::Role::body);
     live::setPlaceholder(m_search, env, texts::shell::searchByName);
     searchRow->addWidget(m_search, 1);

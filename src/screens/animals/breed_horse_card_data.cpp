@@ -37,9 +37,9 @@ BreedHorseCardData buildBreedHorseCard(const BreedHorse &horse, const Horse *g, 
 
     if (g) {
         if (g->isPcrMstnOnly())
-            d.badges.push_back({texts::herd::speedGenePcr.in(lang), color::caution, 0});
+            d.badges.push_back({texts::herd::speedGenePcr.in(lang), palette::caution, 0});
         else
-            d.badges.push_back({texts::herd::genomic.in(lang), color::good, color::genomicFill});
+            d.badges.push_back({texts::herd::genomic.in(lang), palette::good, palette::genomicFill});
     }
     if (c.maxClassCode)
         d.badges.push_back({c.maxClassLabel(), CareerScale::classRankColor(c.maxClassRank()), 0});
@@ -51,21 +51,21 @@ BreedHorseCardData buildBreedHorseCard(const BreedHorse &horse, const Horse *g, 
         d.badges.push_back({QStringLiteral("PS ") + QString::number(*c.ps), tier, 0});
     }
     if (c.tcs)
-        d.badges.push_back({QStringLiteral("TCS ") + fmt::fixed(*c.tcs, 1), color::tcsTopText, 0});
+        d.badges.push_back({QStringLiteral("TCS ") + fmt::fixed(*c.tcs, 1), palette::tcsTopText, 0});
     if (c.pli && *c.pli > 0 && c.careerSeasons.value_or(0) > 1)
         d.badges.push_back({QStringLiteral("PLI ") + fmt::fixed(*c.pli, 1), CareerScale::pliColor(*c.pli), 0});
 
     d.showFacts = c.ageAtDebut || c.ageAtRetirement || c.maxRiderHcp || c.careerSeasons;
     if (d.showFacts) {
         if (c.ageAtDebut)
-            d.facts.push_back({texts::herd::debut.in(lang), QString::number(*c.ageAtDebut) + u'y', color::skyBlue});
+            d.facts.push_back({texts::herd::debut.in(lang), QString::number(*c.ageAtDebut) + u'y', palette::skyBlue});
         if (c.careerSeasons)
             d.facts.push_back({texts::herd::seasons.in(lang), QString::number(*c.careerSeasons),
                                CareerScale::seasonsColor(*c.careerSeasons)});
         if (c.maxRiderHcp)
-            d.facts.push_back({texts::herd::maxHcp.in(lang), fmt::fixed(*c.maxRiderHcp, 0), color::hcpLilac});
+            d.facts.push_back({texts::herd::maxHcp.in(lang), fmt::fixed(*c.maxRiderHcp, 0), palette::hcpLilac});
         if (c.meanRiderHcp)
-            d.facts.push_back({texts::herd::meanHcp.in(lang), fmt::fixed(*c.meanRiderHcp, 1), color::hcpLilac});
+            d.facts.push_back({texts::herd::meanHcp.in(lang), fmt::fixed(*c.meanRiderHcp, 1), palette::hcpLilac});
     }
 
     if (g && g->inbreeding) {

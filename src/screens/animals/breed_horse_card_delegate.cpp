@@ -54,25 +54,25 @@ void BreedHorseCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &opti
     const CardPainting painting(*p, card.topLeft());
 
     const bool hover = option.state & QStyle::State_MouseOver;
-    p->setPen(QPen(color::qt(hover ? color::outlineHover : color::outline), 1));
-    p->setBrush(color::qt(color::surface));
+    p->setPen(QPen(palette::qt(hover ? palette::outlineHover : palette::outline), 1));
+    p->setBrush(palette::qt(palette::surface));
     p->drawRoundedRect(QRectF(layout.card()).adjusted(0.5, 0.5, -0.5, -0.5), metrics::cardRadius, metrics::cardRadius);
 
     // Sex mark: ♂ for males, ♀ otherwise (unknown sex included).
     p->setPen(Qt::NoPen);
-    p->setBrush(color::qt(d.male ? color::maleGround : color::femaleGround));
+    p->setBrush(palette::qt(d.male ? palette::maleGround : palette::femaleGround));
     p->drawRoundedRect(layout.sexMark(), 9, 9);
     p->setFont(typography::font(20, QFont::Bold, qMin(env().scale(), 1.15)));
-    p->setPen(color::qt(d.male ? color::maleSign : color::femaleSign));
+    p->setPen(palette::qt(d.male ? palette::maleSign : palette::femaleSign));
     p->drawText(layout.sexMark(), Qt::AlignCenter, d.male ? QStringLiteral("♂") : QStringLiteral("♀"));
 
     p->setFont(layout.nameFont());
-    p->setPen(color::qt(color::onSurface));
+    p->setPen(palette::qt(palette::onSurface));
     p->drawText(layout.name(), Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(layout.nameFont()).elidedText(d.name, Qt::ElideRight, layout.name().width()));
     if (!d.subLine.isEmpty()) {
         p->setFont(layout.subLineFont());
-        p->setPen(color::qt(color::muted));
+        p->setPen(palette::qt(palette::muted));
         p->drawText(layout.subLine(), Qt::AlignLeft | Qt::AlignVCenter,
                     QFontMetrics(layout.subLineFont()).elidedText(d.subLine, Qt::ElideRight, layout.subLine().width()));
     }
@@ -85,10 +85,10 @@ void BreedHorseCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &opti
         const QRect r = layout.facts()[i];
         const QString label = d.facts[i].label + u' ';
         p->setFont(layout.factLabelFont());
-        p->setPen(color::qt(color::muted));
+        p->setPen(palette::qt(palette::muted));
         p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, label);
         p->setFont(layout.factValueFont());
-        p->setPen(color::qt(d.facts[i].color));
+        p->setPen(palette::qt(d.facts[i].color));
         p->drawText(r.adjusted(QFontMetrics(layout.factLabelFont()).horizontalAdvance(label), 0, 0, 0),
                     Qt::AlignLeft | Qt::AlignVCenter, d.facts[i].value);
     }
@@ -99,9 +99,9 @@ void BreedHorseCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &opti
         const QRect link = layout.glossaryLink();
         const int size = qMin(link.height(), 16);
         paintIcon(*p, QRectF(link.center().x() - size / 2.0, link.center().y() - size / 2.0, size, size), Icon::info,
-                  color::qt(color::muted));
+                  palette::qt(palette::muted));
     }
-    paintIcon(*p, layout.chevron(), Icon::chevronRight, color::qt(color::muted));
+    paintIcon(*p, layout.chevron(), Icon::chevronRight, palette::qt(palette::muted));
     if (focusRing::marksItem(option))
         focusRing::paint(*p, layout.card(), metrics::cardRadius);
 }

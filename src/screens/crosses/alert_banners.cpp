@@ -18,7 +18,7 @@ QLabel *alertIcon(const UiEnvironment &env, AlertItem::Kind kind, quint32 argb, 
     auto *icon = new QLabel(parent);
     live::onTextScale(icon, env, [icon, env, kind, argb] {
         const int size = env.scaled(18);
-        const QColor tone = color::qt(argb);
+        const QColor tone = palette::qt(argb);
         QIcon drawn;
         switch (kind) {
         case AlertItem::Kind::deltaHigh:
@@ -69,9 +69,9 @@ AlertBanners::AlertBanners(const UiEnvironment &env, const CrossResult &cross, Q
         return;
     }
     if (!warnings.empty())
-        layout->addWidget(banner("alertsRed", warnings, color::alertRedPanel, color::bad));
+        layout->addWidget(banner("alertsRed", warnings, palette::alertRedPanel, palette::bad));
     if (!goodSigns.empty())
-        layout->addWidget(banner("alertsGreen", goodSigns, color::alertGreenPanel, color::good));
+        layout->addWidget(banner("alertsGreen", goodSigns, palette::alertGreenPanel, palette::good));
 }
 
 QWidget *AlertBanners::banner(const char *name, const std::vector<int> &items, quint32 panel, quint32 border)
@@ -79,7 +79,7 @@ QWidget *AlertBanners::banner(const char *name, const std::vector<int> &items, q
     auto *frame = new QFrame(this);
     frame->setObjectName(QLatin1StringView(name));
     frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }")
-                             .arg(frame->objectName(), color::css(panel), color::css(border, 0.3)));
+                             .arg(frame->objectName(), palette::css(panel), palette::css(border, 0.3)));
     auto *lines = new QVBoxLayout(frame);
     lines->setContentsMargins(metrics::bannerPadding);
     lines->setSpacing(6);

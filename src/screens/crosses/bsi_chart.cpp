@@ -64,12 +64,12 @@ void BsiChart::paintEvent(QPaintEvent *)
         const double h = barHeight(prob);
         const QRectF bar(x + (columnWidth - barWidth) / 2, baseline - h, barWidth, h);
         p.setPen(Qt::NoPen);
-        p.setBrush(prob > 0 ? color::withOpacity(color::bsiBar, 0.6 + 0.4 * prob) : color::qt(color::bsiTrack));
+        p.setBrush(prob > 0 ? palette::withOpacity(palette::bsiBar, 0.6 + 0.4 * prob) : palette::qt(palette::bsiTrack));
         p.drawRoundedRect(bar, 2, 2);
-        p.setPen(color::qt(color::secondary));
+        p.setPen(palette::qt(palette::secondary));
         p.drawText(QRectF(x, baseline + kGap, columnWidth, fm.height()), Qt::AlignCenter, QString::number(i + 1));
         if (prob >= 0.1) {
-            p.setPen(color::qt(color::lightGrey));
+            p.setPen(palette::qt(palette::lightGrey));
             p.drawText(QRectF(x - 4, bar.top() - kGap - fm.height(), columnWidth + 8, fm.height()), Qt::AlignCenter,
                        fmt::fixed(prob * 100, 0) + u'%');
         }

@@ -25,7 +25,7 @@ namespace {
 QLabel *capitalLabel(const UiEnvironment &env, const Text &text, QWidget *parent)
 {
     QLabel *label = ui::coloredLabel(
-        env, [text](Language l) { return text.in(l).toUpper(); }, typography::Role::label, color::secondary, parent);
+        env, [text](Language l) { return text.in(l).toUpper(); }, typography::Role::label, palette::secondary, parent);
     live::onTextScale(label, env, [label] {
         QFont f = label->font();
         f.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
@@ -86,7 +86,7 @@ CrossSimulatorScreen::CrossSimulatorScreen(AppContext &context, QWidget *parent)
     column->addWidget(m_simulate);
 
     m_noData =
-        ui::coloredLabel(env, texts::genomicCrosses::noCrossData, typography::Role::body, color::secondary, body);
+        ui::coloredLabel(env, texts::genomicCrosses::noCrossData, typography::Role::body, palette::secondary, body);
     m_noData->setObjectName(QStringLiteral("noCrossData"));
     m_noData->setAlignment(Qt::AlignCenter);
     m_noData->setWordWrap(true);

@@ -36,7 +36,7 @@ InbreedingCard::InbreedingCard(const UiEnvironment &env, Navigator &navigator, c
     const std::optional<double> pedigreeF = cross.expectedPedigreeF;
     if (!delta && !pedigreeF) {
         QLabel *none =
-            ui::coloredLabel(env, crossTexts::noRelationshipData, typography::Role::bodySmall, color::secondary, this);
+            ui::coloredLabel(env, crossTexts::noRelationshipData, typography::Role::bodySmall, palette::secondary, this);
         none->setObjectName(QStringLiteral("noRelationshipData"));
         none->setWordWrap(true);
         layout->addWidget(none);
@@ -74,7 +74,7 @@ QWidget *InbreedingCard::chip(const char *name, const QString &value, const live
     auto *panel = new QFrame(this);
     panel->setObjectName(QLatin1StringView(name));
     panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
-                             .arg(panel->objectName(), color::css(tone, 0.08), color::css(tone, 0.25)));
+                             .arg(panel->objectName(), palette::css(tone, 0.08), palette::css(tone, 0.25)));
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(metrics::barPadding);
     layout->setSpacing(3);
@@ -83,10 +83,10 @@ QWidget *InbreedingCard::chip(const char *name, const QString &value, const live
     layout->addWidget(v);
     auto *titleRow = new QHBoxLayout;
     titleRow->setSpacing(0);
-    QLabel *t = ui::coloredLabel(m_env, title, typography::Role::caption, color::secondary, panel);
+    QLabel *t = ui::coloredLabel(m_env, title, typography::Role::caption, palette::secondary, panel);
     t->setObjectName(QStringLiteral("chipTitle"));
     titleRow->addWidget(t);
-    auto *help = new GlossaryButton(m_env, m_navigator, helpId, color::secondary, 13, panel);
+    auto *help = new GlossaryButton(m_env, m_navigator, helpId, palette::secondary, 13, panel);
     live::onTextScale(help, m_env, [help, this] { help->setIconPixels(m_env.scaled(13)); });
     titleRow->addWidget(help);
     titleRow->addStretch(1);
@@ -100,7 +100,7 @@ QWidget *InbreedingCard::chip(const char *name, const QString &value, const live
 QWidget *InbreedingCard::deltaLine(double delta)
 {
     const bool rises = delta > 0;
-    const quint32 tone = rises ? color::caution : color::good;
+    const quint32 tone = rises ? palette::caution : palette::good;
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -108,7 +108,7 @@ QWidget *InbreedingCard::deltaLine(double delta)
     auto *icon = new QLabel(row);
     live::onTextScale(icon, m_env, [icon, rises, tone, this] {
         const int size = m_env.scaled(18);
-        icon->setPixmap(makeIcon(rises ? Icon::trendUp : Icon::trendDown, color::qt(tone), size).pixmap(size, size));
+        icon->setPixmap(makeIcon(rises ? Icon::trendUp : Icon::trendDown, palette::qt(tone), size).pixmap(size, size));
     });
     layout->addWidget(icon, 0, Qt::AlignVCenter);
     const QString value = fmt::fixed(delta, 1);

@@ -13,7 +13,7 @@
 #include "controls/title_bar.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
-#include "data/mating_repository.h"
+#include "data/mating_engine.h"
 #include "l10n/texts/genomic_crosses_texts.h"
 #include "l10n/texts/herd_plan_texts.h"
 #include "l10n/texts/herd_texts.h"
@@ -104,7 +104,7 @@ MatingAdvisorScreen::MatingAdvisorScreen(AppContext &context, QWidget *parent)
     auto *promptLayout = new QVBoxLayout(m_promptBox);
     promptLayout->setContentsMargins(metrics::pagePadding, 48, metrics::pagePadding, 0);
     m_prompt =
-        ui::coloredLabel(env, crossTexts::selectAnimalPrompt, typography::Role::body, color::secondary, m_promptBox);
+        ui::coloredLabel(env, crossTexts::selectAnimalPrompt, typography::Role::body, palette::secondary, m_promptBox);
     m_prompt->setObjectName(QStringLiteral("advisorPrompt"));
     m_prompt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_prompt->setWordWrap(true);
@@ -146,7 +146,7 @@ QWidget *MatingAdvisorScreen::sortRow()
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(ui::coloredLabel(env, crossTexts::rankBy, typography::Role::bodySmall, color::secondary, row));
+    layout->addWidget(ui::coloredLabel(env, crossTexts::rankBy, typography::Role::bodySmall, palette::secondary, row));
     m_sort = new DropDown(row);
     m_sort->setObjectName(QStringLiteral("sortCombo"));
     ui::setRole(m_sort, env, typography::Role::bodySmall);
@@ -161,7 +161,7 @@ QWidget *MatingAdvisorScreen::sortRow()
             [this](int index) { setSortKey(kAllMatingSortKeys[std::size_t(qMax(0, index))]); });
     layout->addWidget(m_sort, 1);
     for (const MatingSortKey key : kAllMatingSortKeys) {
-        auto *help = new GlossaryButton(env, m_context.navigator, MatingScale::helpId(key), color::secondary, 16, row);
+        auto *help = new GlossaryButton(env, m_context.navigator, MatingScale::helpId(key), palette::secondary, 16, row);
         help->setObjectName(QStringLiteral("sortHelp_%1").arg(int(key)));
         live::onTextScale(help, env, [help, env] { help->setIconPixels(env.scaled(16)); });
         layout->addWidget(help);
@@ -218,7 +218,7 @@ void MatingAdvisorScreen::selectAnimal(const Horse *animal)
     m_selected = animal;
     // The candidates change only with the animal or the mode; the ranking is made afresh every time.
     m_candidates = animal ? (m_pickMare ? m_mareCrosses : m_stallionCrosses).candidatesFor(animal->name)
-                          : MatingRepository::CrossList();
+                          : MatingEngine::CrossList();
     m_picker->setSelectedLabel(animal ? std::optional<QString>(animal->name) : std::nullopt);
     refreshList();
 }
@@ -325,7 +325,7 @@ void MatingAdvisorScreen::refreshList()
         m_model->setResult({}, m_pickMare, m_sortKey, m_expanded);
         return;
     }
-    m_model->setResult(MatingRepository::rank(m_candidates, filters(), m_sortKey), m_pickMare, m_sortKey, m_expanded);
+    m_model->setResult(MatingEngine::rank(m_candidates, filters(), m_sortKey), m_pickMare, m_sortKey, m_expanded);
 }
 
 } // namespace sorvane

@@ -29,7 +29,7 @@ QLabel *tintedBadge(const UiEnvironment &env, const live::TextSource &text, quin
     ui::setRole(badge, env, typography::Role::label, QFont::Bold);
     badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 1px solid %3; border-radius: 5px; "
                                         "padding: 1px 6px;")
-                             .arg(color::css(tone), color::css(tone, 0.15), color::css(tone, 0.35)));
+                             .arg(palette::css(tone), palette::css(tone, 0.15), palette::css(tone, 0.35)));
     return badge;
 }
 
@@ -47,12 +47,12 @@ ParentTile::ParentTile(AppContext &context, const QString &name, bool mare, QWid
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(6);
     QLabel *sign = ui::coloredLabel(env, mare ? QStringLiteral("♀") : QStringLiteral("♂"), typography::Role::title,
-                                    mare ? color::crossMareSign : color::crossStallionSign, this);
+                                    mare ? palette::crossMareSign : palette::crossStallionSign, this);
     nameRow->addWidget(sign);
     auto *nameLabel = new ElidedLabel(name, this);
     nameLabel->setObjectName(QStringLiteral("tileName"));
     ui::setRole(nameLabel, env, typography::Role::subtitle, QFont::Bold);
-    ui::setTextColor(nameLabel, color::onSurface);
+    ui::setTextColor(nameLabel, palette::onSurface);
     nameRow->addWidget(nameLabel, 1);
     layout->addLayout(nameRow);
 
@@ -70,9 +70,9 @@ ParentTile::ParentTile(AppContext &context, const QString &name, bool mare, QWid
         auto *c = new FittedLabel(this);
         caption.applyTo(c, env);
         ui::setRole(c, env, typography::Role::caption);
-        ui::setTextColor(c, color::secondary);
+        ui::setTextColor(c, palette::secondary);
         row->addWidget(c, 0);
-        auto *help = new GlossaryButton(env, context.navigator, QLatin1StringView(helpId), color::secondary, 14, this);
+        auto *help = new GlossaryButton(env, context.navigator, QLatin1StringView(helpId), palette::secondary, 14, this);
         live::onTextScale(help, env, [help, env] { help->setIconPixels(env.scaled(14)); });
         row->addWidget(help);
         row->addStretch(1);
@@ -82,7 +82,7 @@ ParentTile::ParentTile(AppContext &context, const QString &name, bool mare, QWid
 
     if (!cs && !ps && !tcs) {
         QLabel *none =
-            ui::coloredLabel(env, texts::herd::noDataAvailable, typography::Role::bodySmall, color::secondary, this);
+            ui::coloredLabel(env, texts::herd::noDataAvailable, typography::Role::bodySmall, palette::secondary, this);
         none->setObjectName(QStringLiteral("tileNoData"));
         layout->addWidget(none);
     }
@@ -96,7 +96,7 @@ ParentTile::ParentTile(AppContext &context, const QString &name, bool mare, QWid
     if (tcs) {
         const QString value = fmt::fixed(*tcs, 1);
         QLabel *badge = tintedBadge(
-            env, [value](Language l) { return texts::genomicCrosses::tcsValue.in(l, value); }, color::tcsTopText, this);
+            env, [value](Language l) { return texts::genomicCrosses::tcsValue.in(l, value); }, palette::tcsTopText, this);
         badge->setObjectName(QStringLiteral("tileTcs"));
         line(badge, texts::genomicCrosses::tripleCrown, "TCS");
     }

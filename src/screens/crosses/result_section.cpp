@@ -51,9 +51,9 @@ ProbabilityColumn column(const char *key, const live::TextSource &label, quint32
 // The three outcomes of a disease marker: clear, carrier, affected.
 std::vector<ProbabilityColumn> diseaseColumns()
 {
-    return {column("libre", marker(&MarkerScale::disease, "Libre"), color::good),
-            column("portador", marker(&MarkerScale::disease, "Portador"), color::caution),
-            column("portador++", marker(&MarkerScale::disease, "Portador++"), color::bad)};
+    return {column("libre", marker(&MarkerScale::disease, "Libre"), palette::good),
+            column("portador", marker(&MarkerScale::disease, "Portador"), palette::caution),
+            column("portador++", marker(&MarkerScale::disease, "Portador++"), palette::bad)};
 }
 
 // A coat locus without any probability above zero has nothing to draw.
@@ -145,7 +145,7 @@ QWidget *ResultSection::parentHeader()
     row->setSpacing(14);
     row->addWidget(new ParentTile(m_context, m_cross.mare, true, card), 1);
     auto *rule = new QFrame(card);
-    rule->setStyleSheet(QStringLiteral("background: %1;").arg(color::css(color::outline)));
+    rule->setStyleSheet(QStringLiteral("background: %1;").arg(palette::css(palette::outline)));
     rule->setFixedWidth(1);
     row->addWidget(rule);
     row->addWidget(new ParentTile(m_context, m_cross.stallion, false, card), 1);
@@ -171,7 +171,7 @@ QWidget *ResultSection::scoreCard()
     text->setObjectName(QStringLiteral("scoreCaption"));
     caption->addWidget(text);
     caption->addWidget(
-        new PhenotypeInfoButton(m_env, m_context.navigator, QStringLiteral("CS"), color::secondary, card));
+        new PhenotypeInfoButton(m_env, m_context.navigator, QStringLiteral("CS"), palette::secondary, card));
     caption->addStretch(1);
     layout->addLayout(caption);
     layout->addSpacing(8);
@@ -190,34 +190,34 @@ TraitSection *ResultSection::addTrait(const QString &key, const Text &title, qui
 void ResultSection::addMstn()
 {
     TraitSection *s =
-        addTrait(QStringLiteral("mstn"), crossTexts::mstnSection, color::traitMstn, QStringLiteral("MSTN"));
+        addTrait(QStringLiteral("mstn"), crossTexts::mstnSection, palette::traitMstn, QStringLiteral("MSTN"));
     s->body()->addWidget(
         new ProbabilityRow(m_env, m_cross.mstn,
-                           {column("sprinter", marker(&MarkerScale::mstn, "sprinter"), color::sprinterYellow),
-                            column("intermedio", marker(&MarkerScale::mstn, "intermedio"), color::good),
-                            column("fondista", marker(&MarkerScale::mstn, "fondista"), color::cyanBlue)},
+                           {column("sprinter", marker(&MarkerScale::mstn, "sprinter"), palette::sprinterYellow),
+                            column("intermedio", marker(&MarkerScale::mstn, "intermedio"), palette::good),
+                            column("fondista", marker(&MarkerScale::mstn, "fondista"), palette::cyanBlue)},
                            s));
 }
 
 void ResultSection::addTemperament()
 {
-    TraitSection *s = addTrait(QStringLiteral("temp"), crossTexts::temperamentSection, color::traitTemperament,
+    TraitSection *s = addTrait(QStringLiteral("temp"), crossTexts::temperamentSection, palette::traitTemperament,
                                QStringLiteral("temperament"));
     s->body()->addWidget(
         new ProbabilityRow(m_env, m_cross.temperament,
-                           {column("curioso", marker(&MarkerScale::temperament, "curioso"), color::good),
-                            column("vigilante", marker(&MarkerScale::temperament, "vigilante"), color::caution),
-                            column("vigilante++", marker(&MarkerScale::temperament, "vigilante++"), color::bad)},
+                           {column("curioso", marker(&MarkerScale::temperament, "curioso"), palette::good),
+                            column("vigilante", marker(&MarkerScale::temperament, "vigilante"), palette::caution),
+                            column("vigilante++", marker(&MarkerScale::temperament, "vigilante++"), palette::bad)},
                            s));
 }
 
 void ResultSection::addBsi()
 {
-    TraitSection *s = addTrait(QStringLiteral("bsi"), crossTexts::bsiSection, color::traitBsi, QStringLiteral("BSI"));
+    TraitSection *s = addTrait(QStringLiteral("bsi"), crossTexts::bsiSection, palette::traitBsi, QStringLiteral("BSI"));
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
     QLabel *mean =
-        ui::coloredLabel(m_env, fmt::fixed(*m_cross.expectedMean, 1), typography::Role::figure, color::bsiBar, s);
+        ui::coloredLabel(m_env, fmt::fixed(*m_cross.expectedMean, 1), typography::Role::figure, palette::bsiBar, s);
     mean->setObjectName(QStringLiteral("bsiMean"));
     row->addWidget(mean);
     QLabel *caption = ui::mutedLabel(m_env, crossTexts::expectedMeanBsi, typography::Role::caption, s);
@@ -234,17 +234,17 @@ QWidget *ResultSection::blockTitle(const live::TextSource &title, const QString 
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    QLabel *text = ui::coloredLabel(m_env, title, typography::Role::tiny, color::lightGrey, row);
+    QLabel *text = ui::coloredLabel(m_env, title, typography::Role::tiny, palette::lightGrey, row);
     text->setObjectName(QStringLiteral("blockTitle"));
     layout->addWidget(text);
-    layout->addWidget(new PhenotypeInfoButton(m_env, m_context.navigator, infoId, color::secondary, row));
+    layout->addWidget(new PhenotypeInfoButton(m_env, m_context.navigator, infoId, palette::secondary, row));
     layout->addStretch(1);
     return row;
 }
 
 void ResultSection::addCoat()
 {
-    TraitSection *s = addTrait(QStringLiteral("coat"), crossTexts::coatSection, color::traitCoat, QString());
+    TraitSection *s = addTrait(QStringLiteral("coat"), crossTexts::coatSection, palette::traitCoat, QString());
     const ProbabilityMap &coat = m_cross.coat;
     const auto locus = [&](const char *name, const Text &title, const QString &infoId,
                            std::vector<ProbabilityColumn> columns, bool hasData, const ProbabilityMap &map) {
@@ -258,36 +258,36 @@ void ResultSection::addCoat()
             layout->addWidget(new ProbabilityRow(m_env, map, columns, block));
         } else {
             QLabel *none =
-                ui::coloredLabel(m_env, crossTexts::noData, typography::Role::bodySmall, color::secondary, block);
+                ui::coloredLabel(m_env, crossTexts::noData, typography::Role::bodySmall, palette::secondary, block);
             none->setObjectName(QStringLiteral("coatNoData"));
             layout->addWidget(none);
         }
         s->body()->addWidget(block);
     };
     locus("extensionBlock", crossTexts::extensionLocus, QStringLiteral("coat_extension"),
-          {column("alazan", marker(&MarkerScale::coatExtension, "alazan"), color::coatChestnut),
-           column("zainoAlazan", marker(&MarkerScale::coatExtension, "zaino con alazán"), color::coatBayCarrier),
-           column("zainoPuro", marker(&MarkerScale::coatExtension, "zaino puro"), color::coatBay)},
+          {column("alazan", marker(&MarkerScale::coatExtension, "alazan"), palette::coatChestnut),
+           column("zainoAlazan", marker(&MarkerScale::coatExtension, "zaino con alazán"), palette::coatBayCarrier),
+           column("zainoPuro", marker(&MarkerScale::coatExtension, "zaino puro"), palette::coatBay)},
           hasCoatData(coat, {u"alazan", u"zainoAlazan", u"zainoPuro"}), coat);
     s->body()->addWidget(ui::divider(s));
     locus("agoutiBlock", crossTexts::agoutiShade, QStringLiteral("coat_agouti"),
-          {column("claro", marker(&MarkerScale::coatAgouti, "claro"), color::coatLight),
-           column("tostado", marker(&MarkerScale::coatAgouti, "tostado"), color::coatMedium),
-           column("obscuro", marker(&MarkerScale::coatAgouti, "obscuro"), color::coatBrown)},
+          {column("claro", marker(&MarkerScale::coatAgouti, "claro"), palette::coatLight),
+           column("tostado", marker(&MarkerScale::coatAgouti, "tostado"), palette::coatMedium),
+           column("obscuro", marker(&MarkerScale::coatAgouti, "obscuro"), palette::coatBrown)},
           hasCoatData(coat, {u"claro", u"tostado", u"obscuro"}), coat);
     s->body()->addWidget(ui::divider(s));
     // The white-marks locus always shows its bars.
     locus("dw20Block", crossTexts::dw20Locus, QStringLiteral("DW20"),
-          {column("libre", marker(&MarkerScale::disease, "Libre"), color::good),
-           column("portador", marker(&MarkerScale::disease, "Portador"), color::caution),
-           column("portador++", crossTexts::expressed, color::dw20Expressed)},
+          {column("libre", marker(&MarkerScale::disease, "Libre"), palette::good),
+           column("portador", marker(&MarkerScale::disease, "Portador"), palette::caution),
+           column("portador++", crossTexts::expressed, palette::dw20Expressed)},
           true, m_cross.dw20);
 }
 
 void ResultSection::addDiseases()
 {
     TraitSection *s =
-        addTrait(QStringLiteral("disease"), crossTexts::diseaseSection, color::traitDisease, QStringLiteral("disease"));
+        addTrait(QStringLiteral("disease"), crossTexts::diseaseSection, palette::traitDisease, QStringLiteral("disease"));
     const auto block = [&](const char *name, const Text &title, const QString &infoId, const ProbabilityMap &map) {
         auto *box = new QWidget(s);
         box->setObjectName(QLatin1StringView(name));
@@ -316,7 +316,7 @@ QWidget *ResultSection::analysis()
         auto *row = new QHBoxLayout;
         row->setSpacing(10);
         auto *dot = new QFrame(card);
-        dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(color::css(color::good)));
+        dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(palette::css(palette::good)));
         dot->setFixedSize(6, 6);
         // Level with the middle of the line's first row of text.
         auto *dotColumn = new QVBoxLayout;

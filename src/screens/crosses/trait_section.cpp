@@ -57,7 +57,7 @@ TraitSection::TraitSection(const UiEnvironment &env, Navigator &navigator, const
     header->setContentsMargins(2, 0, 0, 0);
     header->setSpacing(8);
     auto *bar = new QFrame(this);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 1px;").arg(color::css(argb)));
+    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 1px;").arg(palette::css(argb)));
     live::onTextScale(bar, env, [bar, env] { bar->setFixedSize(3, env.scaled(14)); });
     header->addWidget(bar, 0, Qt::AlignVCenter);
     m_title = new FittedLabel(this);
@@ -117,7 +117,7 @@ QString TraitSection::flagTooltip(Language language) const
 
 void TraitSection::applyFlag()
 {
-    const quint32 tone = m_flag == TraitFlag::keep ? color::good : m_flag == TraitFlag::discard ? color::bad : m_color;
+    const quint32 tone = m_flag == TraitFlag::keep ? palette::good : m_flag == TraitFlag::discard ? palette::bad : m_color;
     ui::setTextColor(m_title, tone);
     if (m_info)
         m_info->setTint(tone, m_env.scaled(14));
@@ -125,17 +125,17 @@ void TraitSection::applyFlag()
     const int size = m_env.scaled(20);
     m_flagButton->setIconSize(QSize(size, size));
     if (m_flag == TraitFlag::none)
-        m_flagButton->setIcon(makeIcon(Icon::bookmark, color::qt(color::secondary), size));
+        m_flagButton->setIcon(makeIcon(Icon::bookmark, palette::qt(palette::secondary), size));
     else if (m_flag == TraitFlag::keep)
-        m_flagButton->setIcon(makeIcon(Icon::bookmark, color::qt(color::good), size, true));
+        m_flagButton->setIcon(makeIcon(Icon::bookmark, palette::qt(palette::good), size, true));
     else
-        m_flagButton->setIcon(makeIcon(Icon::blocked, color::qt(color::bad), size));
+        m_flagButton->setIcon(makeIcon(Icon::blocked, palette::qt(palette::bad), size));
     m_flagButton->setToolTip(flagTooltip(m_env.language()));
 
-    const QString border = m_flag == TraitFlag::none ? QStringLiteral("1px solid %1").arg(color::css(color::outline))
-                                                     : QStringLiteral("1.5px solid %1").arg(color::css(tone, 0.5));
+    const QString border = m_flag == TraitFlag::none ? QStringLiteral("1px solid %1").arg(palette::css(palette::outline))
+                                                     : QStringLiteral("1.5px solid %1").arg(palette::css(tone, 0.5));
     m_card->setStyleSheet(QStringLiteral("QFrame#traitCard { background: %1; border: %2; border-radius: %3px; }")
-                              .arg(color::css(color::surface), border)
+                              .arg(palette::css(palette::surface), border)
                               .arg(metrics::cardRadius));
 }
 

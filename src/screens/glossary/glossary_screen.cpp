@@ -57,7 +57,7 @@ public:
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(metrics::headCardPadding);
         auto *icon = new QLabel(this);
-        icon->setPixmap(makeIcon(Icon::listCheck, color::qt(color::primary), 26).pixmap(26, 26));
+        icon->setPixmap(makeIcon(Icon::listCheck, palette::qt(palette::primary), 26).pixmap(26, 26));
         row->addWidget(icon);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(2);
@@ -68,7 +68,7 @@ public:
         texts->addWidget(subtitle);
         row->addLayout(texts, 1);
         auto *chevron = new QLabel(this);
-        chevron->setPixmap(makeIcon(Icon::chevronRight, color::qt(color::muted), 20).pixmap(20, 20));
+        chevron->setPixmap(makeIcon(Icon::chevronRight, palette::qt(palette::muted), 20).pixmap(20, 20));
         row->addWidget(chevron);
     }
 
@@ -144,7 +144,7 @@ GlossaryScreen::GlossaryScreen(AppContext &context, bool asPage, QWidget *parent
     m_search->setObjectName(QStringLiteral("glossarySearch"));
     m_search->setClearButtonEnabled(true);
     live::nameClearButton(m_search, env);
-    m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 16), QLineEdit::LeadingPosition);
+    m_search->addAction(makeIcon(Icon::search, palette::qt(palette::muted), 16), QLineEdit::LeadingPosition);
     ui::setRole(m_search, env, typography::Role::body);
     live::setPlaceholder(m_search, env, texts::glossaryScreen::searchHint);
     connect(m_search, &QLineEdit::textChanged, this, &GlossaryScreen::onSearchEdited);
@@ -167,7 +167,7 @@ GlossaryScreen::GlossaryScreen(AppContext &context, bool asPage, QWidget *parent
         const Text title = section.title;
         QLabel *heading = ui::coloredLabel(
             env, [title](Language language) { return title.in(language).toUpper(); }, typography::Role::label,
-            color::accentGold, built.box);
+            palette::accentGold, built.box);
         heading->setObjectName(QStringLiteral("section_") + section.key);
         box->addWidget(heading);
         for (const QString &id : section.ids) {

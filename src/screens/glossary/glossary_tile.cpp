@@ -54,7 +54,7 @@ GlossaryTile::GlossaryTile(const UiEnvironment &env, const QString &infoId, bool
     header->addWidget(title, 1);
     const PhenotypeInfo *entry = glossaryEntry(env.language(), infoId);
     if (entry && entry->comingSoon)
-        header->addWidget(new Chip(env, texts::glossaryScreen::comingSoon, color::caution, m_header));
+        header->addWidget(new Chip(env, texts::glossaryScreen::comingSoon, palette::caution, m_header));
     m_chevron = new QLabel(m_header);
     header->addWidget(m_chevron);
     layout->addWidget(m_header);
@@ -70,7 +70,7 @@ void GlossaryTile::buildBody()
     body->setContentsMargins(0, 4, 0, 4);
     body->setSpacing(4);
     const auto section = [&](const Text &heading, QString PhenotypeInfo::*member) {
-        body->addWidget(ui::coloredLabel(m_env, heading, typography::Role::tiny, color::accentGold, m_body));
+        body->addWidget(ui::coloredLabel(m_env, heading, typography::Role::tiny, palette::accentGold, m_body));
         body->addWidget(ui::paragraph(m_env, entryText(m_infoId, member), typography::Role::bodySmall, m_body));
         body->addSpacing(6);
     };
@@ -88,7 +88,7 @@ void GlossaryTile::setExpanded(bool expanded)
     if (m_body)
         m_body->setVisible(expanded);
     m_chevron->setPixmap(
-        makeIcon(expanded ? Icon::chevronUp : Icon::chevronDown, color::qt(color::muted), 20).pixmap(20, 20));
+        makeIcon(expanded ? Icon::chevronUp : Icon::chevronDown, palette::qt(palette::muted), 20).pixmap(20, 20));
 }
 
 void GlossaryTile::mousePressEvent(QMouseEvent *event)

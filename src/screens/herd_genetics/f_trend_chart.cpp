@@ -87,7 +87,7 @@ void FTrendChart::render(QPainter &p, QSize size) const
     p.setFont(small);
     const QFontMetricsF fm(small);
     if (years.empty()) {
-        p.setPen(color::qt(color::muted));
+        p.setPen(palette::qt(palette::muted));
         p.drawText(QRectF(QPointF(0, 0), QSizeF(size)), Qt::AlignCenter, m_env.text(hg::noTrend));
         return;
     }
@@ -123,16 +123,16 @@ void FTrendChart::render(QPainter &p, QSize size) const
             break;
         const double top = std::min(bounds[b + 1], topF);
         const QRectF band(plot.left(), yOfF(top), plot.width(), yOfF(bounds[b]) - yOfF(top));
-        p.fillRect(band, color::withOpacity(PedigreeFScale::fBandColor(bounds[b]), 0.08));
+        p.fillRect(band, palette::withOpacity(PedigreeFScale::fBandColor(bounds[b]), 0.08));
     }
 
     // Grid and scales: F on the left, equivalent generations on the right.
-    p.setPen(QPen(color::qt(color::outline), 1));
+    p.setPen(QPen(palette::qt(palette::outline), 1));
     for (int i = 0; i <= 4; ++i) {
         const double y = plot.bottom() - plot.height() * i / 4;
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     }
-    p.setPen(color::qt(color::muted));
+    p.setPen(palette::qt(palette::muted));
     for (int i = 0; i <= 4; ++i) {
         const double y = plot.bottom() - plot.height() * i / 4;
         p.drawText(QRectF(0, y - lineHeight / 2, left - 6, lineHeight), Qt::AlignRight | Qt::AlignVCenter,
@@ -154,7 +154,7 @@ void FTrendChart::render(QPainter &p, QSize size) const
     for (const BirthYearTrend &y : years) {
         const double h = barsHeight * y.animals / std::max(1, maxCount);
         p.fillRect(QRectF(xOf(y.year) - barWidth / 2, plot.bottom() - h, barWidth, h),
-                   color::withOpacity(color::muted, 0.35));
+                   palette::withOpacity(palette::muted, 0.35));
     }
 
     // Mean equivalent generations.
@@ -163,7 +163,7 @@ void FTrendChart::render(QPainter &p, QSize size) const
         const QPointF point(xOf(years[i].year), yOfEg(years[i].meanEquivalentGenerations));
         i == 0 ? eg.moveTo(point) : eg.lineTo(point);
     }
-    p.setPen(QPen(color::qt(color::tierElite), 1.6, Qt::DashLine));
+    p.setPen(QPen(palette::qt(palette::tierElite), 1.6, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawPath(eg);
 
@@ -173,12 +173,12 @@ void FTrendChart::render(QPainter &p, QSize size) const
         const QPointF point(xOf(years[i].year), yOfF(years[i].meanF));
         i == 0 ? line.moveTo(point) : line.lineTo(point);
     }
-    p.setPen(QPen(color::qt(color::onSurface), 1.6));
+    p.setPen(QPen(palette::qt(palette::onSurface), 1.6));
     p.drawPath(line);
     const double dot = years.size() > 60 ? 2.5 : 3.5;
     p.setPen(Qt::NoPen);
     for (const BirthYearTrend &y : years) {
-        p.setBrush(color::qt(PedigreeFScale::fBandColor(y.meanF)));
+        p.setBrush(palette::qt(PedigreeFScale::fBandColor(y.meanF)));
         p.drawEllipse(QPointF(xOf(y.year), yOfF(y.meanF)), dot, dot);
     }
 
@@ -188,14 +188,14 @@ void FTrendChart::render(QPainter &p, QSize size) const
     auto legend = [&](const QColor &swatch, Qt::PenStyle style, const QString &text) {
         p.setPen(QPen(swatch, 2, style));
         p.drawLine(QPointF(x, legendY), QPointF(x + 18, legendY));
-        p.setPen(color::qt(color::muted));
+        p.setPen(palette::qt(palette::muted));
         p.drawText(QPointF(x + 24, legendY + fm.ascent() / 2 - 1), text);
         x += 24 + fm.horizontalAdvance(text) + 18;
     };
-    legend(color::qt(color::onSurface), Qt::SolidLine, m_env.text(hg::meanF));
-    legend(color::qt(color::tierElite), Qt::DashLine, m_env.text(hg::meanEg));
-    p.fillRect(QRectF(x, legendY - 4, 10, 8), color::withOpacity(color::muted, 0.35));
-    p.setPen(color::qt(color::muted));
+    legend(palette::qt(palette::onSurface), Qt::SolidLine, m_env.text(hg::meanF));
+    legend(palette::qt(palette::tierElite), Qt::DashLine, m_env.text(hg::meanEg));
+    p.fillRect(QRectF(x, legendY - 4, 10, 8), palette::withOpacity(palette::muted, 0.35));
+    p.setPen(palette::qt(palette::muted));
     const QString counts = m_env.text(hg::animalsPerYear, maxCount);
     p.drawText(QPointF(x + 16, legendY + fm.ascent() / 2 - 1), counts);
 }

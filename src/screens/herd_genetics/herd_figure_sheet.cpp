@@ -31,7 +31,7 @@ HerdFigureSheet::HerdFigureSheet(const UiEnvironment &env, const HerdFigureInfo 
     int index = 0;
     for (const auto &[heading, paragraph] : sections) {
         layout->addSpacing(10);
-        QLabel *head = ui::coloredLabel(env, heading, typography::Role::subtitle, color::primary, this);
+        QLabel *head = ui::coloredLabel(env, heading, typography::Role::subtitle, palette::primary, this);
         head->setObjectName(QStringLiteral("herdFigureHeading%1").arg(index));
         layout->addWidget(head);
         QLabel *body = ui::paragraph(env, paragraph, typography::Role::body, this);

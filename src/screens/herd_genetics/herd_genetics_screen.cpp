@@ -133,7 +133,7 @@ HerdGeneticsScreen::HerdGeneticsScreen(AppContext &context, FolderLookup exportF
     trend->setObjectName(QStringLiteral("herdTrendCard"));
     auto *trendColumn = new QVBoxLayout(trend);
     trendColumn->setContentsMargins(metrics::cardPadding);
-    trendColumn->addWidget(ui::coloredLabel(env, hg::trendHeading, typography::Role::label, color::accentGold, trend));
+    trendColumn->addWidget(ui::coloredLabel(env, hg::trendHeading, typography::Role::label, palette::accentGold, trend));
     m_rangeSwitch = new SegmentedSelector(env, trend);
     m_rangeSwitch->setObjectName(QStringLiteral("herdYearRangeSwitch"));
     m_rangeSwitch->setSegments({hg::allYears, hg::last50, hg::last20});
@@ -147,7 +147,7 @@ HerdGeneticsScreen::HerdGeneticsScreen(AppContext &context, FolderLookup exportF
                                   QWidget *owner, QHBoxLayout *row) {
         QPushButton *button = ui::button(env, text, "outlined", owner);
         button->setObjectName(QLatin1StringView(name));
-        button->setIcon(makeIcon(Icon::download, color::qt(color::onSurface), 16));
+        button->setIcon(makeIcon(Icon::download, palette::qt(palette::onSurface), 16));
         connect(button, &QPushButton::clicked, this, action);
         row->addWidget(button);
         m_export->addButton(button);
@@ -162,7 +162,7 @@ HerdGeneticsScreen::HerdGeneticsScreen(AppContext &context, FolderLookup exportF
     auto *ancestorsColumn = new QVBoxLayout(ancestors);
     ancestorsColumn->setContentsMargins(metrics::cardPadding);
     ancestorsColumn->addWidget(
-        ui::coloredLabel(env, hg::ancestorsHeading, typography::Role::label, color::accentGold, ancestors));
+        ui::coloredLabel(env, hg::ancestorsHeading, typography::Role::label, palette::accentGold, ancestors));
     m_ancestors = new QVBoxLayout();
     m_ancestors->setSpacing(0);
     ancestorsColumn->addLayout(m_ancestors);
@@ -274,7 +274,7 @@ void HerdGeneticsScreen::refresh()
         captionRow->addWidget(caption);
         auto *info = new QToolButton(card);
         info->setObjectName(QStringLiteral("herdFigureInfo%1").arg(i));
-        info->setIcon(makeIcon(Icon::info, color::qt(color::muted), 16));
+        info->setIcon(makeIcon(Icon::info, palette::qt(palette::muted), 16));
         info->setIconSize(QSize(16, 16));
         info->setCursor(Qt::PointingHandCursor);
         info->setToolTip(env.text(hg::aboutFigure, env.text(kFigureInfo[i].caption)));
@@ -355,18 +355,18 @@ QImage HerdGeneticsScreen::chartImage() const
 {
     const QSize size(1600, 900);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(color::qt(color::background));
+    image.fill(palette::qt(palette::background));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const Language language = m_context.locale.language();
     p.setFont(typography::font(typography::Role::figure, QFont::DemiBold, 1.0));
-    p.setPen(color::qt(color::accentGold));
+    p.setPen(palette::qt(palette::accentGold));
     p.drawText(QRectF(48, 24, size.width() - 96, 48), Qt::AlignLeft | Qt::AlignVCenter, hg::trendHeading.in(language));
     p.translate(48, 88);
     m_chart->render(p, QSize(size.width() - 96, size.height() - 160));
     p.resetTransform();
     p.setFont(typography::font(typography::Role::pictureText, 1.0));
-    p.setPen(color::qt(color::muted));
+    p.setPen(palette::qt(palette::muted));
     p.drawText(QRectF(48, size.height() - 56, size.width() - 96, 32), Qt::AlignLeft | Qt::AlignVCenter,
                hg::chartFooter.in(language, QDate::currentDate().toString(Qt::ISODate)));
     return image;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/structure_export.h"
+#include "data/export_writer.h"
 #include "models/herd_genetics.h"
 
 #include <QWidget>
@@ -31,7 +31,7 @@ class HerdGeneticsScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit HerdGeneticsScreen(AppContext &context, FolderLookup exportFolders = StructureExport::platformFolders(),
+    explicit HerdGeneticsScreen(AppContext &context, FolderLookup exportFolders = ExportWriter::platformFolders(),
                                 QWidget *parent = nullptr);
     ~HerdGeneticsScreen() override;
 

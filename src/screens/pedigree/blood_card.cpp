@@ -24,7 +24,7 @@ BloodCard::BloodCard(const UiEnvironment &env, const PedigreeGraph &graph,
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(metrics::cardPadding);
     column->setSpacing(4);
-    column->addWidget(ui::coloredLabel(env, hg::bloodHeading, typography::Role::label, color::accentGold, this));
+    column->addWidget(ui::coloredLabel(env, hg::bloodHeading, typography::Role::label, palette::accentGold, this));
     if (ancestors.empty()) {
         column->addWidget(ui::mutedLabel(env, hg::noBlood, typography::Role::bodySmall, this));
         return;

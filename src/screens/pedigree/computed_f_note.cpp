@@ -38,7 +38,7 @@ QWidget *create(const UiEnvironment &env, const PedigreeCoefficient &coefficient
     // The value alone takes the band's colour, inside the whole sentence.
     const QString value =
         QStringLiteral("<span style=\"color:%1\">%2</span>")
-            .arg(color::css(PedigreeFScale::band(f).color), PedigreeFScale::fmtPct(f).toHtmlEscaped());
+            .arg(palette::css(PedigreeFScale::band(f).color), PedigreeFScale::fmtPct(f).toHtmlEscaped());
     QLabel *line = ui::label(
         env, [value](Language l) { return texts::pedigree::computedF.in(l).toHtmlEscaped().arg(value); },
         typography::Role::bodySmall, note);

@@ -23,10 +23,10 @@ QWidget *crossChip(const UiEnvironment &env, const PedigreeCommonAncestor &cross
 {
     auto *chip = new QFrame(parent);
     chip->setObjectName(QStringLiteral("crossChip"));
-    const quint32 accent = markerIndex ? PedigreeMarker::at(*markerIndex).color : color::markerNeutral;
+    const quint32 accent = markerIndex ? PedigreeMarker::at(*markerIndex).color : palette::markerNeutral;
     chip->setStyleSheet(
         QStringLiteral("QFrame#crossChip { background: %1; border: 1px solid %2; border-radius: 10px; }")
-            .arg(color::css(color::surfaceHigh), color::css(markerIndex ? accent : color::outline)));
+            .arg(palette::css(palette::surfaceHigh), palette::css(markerIndex ? accent : palette::outline)));
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(8, 5, 10, 5);
     row->setSpacing(6);
@@ -65,7 +65,7 @@ CrossesCard::CrossesCard(const UiEnvironment &env, const TreeModel &model, QWidg
     column->setContentsMargins(metrics::headCardPadding);
     column->setSpacing(10);
     QLabel *heading =
-        ui::coloredLabel(env, texts::pedigree::crossesHeading, typography::Role::label, color::accentGold, this);
+        ui::coloredLabel(env, texts::pedigree::crossesHeading, typography::Role::label, palette::accentGold, this);
     heading->setObjectName(QStringLiteral("crossesHeading"));
     heading->setWordWrap(true);
     column->addWidget(heading);

@@ -1,5 +1,6 @@
 #include "screens/pedigree/local_kinship.h"
 
+#include "models/name_key.h"
 #include "models/pedigree_cross_table.h"
 #include "models/pedigree_graph.h"
 
@@ -46,7 +47,7 @@ std::optional<PedigreeCoefficient> LocalKinship::forNames(const QString &stallio
 int LocalKinship::nodeOf(const QString &name)
 {
     indexNames();
-    const QString key = PedigreeCrossTable::nk(name);
+    const QString key = nameKey(name);
     if (const auto it = m_rosterNodes.constFind(key); it != m_rosterNodes.cend())
         return *it;
     return m_graphNodes.value(key, -1);
@@ -58,9 +59,9 @@ void LocalKinship::indexNames()
         return;
     m_indexed = true;
     for (const PedigreeRosterEntry &entry : m_graph.roster())
-        remember(m_rosterNodes, PedigreeCrossTable::nk(entry.name), entry.node);
+        remember(m_rosterNodes, nameKey(entry.name), entry.node);
     for (int node = 0; node < m_graph.n(); ++node)
-        remember(m_graphNodes, PedigreeCrossTable::nk(m_graph.name(node)), node);
+        remember(m_graphNodes, nameKey(m_graph.name(node)), node);
 }
 
 } // namespace sorvane

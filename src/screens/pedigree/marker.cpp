@@ -15,11 +15,11 @@ void paintMarker(QPainter &painter, const QRectF &circle, quint32 argb, const QS
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(color::qt(argb));
+    painter.setBrush(palette::qt(argb));
     painter.drawEllipse(circle);
     // The letter's pixel size is 0.58 of the diameter; the scale is already in it.
     painter.setFont(typography::font(0.58 * circle.height(), QFont::Bold, 1.0));
-    painter.setPen(color::qt(color::markerLetter));
+    painter.setPen(palette::qt(palette::markerLetter));
     painter.drawText(circle, Qt::AlignCenter, letter);
     painter.restore();
 }

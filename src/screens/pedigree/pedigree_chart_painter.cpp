@@ -24,36 +24,36 @@ constexpr std::array<const Text *, PedigreeTreeLayout::kColumns> kHeadings = {
 
 PedigreeChartColors PedigreeChartColors::screen()
 {
-    return {.heading = color::muted,
-            .bracket = color::chartLine,
-            .boxFill = color::surface,
-            .boxFillHovered = color::surfaceHigh,
-            .boxOutline = color::outline,
-            .focalOutline = color::accentGold,
-            .focalName = color::onSurface,
-            .ancestorName = color::accentGold,
-            .info = color::muted,
-            .unknownOutline = palette::withAlpha(color::outline, 0.8),
-            .unknownFill = palette::withAlpha(color::surface, 0.45),
-            .unknownText = color::darkGrey,
-            .foalAccent = color::accentGold};
+    return {.heading = palette::muted,
+            .bracket = palette::chartLine,
+            .boxFill = palette::surface,
+            .boxFillHovered = palette::surfaceHigh,
+            .boxOutline = palette::outline,
+            .focalOutline = palette::accentGold,
+            .focalName = palette::onSurface,
+            .ancestorName = palette::accentGold,
+            .info = palette::muted,
+            .unknownOutline = palette::withAlpha(palette::outline, 0.8),
+            .unknownFill = palette::withAlpha(palette::surface, 0.45),
+            .unknownText = palette::darkGrey,
+            .foalAccent = palette::accentGold};
 }
 
 PedigreeChartColors PedigreeChartColors::paper()
 {
-    return {.heading = color::paperMuted,
-            .bracket = color::paperRule,
-            .boxFill = color::paperWhite,
-            .boxFillHovered = color::paperWhite,
-            .boxOutline = color::paperRule,
-            .focalOutline = color::paperAccent,
-            .focalName = color::paperInk,
-            .ancestorName = color::paperInk,
-            .info = color::paperMuted,
-            .unknownOutline = color::paperRule,
-            .unknownFill = color::paperWhite,
-            .unknownText = color::paperMuted,
-            .foalAccent = color::paperAccent};
+    return {.heading = palette::paperMuted,
+            .bracket = palette::paperRule,
+            .boxFill = palette::paperWhite,
+            .boxFillHovered = palette::paperWhite,
+            .boxOutline = palette::paperRule,
+            .focalOutline = palette::paperAccent,
+            .focalName = palette::paperInk,
+            .ancestorName = palette::paperInk,
+            .info = palette::paperMuted,
+            .unknownOutline = palette::paperRule,
+            .unknownFill = palette::paperWhite,
+            .unknownText = palette::paperMuted,
+            .foalAccent = palette::paperAccent};
 }
 
 PedigreeChartPainter::PedigreeChartPainter(const PedigreeGraph &graph, const TreeModel *model, Language language)
@@ -103,7 +103,7 @@ void PedigreeChartPainter::paint(QPainter &p, const PedigreeTreeLayout &l, const
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(l.headingFont());
-    p.setPen(color::qt(colors.heading));
+    p.setPen(palette::qt(colors.heading));
     for (int column = 1; column < PedigreeTreeLayout::kColumns; ++column)
         p.drawText(l.heading(column), Qt::AlignCenter, kHeadings[std::size_t(column)]->in(m_language));
 
@@ -119,7 +119,7 @@ void PedigreeChartPainter::paintBrackets(QPainter &p, const PedigreeTreeLayout &
                                          const PedigreeChartColors &colors) const
 {
     p.save();
-    p.setPen(QPen(color::qt(colors.bracket), 1.2));
+    p.setPen(QPen(palette::qt(colors.bracket), 1.2));
     p.setBrush(Qt::NoBrush);
     for (int slot = 1; slot < TreeModel::kFirstOuterSlot; ++slot) {
         const SlotKind kind = kindOf(slot);
@@ -150,18 +150,18 @@ void PedigreeChartPainter::paintBox(QPainter &p, const PedigreeTreeLayout &l, co
     outline.addRoundedRect(box, kRadius, kRadius);
 
     if (kind == SlotKind::unknownParent) {
-        p.setPen(QPen(color::qt(colors.unknownOutline), 1, Qt::DashLine));
-        p.setBrush(color::qt(colors.unknownFill));
+        p.setPen(QPen(palette::qt(colors.unknownOutline), 1, Qt::DashLine));
+        p.setBrush(palette::qt(colors.unknownFill));
         p.drawPath(outline);
         p.setFont(l.nameFont(std::max(column, 3)));
-        p.setPen(color::qt(colors.unknownText));
+        p.setPen(palette::qt(colors.unknownText));
         p.drawText(box, Qt::AlignCenter, texts::pedigree::unknownParent.in(m_language));
         return;
     }
 
     if (kind == SlotKind::foal) {
-        p.setPen(QPen(color::qt(colors.foalAccent), 2));
-        p.setBrush(color::qt(colors.boxFill));
+        p.setPen(QPen(palette::qt(colors.foalAccent), 2));
+        p.setBrush(palette::qt(colors.boxFill));
         p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
         const PedigreeTreeLayout::BoxText t = l.layoutBox(slot, texts::pedigree::foalBox.in(m_language), false,
                                                           texts::pedigree::foalBoxNote.in(m_language), 0, 3);
@@ -175,18 +175,18 @@ void PedigreeChartPainter::paintBox(QPainter &p, const PedigreeTreeLayout &l, co
     if (marker) {
         const PedigreeMarker m = PedigreeMarker::at(*marker);
         p.setPen(Qt::NoPen);
-        p.setBrush(color::qt(fill));
+        p.setBrush(palette::qt(fill));
         p.drawPath(outline);
         p.save();
         p.setClipPath(outline);
-        p.fillRect(QRectF(box.left(), box.top(), 4, box.height()), color::qt(m.color));
+        p.fillRect(QRectF(box.left(), box.top(), 4, box.height()), palette::qt(m.color));
         p.restore();
-        p.setPen(QPen(color::qt(m.color), 2));
+        p.setPen(QPen(palette::qt(m.color), 2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
     } else {
-        p.setPen(QPen(color::qt(column == 0 ? colors.focalOutline : colors.boxOutline), 1));
-        p.setBrush(color::qt(fill));
+        p.setPen(QPen(palette::qt(column == 0 ? colors.focalOutline : colors.boxOutline), 1));
+        p.setBrush(palette::qt(fill));
         p.drawPath(outline);
     }
 
@@ -209,14 +209,14 @@ void PedigreeChartPainter::paintText(QPainter &p, const PedigreeTreeLayout &l, c
 {
     const QFont nameFont = l.nameFont(column);
     p.setFont(nameFont);
-    p.setPen(color::qt(nameColor));
+    p.setPen(palette::qt(nameColor));
     const double nameAscent = QFontMetricsF(nameFont).ascent();
     for (std::size_t i = 0; i < t.nameLineRects.size(); ++i)
         p.drawText(QPointF(t.nameLineRects[i].left(), t.nameLineRects[i].top() + nameAscent),
                    t.nameLines[qsizetype(i)]);
     const QFont infoFont = l.infoFont(column);
     p.setFont(infoFont);
-    p.setPen(color::qt(colors.info));
+    p.setPen(palette::qt(colors.info));
     for (std::size_t i = 0; i < t.infoLineRects.size(); ++i)
         p.drawText(t.infoLineRects[i].adjusted(0, 0, 2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                    t.infoLines[qsizetype(i)]);

@@ -31,7 +31,7 @@ namespace {
 QLabel *capitalLabel(const UiEnvironment &env, const Text &text, QWidget *parent)
 {
     QLabel *label = ui::coloredLabel(
-        env, [text](Language l) { return text.in(l).toUpper(); }, typography::Role::label, color::muted, parent);
+        env, [text](Language l) { return text.in(l).toUpper(); }, typography::Role::label, palette::muted, parent);
     label->setContentsMargins(2, 6, 0, 0);
     return label;
 }
@@ -46,7 +46,7 @@ QFrame *messageCard(const UiEnvironment &env, Icon icon, const Text &text, const
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(metrics::headCardPadding);
     row->setSpacing(12);
-    row->addWidget(ui::iconLabel(env, icon, color::muted, 22, card), 0, Qt::AlignTop);
+    row->addWidget(ui::iconLabel(env, icon, palette::muted, 22, card), 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(6);
     texts->addWidget(ui::paragraph(env, text, typography::Role::body, card));
@@ -100,19 +100,19 @@ PedigreeCrossScreen::PedigreeCrossScreen(AppContext &context, QWidget *parent, L
     auto *bannerRow = new QHBoxLayout(banner);
     bannerRow->setContentsMargins(metrics::bannerPadding);
     bannerRow->setSpacing(10);
-    bannerRow->addWidget(ui::iconLabel(env, Icon::info, color::primary, 18, banner));
+    bannerRow->addWidget(ui::iconLabel(env, Icon::info, palette::primary, 18, banner));
     bannerRow->addWidget(ui::paragraph(env, texts::pedigree::pairBanner, typography::Role::bodySmall, banner), 1);
     column->addWidget(banner);
 
     column->addWidget(capitalLabel(env, texts::herd::mare, body));
     m_marePicker = new AnimalPickerField(env, context.navigator, texts::pedigree::selectMare, body);
     m_marePicker->setObjectName(QStringLiteral("marePicker"));
-    m_marePicker->setColors(color::outline, color::onSurface);
+    m_marePicker->setColors(palette::outline, palette::onSurface);
     column->addWidget(m_marePicker);
     column->addWidget(capitalLabel(env, texts::herd::stallion, body));
     m_stallionPicker = new AnimalPickerField(env, context.navigator, texts::pedigree::selectStallion, body);
     m_stallionPicker->setObjectName(QStringLiteral("stallionPicker"));
-    m_stallionPicker->setColors(color::outline, color::onSurface);
+    m_stallionPicker->setColors(palette::outline, palette::onSurface);
     column->addWidget(m_stallionPicker);
     connect(m_marePicker, &AnimalPickerField::selected, this, [this](int index) {
         if (index >= 0 && index < int(m_mares.size()))
@@ -206,8 +206,8 @@ void PedigreeCrossScreen::refreshLists()
                 return std::nullopt;
             // Green on dark green, as the profile's genomic badge: the darker
             // green text of the original design cannot be read on that ground.
-            return GenotypedBadge::forName(repository, horses[std::size_t(index)]->name, color::genomicFill,
-                                           color::good);
+            return GenotypedBadge::forName(repository, horses[std::size_t(index)]->name, palette::genomicFill,
+                                           palette::good);
         };
     };
     m_marePicker->setItems(namesOf(m_mares), badges(m_mares));

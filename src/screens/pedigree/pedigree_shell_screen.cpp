@@ -51,7 +51,7 @@ PedigreeShellScreen::PedigreeShellScreen(AppContext &context, QWidget *parent)
     topRow->addWidget(m_switch, 1);
     auto *herd = new QToolButton(top);
     herd->setObjectName(QStringLiteral("herdGeneticsButton"));
-    herd->setIcon(makeIcon(Icon::family, color::qt(color::muted), 22));
+    herd->setIcon(makeIcon(Icon::family, palette::qt(palette::muted), 22));
     herd->setIconSize(QSize(22, 22));
     herd->setCursor(Qt::PointingHandCursor);
     live::setToolTip(herd, env, texts::herdGenetics::title);

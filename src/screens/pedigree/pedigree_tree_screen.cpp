@@ -140,7 +140,7 @@ void PedigreeTreeScreen::buildPickers(QVBoxLayout *column, QWidget *body)
     const auto picker = [&](const Text &placeholder, const char *name) {
         auto *field = new AnimalPickerField(env, m_context.navigator, placeholder, body);
         field->setObjectName(QLatin1StringView(name));
-        field->setColors(color::outline, color::onSurface);
+        field->setColors(palette::outline, palette::onSurface);
         column->addWidget(field);
         return field;
     };

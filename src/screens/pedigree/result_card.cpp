@@ -36,7 +36,7 @@ QWidget *figureRow(AppContext &context, QLabel *figure, const QString &glossaryI
     layout->setSpacing(2);
     figure->setParent(row);
     layout->addWidget(figure);
-    layout->addWidget(new GlossaryButton(context.env(), context.navigator, glossaryId, color::muted, 15, row));
+    layout->addWidget(new GlossaryButton(context.env(), context.navigator, glossaryId, palette::muted, 15, row));
     layout->addStretch(1);
     return row;
 }
@@ -67,7 +67,7 @@ QWidget *parentTile(AppContext &context, bool mare, const QString &name, const Q
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(6);
     nameRow->addWidget(ui::coloredLabel(env, mare ? texts::pedigree::mareSign : texts::pedigree::stallionSign,
-                                        typography::Role::title, mare ? color::crossMareSign : color::crossStallionSign,
+                                        typography::Role::title, mare ? palette::crossMareSign : palette::crossStallionSign,
                                         tile));
     QLabel *nameLabel = ui::label(env, name, typography::Role::subtitle, tile);
     nameLabel->setObjectName(QStringLiteral("parentName"));
@@ -89,7 +89,7 @@ QWidget *parentTile(AppContext &context, bool mare, const QString &name, const Q
         }
         if (career->tcs) {
             QLabel *tcs = ui::coloredLabel(env, texts::pedigree::tcsValue.in(Language::en, fmt::fixed(*career->tcs, 1)),
-                                           typography::Role::body, color::tcsTopText, tile);
+                                           typography::Role::body, palette::tcsTopText, tile);
             tcs->setObjectName(QStringLiteral("parentTcs"));
             column->addWidget(figureRow(context, tcs, QStringLiteral("TCS"), tile));
         }

@@ -34,18 +34,18 @@ QFrame *statChip(const UiEnvironment &env, const Text &caption, const QString &v
 {
     auto *chip = new QFrame(parent);
     chip->setObjectName(objectName);
-    const quint32 accent = band ? band->color : color::outline;
+    const quint32 accent = band ? band->color : palette::outline;
     chip->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
                             .arg(objectName,
-                                 color::css(band ? palette::withAlpha(band->color, 0.10) : color::surfaceHigh),
-                                 color::css(accent)));
+                                 palette::css(band ? palette::withAlpha(band->color, 0.10) : palette::surfaceHigh),
+                                 palette::css(accent)));
     auto *row = new QHBoxLayout(chip);
     row->setContentsMargins(12, 7, 12, 7);
     row->setSpacing(8);
     QLabel *captionLabel = ui::mutedLabel(env, caption, typography::Role::label, chip);
     row->addWidget(captionLabel);
     QLabel *valueLabel =
-        ui::coloredLabel(env, value, typography::Role::subtitle, band ? band->color : color::onSurface, chip);
+        ui::coloredLabel(env, value, typography::Role::subtitle, band ? band->color : palette::onSurface, chip);
     valueLabel->setObjectName(objectName + QStringLiteral("Value"));
     row->addWidget(valueLabel);
     if (band) {
@@ -85,15 +85,15 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const QFont f = font();
         p.setFont(f);
-        p.setPen(color::qt(color::muted));
+        p.setPen(palette::qt(palette::muted));
         const int textHeight = QFontMetrics(f).height();
         p.drawText(QRect(0, 0, width(), textHeight), Qt::AlignLeft | Qt::AlignVCenter, m_text);
         const QRectF track(0, textHeight + 5, width(), 5);
         p.setPen(Qt::NoPen);
-        p.setBrush(color::qt(color::trackGround));
+        p.setBrush(palette::qt(palette::trackGround));
         p.drawRoundedRect(track, 2.5, 2.5);
         if (m_share > 0) {
-            p.setBrush(color::qt(color::primary));
+            p.setBrush(palette::qt(palette::primary));
             p.drawRoundedRect(QRectF(track.left(), track.top(), track.width() * m_share, track.height()), 2.5, 2.5);
         }
     }
@@ -184,7 +184,7 @@ TreeHeaderCard::TreeHeaderCard(const UiEnvironment &env, const TreeHeaderContent
             [founder](Language l) {
                 return founder ? texts::pedigree::cloneOf.in(l, *founder) : texts::pedigree::clone.in(l);
             },
-            typography::Role::bodySmall, color::cloneNote, this);
+            typography::Role::bodySmall, palette::cloneNote, this);
         clone->setObjectName(QStringLiteral("cloneLine"));
         clone->setWordWrap(true);
         column->addWidget(clone);

@@ -59,7 +59,7 @@ PrintDialogRunner TreePrintActions::platformPrintDialog()
 
 QString TreePrintActions::pdfFolder() const
 {
-    return StructureExport::deliveryFolder(m_folders).value_or(QString());
+    return ExportWriter::deliveryFolder(m_folders).value_or(QString());
 }
 
 void TreePrintActions::print()

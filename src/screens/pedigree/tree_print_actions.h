@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/structure_export.h"
+#include "data/export_writer.h"
 #include "screens/pedigree/tree_print_document.h"
 #include "services/ui_environment.h"
 
@@ -63,7 +63,7 @@ private:
     Navigator &m_navigator;
     JobSource m_source;
     PrintDialogRunner m_printDialog = platformPrintDialog();
-    FolderLookup m_folders = StructureExport::platformFolders();
+    FolderLookup m_folders = ExportWriter::platformFolders();
     QPushButton *m_printButton = nullptr;
     QPushButton *m_pdfButton = nullptr;
     ExportAction *m_pdfExport = nullptr;

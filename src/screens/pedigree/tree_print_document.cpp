@@ -1,6 +1,6 @@
 #include "screens/pedigree/tree_print_document.h"
 
-#include "data/structure_export.h"
+#include "data/export_writer.h"
 #include "l10n/texts/pedigree_texts.h"
 #include "l10n/texts/print_texts.h"
 #include "models/number_format.h"
@@ -133,7 +133,7 @@ QPageLayout TreePrintDocument::defaultPageLayout()
 
 QString TreePrintDocument::fileName(const QString &animalName)
 {
-    QString name = StructureExport::cleanedNamePart(animalName);
+    QString name = ExportWriter::cleanedNamePart(animalName);
     if (name.isEmpty())
         name = QStringLiteral("animal");
     return QStringLiteral("Pedigri_%1.pdf").arg(name);
@@ -141,22 +141,22 @@ QString TreePrintDocument::fileName(const QString &animalName)
 
 std::vector<TreePrintDocument::NoteLine> TreePrintDocument::notes() const
 {
-    std::vector<NoteLine> lines{{m_header.note().in(m_language), color::paperMuted}};
+    std::vector<NoteLine> lines{{m_header.note().in(m_language), palette::paperMuted}};
     if (m_header.clone) {
         lines.push_back({m_header.founder ? texts::pedigree::cloneOf.in(m_language, *m_header.founder)
                                           : texts::pedigree::clone.in(m_language),
-                         color::paperClone});
+                         palette::paperClone});
     }
     const std::optional<PedigreeCoefficient> &computed = m_header.computedF;
     if (m_header.prospective && !m_header.f && computed && computed->value && !computed->pedigreeLoop) {
         lines.push_back(
-            {texts::pedigree::computedF.in(m_language, PedigreeFScale::fmtPct(*computed->value)), color::paperInk});
-        lines.push_back({computedFNote::basisText(m_language, computed->basis), color::paperMuted});
+            {texts::pedigree::computedF.in(m_language, PedigreeFScale::fmtPct(*computed->value)), palette::paperInk});
+        lines.push_back({computedFNote::basisText(m_language, computed->basis), palette::paperMuted});
     }
     if (m_header.prospective && m_header.eg)
-        lines.push_back({texts::pedigree::foalEqGen.in(m_language), color::paperMuted});
+        lines.push_back({texts::pedigree::foalEqGen.in(m_language), palette::paperMuted});
     if (!m_header.mainAncestors.empty())
-        lines.push_back({BloodCard::oneLine(m_graph, m_header.mainAncestors, m_language), color::paperInk});
+        lines.push_back({BloodCard::oneLine(m_graph, m_header.mainAncestors, m_language), palette::paperInk});
     return lines;
 }
 
@@ -283,7 +283,7 @@ void TreePrintDocument::paintPage(QPainter &p, const Metrics &m, const Flow &flo
 
         const std::optional<QString> build = m_graph.backboneBuild();
         p.setFont(m.small);
-        p.setPen(color::qt(color::paperMuted));
+        p.setPen(palette::qt(palette::paperMuted));
         const QRectF buildLine(0, m.chartTop + layout.chartSize().height() * scale + 4, chartArea.width(),
                                smallFm.height());
         p.drawText(buildLine, Qt::AlignLeft | Qt::AlignVCenter,
@@ -293,7 +293,7 @@ void TreePrintDocument::paintPage(QPainter &p, const Metrics &m, const Flow &flo
 
         QRectF side = m.sideArea();
         p.setFont(m.heading);
-        p.setPen(color::qt(color::paperAccent));
+        p.setPen(palette::qt(palette::paperAccent));
         const QString heading = texts::pedigree::crossesHeading.in(m_language);
         const double headingHeight = textHeight(m.heading, heading, side.width());
         p.drawText(QRectF(side.left(), side.top(), side.width(), headingHeight), Qt::TextWordWrap, heading);
@@ -301,7 +301,7 @@ void TreePrintDocument::paintPage(QPainter &p, const Metrics &m, const Flow &flo
         paintCrossColumn(p, m, flow, 0, side);
     } else {
         p.setFont(m.heading);
-        p.setPen(color::qt(color::paperAccent));
+        p.setPen(palette::qt(palette::paperAccent));
         p.drawText(QRectF(0, kTitleHeight + 8, m.width(), QFontMetricsF(m.heading).height()),
                    Qt::AlignLeft | Qt::AlignVCenter,
                    texts::print::continued.in(m_language, texts::pedigree::crossesHeading.in(m_language)));
@@ -318,18 +318,18 @@ double TreePrintDocument::paintTitle(QPainter &p, const Metrics &m) const
     const QFontMetricsF titleFm(m.title);
     const double baseline = titleFm.ascent();
     p.setFont(m.title);
-    p.setPen(color::qt(color::paperInk));
+    p.setPen(palette::qt(palette::paperInk));
     const QString title = titleFm.elidedText(m_header.title, Qt::ElideRight, m.width() * 0.7);
     p.drawText(QPointF(0, baseline), title);
     if (m_header.subLine) {
         const QFontMetricsF subFm(m.subTitle);
         const double left = titleFm.horizontalAdvance(title) + 12;
         p.setFont(m.subTitle);
-        p.setPen(color::qt(color::paperMuted));
+        p.setPen(palette::qt(palette::paperMuted));
         p.drawText(QPointF(left, baseline),
                    subFm.elidedText(m_header.subLine->in(m_language), Qt::ElideRight, m.width() - left));
     }
-    p.setPen(QPen(color::qt(color::paperRule), 0.6));
+    p.setPen(QPen(palette::qt(palette::paperRule), 0.6));
     p.drawLine(QPointF(0, kTitleHeight + 2), QPointF(m.width(), kTitleHeight + 2));
     return kTitleHeight;
 }
@@ -345,11 +345,11 @@ double TreePrintDocument::paintStatistics(QPainter &p, const Metrics &m, double 
     double x = 0;
     const auto stat = [&](const Text &caption, const QString &value) {
         p.setFont(m.caption);
-        p.setPen(color::qt(color::paperMuted));
+        p.setPen(palette::qt(palette::paperMuted));
         p.drawText(QPointF(x, baseline), caption.in(m_language));
         x += captionFm.horizontalAdvance(caption.in(m_language)) + 5;
         p.setFont(m.value);
-        p.setPen(color::qt(color::paperInk));
+        p.setPen(palette::qt(palette::paperInk));
         p.drawText(QPointF(x, baseline), value);
         x += valueFm.horizontalAdvance(value);
     };
@@ -361,12 +361,12 @@ double TreePrintDocument::paintStatistics(QPainter &p, const Metrics &m, double 
         const double d = 7;
         x += 7;
         p.setPen(Qt::NoPen);
-        p.setBrush(color::qt(band.color));
+        p.setBrush(palette::qt(band.color));
         p.drawEllipse(QRectF(x, baseline - captionFm.ascent() / 2 - d / 2 - 0.5, d, d));
         x += d + 4;
         p.setBrush(Qt::NoBrush);
         p.setFont(m.caption);
-        p.setPen(color::qt(color::paperInk));
+        p.setPen(palette::qt(palette::paperInk));
         p.drawText(QPointF(x, baseline), band.label.in(m_language));
         x += captionFm.horizontalAdvance(band.label.in(m_language));
     }
@@ -382,7 +382,7 @@ double TreePrintDocument::paintStatistics(QPainter &p, const Metrics &m, double 
     for (const NoteLine &note : notes()) {
         const double h = textHeight(m.body, note.text, m.notesWidth());
         p.setFont(m.body);
-        p.setPen(color::qt(note.color));
+        p.setPen(palette::qt(note.color));
         p.drawText(QRectF(0, y, m.notesWidth(), h), Qt::TextWordWrap, note.text);
         y += h + 2;
     }
@@ -393,14 +393,14 @@ double TreePrintDocument::paintStatistics(QPainter &p, const Metrics &m, double 
         const double share = std::clamp(m_header.completeness[std::size_t(g - 1)], 0.0, 1.0);
         const QRectF cell(m.width() - barsWidth + (g - 1) * (kBarWidth + kBarGap), top, kBarWidth, smallFm.height());
         p.setFont(m.small);
-        p.setPen(color::qt(color::paperMuted));
+        p.setPen(palette::qt(palette::paperMuted));
         p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, TreeHeaderContent::completenessText(g, share));
         const QRectF track(cell.left(), cell.bottom() + 3, kBarWidth, 3);
         p.setPen(Qt::NoPen);
-        p.setBrush(color::qt(color::paperTrack));
+        p.setBrush(palette::qt(palette::paperTrack));
         p.drawRoundedRect(track, 1.5, 1.5);
         if (share > 0) {
-            p.setBrush(color::qt(color::paperInk));
+            p.setBrush(palette::qt(palette::paperInk));
             p.drawRoundedRect(QRectF(track.left(), track.top(), track.width() * share, track.height()), 1.5, 1.5);
         }
         p.setBrush(Qt::NoBrush);
@@ -420,7 +420,7 @@ void TreePrintDocument::paintCrossColumn(QPainter &p, const Metrics &m, const Fl
     for (int i = begin; i < end; ++i) {
         const PedigreeCommonAncestor &cross = crosses[std::size_t(i)];
         const std::optional<int> marker = m_model.markerOf(cross.node);
-        const quint32 accent = marker ? PedigreeMarker::at(*marker).color : color::markerNeutral;
+        const quint32 accent = marker ? PedigreeMarker::at(*marker).color : palette::markerNeutral;
         const QString letter =
             marker ? QString(PedigreeMarker::at(*marker).letter) : texts::pedigree::unmarkedCross.in(m_language);
         paintMarker(p,
@@ -429,7 +429,7 @@ void TreePrintDocument::paintCrossColumn(QPainter &p, const Metrics &m, const Fl
         const double textLeft = area.left() + kMarkerDiameter + 5;
         const double textWidth = area.right() - textLeft;
         p.setFont(m.crossName);
-        p.setPen(color::qt(color::paperInk));
+        p.setPen(palette::qt(palette::paperInk));
         p.drawText(QPointF(textLeft, y + nameFm.ascent()), nameFm.elidedText(cross.name, Qt::ElideRight, textWidth));
         const double detailBaseline = y + nameFm.height() + 1 + detailFm.ascent();
         const QString notation = cross.notation();
@@ -438,7 +438,7 @@ void TreePrintDocument::paintCrossColumn(QPainter &p, const Metrics &m, const Fl
         const double pathsLeft = textLeft + detailFm.horizontalAdvance(notation) + 8;
         const QString paths = (cross.offChart ? texts::pedigree::crossPathsOffChart : texts::pedigree::crossPaths)
                                   .in(m_language, QString::number(fmt::roundHalfAway(cross.paths)));
-        p.setPen(color::qt(color::paperMuted));
+        p.setPen(palette::qt(palette::paperMuted));
         p.drawText(QPointF(pathsLeft, detailBaseline),
                    detailFm.elidedText(paths, Qt::ElideRight, area.right() - pathsLeft));
         y += m.entryHeight();
@@ -449,7 +449,7 @@ void TreePrintDocument::paintCrossColumn(QPainter &p, const Metrics &m, const Fl
     if (crosses.empty())
         note = texts::pedigree::noCrosses.in(m_language) + u'\n' + note;
     p.setFont(m.small);
-    p.setPen(color::qt(color::paperMuted));
+    p.setPen(palette::qt(palette::paperMuted));
     const double h = textHeight(m.small, note, area.width());
     p.drawText(QRectF(area.left(), y + 2, area.width(), h), Qt::TextWordWrap, note);
 }
@@ -457,11 +457,11 @@ void TreePrintDocument::paintCrossColumn(QPainter &p, const Metrics &m, const Fl
 void TreePrintDocument::paintFooter(QPainter &p, const Metrics &m, int page, int pages) const
 {
     const double top = m.size.height() - kFooterHeight;
-    p.setPen(QPen(color::qt(color::paperRule), 0.6));
+    p.setPen(QPen(palette::qt(palette::paperRule), 0.6));
     p.drawLine(QPointF(0, top), QPointF(m.width(), top));
     const QRectF band(0, top + 2, m.width(), kFooterHeight - 2);
     p.setFont(m.small);
-    p.setPen(color::qt(color::paperMuted));
+    p.setPen(palette::qt(palette::paperMuted));
     p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, texts::print::programName.in(m_language));
     p.drawText(band, Qt::AlignHCenter | Qt::AlignVCenter,
                texts::print::printedOn.in(m_language, m_printedOn.toString(Qt::ISODate)));

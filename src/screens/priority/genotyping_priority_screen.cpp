@@ -37,7 +37,7 @@ GenotypingPriorityScreen::GenotypingPriorityScreen(AppContext &context, FolderLo
     m_titleBar->setBackVisible(true);
     connect(m_titleBar, &TitleBar::backRequested, this, [this] { m_context.navigator.closePage(this); });
     m_titleBar->addTitleWidget(
-        new GlossaryButton(env, context.navigator, QStringLiteral("genotyping_priority"), color::muted, 18, this));
+        new GlossaryButton(env, context.navigator, QStringLiteral("genotyping_priority"), palette::muted, 18, this));
     m_titleBar->addStandardActions();
     layout->addWidget(m_titleBar);
     m_export = new ExportAction(env, context.navigator, this);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/structure_export.h"
+#include "data/export_writer.h"
 
 #include <QWidget>
 
@@ -23,7 +23,7 @@ class GenotypingPriorityScreen : public QWidget
     Q_OBJECT
 public:
     explicit GenotypingPriorityScreen(AppContext &context,
-                                      FolderLookup exportFolders = StructureExport::platformFolders(),
+                                      FolderLookup exportFolders = ExportWriter::platformFolders(),
                                       QWidget *parent = nullptr);
 
     bool isExporting() const;

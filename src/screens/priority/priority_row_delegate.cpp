@@ -35,21 +35,21 @@ void PriorityRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     const PriorityRowLayout layout(d, cardWidth(), env().scale());
     const CardPainting painting(*p, cardOrigin(option.rect));
 
-    p->setPen(QPen(color::qt(color::outline), 1));
-    p->setBrush(color::qt(color::surface));
+    p->setPen(QPen(palette::qt(palette::outline), 1));
+    p->setBrush(palette::qt(palette::surface));
     p->drawRoundedRect(QRectF(layout.card()).adjusted(0.5, 0.5, -0.5, -0.5), metrics::cardRadius, metrics::cardRadius);
 
     p->setFont(layout.rankFont());
-    p->setPen(color::qt(color::good));
+    p->setPen(palette::qt(palette::good));
     p->drawText(layout.rank(), Qt::AlignCenter, d.rank);
 
     p->setFont(layout.nameFont());
-    p->setPen(color::qt(color::onSurface));
+    p->setPen(palette::qt(palette::onSurface));
     p->drawText(layout.name(), Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(layout.nameFont()).elidedText(d.name, Qt::ElideRight, layout.name().width()));
     if (!d.facts.isEmpty()) {
         p->setFont(layout.factsFont());
-        p->setPen(color::qt(color::muted));
+        p->setPen(palette::qt(palette::muted));
         p->drawText(layout.facts(), Qt::AlignLeft | Qt::AlignVCenter,
                     QFontMetrics(layout.factsFont()).elidedText(d.facts, Qt::ElideRight, layout.facts().width()));
     }
@@ -58,7 +58,7 @@ void PriorityRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
         chip::paint(*p, layout.chips()[i], d.chips[i].text, d.chips[i].color, 0, chipFont, 6);
 
     p->setFont(layout.scoreFont());
-    p->setPen(color::qt(color::onSurface));
+    p->setPen(palette::qt(palette::onSurface));
     p->drawText(layout.score(), Qt::AlignRight | Qt::AlignVCenter, d.score);
     if (focusRing::marksItem(option))
         focusRing::paint(*p, layout.card(), metrics::cardRadius);

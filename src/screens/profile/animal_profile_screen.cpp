@@ -139,10 +139,10 @@ void AnimalProfileScreen::build()
     factLine->setWordWrap(true);
     idTexts->addWidget(factLine);
     if (genomic && genomic->mstn && genomics) {
-        auto *badge = genomic->isPcrMstnOnly() ? new Chip(env, texts::herd::speedGenePcr, color::caution, identity)
-                                               : new Chip(env, texts::herd::genomic, color::good, identity);
+        auto *badge = genomic->isPcrMstnOnly() ? new Chip(env, texts::herd::speedGenePcr, palette::caution, identity)
+                                               : new Chip(env, texts::herd::genomic, palette::good, identity);
         if (!genomic->isPcrMstnOnly())
-            badge->setSolidColors(color::good, color::genomicFill);
+            badge->setSolidColors(palette::good, palette::genomicFill);
         badge->setObjectName(QStringLiteral("genomicBadge"));
         idTexts->addWidget(badge, 0, Qt::AlignLeft);
     }
@@ -165,7 +165,7 @@ void AnimalProfileScreen::build()
         auto *row = new QHBoxLayout(none);
         row->setContentsMargins(metrics::headCardPadding);
         auto *icon = new QLabel(none);
-        icon->setPixmap(makeIcon(Icon::info, color::qt(color::muted), 18).pixmap(18, 18));
+        icon->setPixmap(makeIcon(Icon::info, palette::qt(palette::muted), 18).pixmap(18, 18));
         row->addWidget(icon);
         row->addWidget(ui::mutedLabel(env, texts::herd::noCompetition, typography::Role::body, none), 1);
         column->addWidget(cardAround(none, body));

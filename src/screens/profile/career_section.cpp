@@ -82,16 +82,16 @@ QWidget *CareerSection::heading(QWidget *parent)
     const UiEnvironment env = m_context.env();
     QLabel *span = ui::label(env, m_career.careerSpan(), typography::Role::headline, w);
     span->setObjectName(QStringLiteral("careerSpan"));
-    ui::setTextColor(span, color::white);
+    ui::setTextColor(span, palette::white);
     texts->addWidget(span);
     QLabel *caption = ui::coloredLabel(env, texts::herd::careerSpan, typography::Role::caption, palette::secondary, w);
     texts->addWidget(caption);
     layout->addLayout(texts);
     layout->addStretch(1);
     if (m_career.maxClassCode) {
-        auto *badge = new Chip(env, m_career.maxClassLabel(), color::white, w);
+        auto *badge = new Chip(env, m_career.maxClassLabel(), palette::white, w);
         badge->setObjectName(QStringLiteral("classBadge"));
-        badge->setSolidColors(color::white, color::brandGreen);
+        badge->setSolidColors(palette::white, palette::brandGreen);
         badge->setTextRole(typography::Role::label);
         badge->setRadius(6);
         auto *badgeRow = new QHBoxLayout;
@@ -123,7 +123,7 @@ QWidget *CareerSection::scores(QWidget *parent)
             1);
     if (m_career.pli)
         figures->addWidget(statFigure(m_context,
-                                      {fmt::fixed(*m_career.pli, 2), color::white, texts::herd::levelIndex,
+                                      {fmt::fixed(*m_career.pli, 2), palette::white, texts::herd::levelIndex,
                                        QStringLiteral("PLI"), QStringLiteral("pliValue"), typography::Role::headline},
                                       w),
                            1);
@@ -131,7 +131,7 @@ QWidget *CareerSection::scores(QWidget *parent)
 
     if (m_career.tcs) {
         QWidget *tcs = statFigure(m_context,
-                                  {fmt::fixed(*m_career.tcs, 1), m_career.tcsTop10 ? color::tcsTopText : color::white,
+                                  {fmt::fixed(*m_career.tcs, 1), m_career.tcsTop10 ? palette::tcsTopText : palette::white,
                                    texts::herd::tripleCrownScore, QStringLiteral("TCS"), QStringLiteral("tcsValue"),
                                    typography::Role::headline},
                                   w);
@@ -172,7 +172,7 @@ QWidget *CareerSection::matches(QWidget *parent)
     QHBoxLayout *counters = row();
     figure(counters,
            {QString::number(elite),
-            elite >= 1 ? color::brandGreen : palette::secondary,
+            elite >= 1 ? palette::brandGreen : palette::secondary,
             texts::herd::tripleCrown,
             {},
             QStringLiteral("eliteCount")});
@@ -193,30 +193,30 @@ QWidget *CareerSection::matches(QWidget *parent)
     const bool estimated = m_career.isEstimated();
     QHBoxLayout *totals = row();
     QWidget *matchColumn = figure(totals,
-                                  {(estimated ? QStringLiteral("~") : QString()) + QString::number(all), color::white,
+                                  {(estimated ? QStringLiteral("~") : QString()) + QString::number(all), palette::white,
                                    texts::herd::matches, QStringLiteral("matches"), QStringLiteral("matchesValue")});
     if (estimated) {
         QLabel *note = ui::label(m_context.env(), QStringLiteral("est."), typography::Role::caption, matchColumn);
         note->setObjectName(QStringLiteral("estimatedNote"));
-        note->setStyleSheet(QStringLiteral("color: %1; font-style: italic;").arg(color::css(palette::secondary)));
+        note->setStyleSheet(QStringLiteral("color: %1; font-style: italic;").arg(palette::css(palette::secondary)));
         matchColumn->layout()->addWidget(note);
     }
     figure(totals,
            {QString::number(m_career.nTournaments.value_or(0)),
-            color::white,
+            palette::white,
             texts::herd::tournaments,
             {},
             QStringLiteral("tournamentsValue")});
     figure(totals,
            {QString::number(m_career.careerSeasons.value_or(0)),
-            color::white,
+            palette::white,
             texts::herd::seasons,
             {},
             QStringLiteral("seasonsValue")});
     const bool hasYears = m_career.yearsPlayed && !m_career.yearsPlayed->isEmpty();
     figure(totals,
            {fmt::keepRangesTogether(hasYears ? *m_career.yearsPlayed : m_career.careerSpan()),
-            color::white,
+            palette::white,
             texts::herd::years,
             {},
             QStringLiteral("yearsValue")});
@@ -232,19 +232,19 @@ QWidget *CareerSection::matches(QWidget *parent)
         if (m_career.maxRiderHcp)
             flow->addWidget(
                 statFigure(m_context,
-                           {fmt::fixed(*m_career.maxRiderHcp, 0) + QStringLiteral(" HCP"), color::white,
+                           {fmt::fixed(*m_career.maxRiderHcp, 0) + QStringLiteral(" HCP"), palette::white,
                             texts::herd::maxRiderHcp, QStringLiteral("HCP_max"), QStringLiteral("hcpMaxValue")},
                            riders));
         if (m_career.meanRiderHcp)
             flow->addWidget(
                 statFigure(m_context,
-                           {fmt::fixed(*m_career.meanRiderHcp, 1) + QStringLiteral(" HCP"), color::white,
+                           {fmt::fixed(*m_career.meanRiderHcp, 1) + QStringLiteral(" HCP"), palette::white,
                             texts::herd::meanRiderHcp, QStringLiteral("HCP_mean"), QStringLiteral("hcpMeanValue")},
                            riders));
         Chip *chip = nullptr;
         if (m_career.tcEver) {
-            chip = new Chip(m_context.env(), texts::herd::tcPlayer, color::skyBlue, riders);
-            chip->setSolidColors(color::skyBlue, color::withAlpha(color::tcBlue, 0.25));
+            chip = new Chip(m_context.env(), texts::herd::tcPlayer, palette::skyBlue, riders);
+            chip->setSolidColors(palette::skyBlue, palette::withAlpha(palette::tcBlue, 0.25));
         } else {
             chip = new Chip(m_context.env(), texts::herd::noTc, palette::secondary, riders);
         }

@@ -28,7 +28,7 @@ QWidget *profileSectionLabel(AppContext &context, const Text &text, const QStrin
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(2, 14, 0, 2);
     layout->setSpacing(2);
-    QLabel *label = ui::coloredLabel(env, text, typography::Role::label, color::good, row);
+    QLabel *label = ui::coloredLabel(env, text, typography::Role::label, palette::good, row);
     live::onTextScale(label, env, [label] {
         QFont f = label->font();
         f.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
@@ -37,7 +37,7 @@ QWidget *profileSectionLabel(AppContext &context, const Text &text, const QStrin
     layout->addWidget(label);
     for (int i = 0; i < glossaryIds.size(); ++i)
         layout->addWidget(
-            new GlossaryButton(env, context.navigator, glossaryIds[i], i == 0 ? color::good : color::muted, 16, row));
+            new GlossaryButton(env, context.navigator, glossaryIds[i], i == 0 ? palette::good : palette::muted, 16, row));
     layout->addStretch(1);
     return row;
 }
@@ -54,8 +54,8 @@ QWidget *sexMark(const UiEnvironment &env, bool male, int size, QWidget *parent)
         QFont font = typography::font(side * 0.55, QFont::Bold, 1.0);
         mark->setFont(font);
         mark->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px;")
-                                .arg(color::css(male ? color::maleGround : color::femaleGround),
-                                     color::css(male ? color::maleSign : color::femaleSign))
+                                .arg(palette::css(male ? palette::maleGround : palette::femaleGround),
+                                     palette::css(male ? palette::maleSign : palette::femaleSign))
                                 .arg(side / 4));
     });
     return mark;
@@ -93,12 +93,12 @@ PedigreeSection::PedigreeSection(AppContext &context, const std::optional<QStrin
             ui::mutedLabel(env, male ? texts::herd::sire : texts::herd::dam, typography::Role::caption, row));
         QLabel *nameLabel = ui::label(env, name, typography::Role::subtitle, row);
         nameLabel->setObjectName(QStringLiteral("parentName"));
-        ui::setTextColor(nameLabel, found.any() ? color::good : color::white);
+        ui::setTextColor(nameLabel, found.any() ? palette::good : palette::white);
         texts->addWidget(nameLabel);
         h->addLayout(texts, 1);
         if (found.any()) {
             auto *chevron = new QLabel(row);
-            chevron->setPixmap(makeIcon(Icon::chevronRight, color::qt(color::good), 18).pixmap(18, 18));
+            chevron->setPixmap(makeIcon(Icon::chevronRight, palette::qt(palette::good), 18).pixmap(18, 18));
             h->addWidget(chevron);
         }
         layout->addWidget(row);
@@ -130,7 +130,7 @@ GenomicSection::GenomicSection(AppContext &context, const Horse &horse, QWidget 
         h->setContentsMargins(0, 9, 0, 9);
         h->setSpacing(2);
         h->addWidget(ui::label(env, r.label, typography::Role::bodySmall, row));
-        h->addWidget(new PhenotypeInfoButton(env, context.navigator, r.infoId, color::muted, row));
+        h->addWidget(new PhenotypeInfoButton(env, context.navigator, r.infoId, palette::muted, row));
         h->addStretch(1);
         const auto read = r.read;
         const live::TextSource value = [read](Language l) { return read(l).text; };
@@ -169,12 +169,12 @@ ReferenceToggle::ReferenceToggle(AppContext &context, QWidget *parent)
     m_arrow = new QLabel(header);
     h->addWidget(m_arrow);
     QLabel *text =
-        ui::coloredLabel(env, texts::herd::referenceScale, typography::Role::bodySmall, color::primary, header);
+        ui::coloredLabel(env, texts::herd::referenceScale, typography::Role::bodySmall, palette::primary, header);
     h->addWidget(text);
     h->addStretch(1);
     layout->addWidget(header);
 
-    m_arrow->setPixmap(makeIcon(Icon::chevronDown, color::qt(color::primary), 18).pixmap(18, 18));
+    m_arrow->setPixmap(makeIcon(Icon::chevronDown, palette::qt(palette::primary), 18).pixmap(18, 18));
 }
 
 // The picture is read and scaled the first time the scale opens.
@@ -208,7 +208,7 @@ void ReferenceToggle::toggle()
     if (m_body)
         m_body->setVisible(m_open);
     m_arrow->setPixmap(
-        makeIcon(m_open ? Icon::chevronUp : Icon::chevronDown, color::qt(color::primary), 18).pixmap(18, 18));
+        makeIcon(m_open ? Icon::chevronUp : Icon::chevronDown, palette::qt(palette::primary), 18).pixmap(18, 18));
 }
 
 } // namespace sorvane

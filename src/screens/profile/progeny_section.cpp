@@ -94,7 +94,7 @@ void ProgenySection::refresh()
         const Icon icon = m_expanded ? Icon::chevronUp : Icon::chevronDown;
         live::onTextScale(link, env, [link, env, icon] {
             const int size = env.scaled(16);
-            link->setIcon(makeIcon(icon, color::qt(color::primary), size));
+            link->setIcon(makeIcon(icon, palette::qt(palette::primary), size));
             link->setIconSize(QSize(size, size));
         });
         connect(link, &QPushButton::clicked, this, [this] { setExpanded(!m_expanded); });
@@ -111,7 +111,7 @@ QWidget *ProgenySection::figures()
     layout->setSpacing(12);
     layout->addWidget(statFigure(m_context,
                                  {QString::number(m_card.nOffspring),
-                                  color::white,
+                                  palette::white,
                                   texts::herd::offspring,
                                   {},
                                   QStringLiteral("offspringCount")},
@@ -119,7 +119,7 @@ QWidget *ProgenySection::figures()
                       1);
     layout->addWidget(statFigure(m_context,
                                  {tcRateText(m_card),
-                                  m_card.tcOffspring >= 1 ? color::tcBlue : palette::secondary,
+                                  m_card.tcOffspring >= 1 ? palette::tcBlue : palette::secondary,
                                   texts::herd::tcRate,
                                   {},
                                   QStringLiteral("tcRate")},
@@ -127,7 +127,7 @@ QWidget *ProgenySection::figures()
                       1);
     layout->addWidget(statFigure(m_context,
                                  {QString::number(m_card.totalOffspringMatches),
-                                  color::white,
+                                  palette::white,
                                   texts::herd::totalMatches,
                                   {},
                                   QStringLiteral("offspringMatches")},
@@ -139,15 +139,15 @@ QWidget *ProgenySection::figures()
 QWidget *ProgenySection::chip(const OffspringSummary &offspring)
 {
     const bool tc = offspring.tcEver;
-    auto *chip = new RelativeChip(offspring.name, color::qt(tc ? color::tcLightGround : color::plainChipGround),
-                                  tc ? color::qt(color::tcBlue) : color::qt(color::plainChipGround));
+    auto *chip = new RelativeChip(offspring.name, palette::qt(tc ? palette::tcLightGround : palette::plainChipGround),
+                                  tc ? palette::qt(palette::tcBlue) : palette::qt(palette::plainChipGround));
     if (isVisible())
         chip->setMaximumWidth(width());
     auto *name = new ElidedLabel(offspring.name, chip);
     ui::setRole(name, m_context.env(), typography::Role::bodySmall,
                 tc ? std::optional<int>(QFont::DemiBold) : std::nullopt);
     name->setObjectName(QStringLiteral("offspringName"));
-    ui::setTextColor(name, tc ? color::tcBlue : palette::secondary);
+    ui::setTextColor(name, tc ? palette::tcBlue : palette::secondary);
     chip->content()->addWidget(name);
     const QString relative = offspring.name;
     connect(chip, &QAbstractButton::clicked, this, [this, relative] {

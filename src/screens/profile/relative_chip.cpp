@@ -33,7 +33,7 @@ void RelativeChip::paintEvent(QPaintEvent *)
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     if (underMouse()) {
         p.setPen(Qt::NoPen);
-        p.setBrush(color::withOpacity(color::white, 0.06));
+        p.setBrush(palette::withOpacity(palette::white, 0.06));
         p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
     }
 }

@@ -118,8 +118,8 @@ QWidget *SiblingsSection::chip(const SiblingEntry &sibling)
     const bool full = !sibling.shared;
     const UiEnvironment env = m_context.env();
     auto *chip = new RelativeChip(sibling.name(),
-                                  tc ? color::withOpacity(color::tcBlue, 0.10) : color::qt(color::plainChipGround),
-                                  full ? color::withOpacity(palette::good, 0.40) : color::qt(color::outline));
+                                  tc ? palette::withOpacity(palette::tcBlue, 0.10) : palette::qt(palette::plainChipGround),
+                                  full ? palette::withOpacity(palette::good, 0.40) : palette::qt(palette::outline));
 
     // Rebuilt while shown (the list opened or closed): no resize follows, so cap the width here.
     if (isVisible())
@@ -128,14 +128,14 @@ QWidget *SiblingsSection::chip(const SiblingEntry &sibling)
         new ElidedLabel((sibling.isMale() ? QStringLiteral("♂ ") : QStringLiteral("♀ ")) + sibling.name(), chip);
     ui::setRole(name, env, typography::Role::bodySmall, tc ? std::optional<int>(QFont::DemiBold) : std::nullopt);
     name->setObjectName(QStringLiteral("siblingName"));
-    ui::setTextColor(name, tc ? color::tcNameBlue : color::white);
+    ui::setTextColor(name, tc ? palette::tcNameBlue : palette::white);
     chip->content()->addWidget(name);
 
     if (tc) {
         QLabel *tag = ui::label(env, QStringLiteral("TC"), typography::Role::tiny, chip);
         tag->setObjectName(QStringLiteral("tcTag"));
         tag->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 3px; padding: 0px 3px;")
-                               .arg(color::css(color::white), color::css(color::tcBlue)));
+                               .arg(palette::css(palette::white), palette::css(palette::tcBlue)));
         chip->content()->addWidget(tag);
     }
     if (const auto &code = sibling.career().maxClassCode) {

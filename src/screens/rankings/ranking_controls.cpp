@@ -65,7 +65,7 @@ RankingControls::RankingControls(const UiEnvironment &env, Navigator &navigator,
     first->addWidget(m_metric, 0);
     for (int i = 0; i < kRankingMetricCount; ++i) {
         if (const auto id = rankingLabels::glossaryIdOf(RankingMetric(i))) {
-            auto *button = new GlossaryButton(env, navigator, *id, color::lightGrey, 18, this);
+            auto *button = new GlossaryButton(env, navigator, *id, palette::lightGrey, 18, this);
             button->hide();
             m_glossary.insert(i, button);
             first->addWidget(button);
@@ -99,7 +99,7 @@ RankingControls::RankingControls(const UiEnvironment &env, Navigator &navigator,
     m_search->setObjectName(QStringLiteral("rankingSearch"));
     m_search->setClearButtonEnabled(true);
     live::nameClearButton(m_search, env);
-    m_search->addAction(makeIcon(Icon::search, color::qt(color::muted), 16), QLineEdit::LeadingPosition);
+    m_search->addAction(makeIcon(Icon::search, palette::qt(palette::muted), 16), QLineEdit::LeadingPosition);
     ui::setRole(m_search, env, typography::Role::body);
     live::setPlaceholder(m_search, env, texts::rankings::searchByName);
     last->addWidget(m_search, 1);

@@ -45,7 +45,7 @@ RankingInfoSheet::RankingInfoSheet(const UiEnvironment &env, QWidget *parent)
     int index = 0;
     for (const auto &[heading, paragraph] : sections) {
         layout->addSpacing(10);
-        QLabel *head = ui::coloredLabel(env, heading, typography::Role::subtitle, color::primary, this);
+        QLabel *head = ui::coloredLabel(env, heading, typography::Role::subtitle, palette::primary, this);
         head->setObjectName(QStringLiteral("rankingInfoHeading%1").arg(index));
         head->setWordWrap(true);
         layout->addWidget(head);

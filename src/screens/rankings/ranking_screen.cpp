@@ -66,11 +66,11 @@ RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
     m_titleBar = new TitleBar(env, this);
     m_titleBar->setTitle(texts::rankings::title);
     m_titleBar->addStandardActions(context.cart, context.navigator);
-    QToolButton *priority = titleButton(env, makeIcon(Icon::helix, color::qt(color::muted), 22), texts::priority::title,
+    QToolButton *priority = titleButton(env, makeIcon(Icon::helix, palette::qt(palette::muted), 22), texts::priority::title,
                                         "rankingPriorityButton", m_titleBar);
     connect(priority, &QToolButton::clicked, this, &RankingScreen::openPriorityList);
     m_titleBar->addAction(priority);
-    QToolButton *info = titleButton(env, makeIcon(Icon::info, color::qt(color::muted), 22), texts::rankings::howBuilt,
+    QToolButton *info = titleButton(env, makeIcon(Icon::info, palette::qt(palette::muted), 22), texts::rankings::howBuilt,
                                     "rankingInfoButton", m_titleBar);
     connect(info, &QToolButton::clicked, this, &RankingScreen::openInfoSheet);
     m_titleBar->addAction(info);
@@ -85,7 +85,7 @@ RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
     auto *coverageRow = new QHBoxLayout(m_coverage);
     coverageRow->setContentsMargins(0, 0, 0, 0);
     coverageRow->setSpacing(8);
-    m_coverageIcon = ui::iconLabel(env, Icon::info, color::rankingLowCoverageIcon, 16, m_coverage);
+    m_coverageIcon = ui::iconLabel(env, Icon::info, palette::rankingLowCoverageIcon, 16, m_coverage);
     m_coverageIcon->setObjectName(QStringLiteral("rankingCoverageIcon"));
     m_coverageIcon->hide();
     coverageRow->addWidget(m_coverageIcon, 0, Qt::AlignTop);
@@ -212,7 +212,7 @@ void RankingScreen::rank()
         m_coverage->layout()->setContentsMargins(look.low ? QMargins(12, 8, 12, 8) : QMargins(0, 0, 0, 0));
         m_coverage->setStyleSheet(
             look.low ? QStringLiteral("QFrame#rankingCoverage { background: %1; border-radius: 10px; }")
-                           .arg(color::css(look.ground))
+                           .arg(palette::css(look.ground))
                      : QString());
     }
     m_hcpNote->setVisible(m_query.metric == RankingMetric::tcProgenyMeanHcp);

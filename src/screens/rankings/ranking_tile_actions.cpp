@@ -22,16 +22,16 @@ void addTcsBadges(std::vector<RankBadge> &out, const TcsBadges::Content &content
     if (!content.tcs)
         return;
     if (content.tcsTop10)
-        out.push_back({texts::controls::breedTop10.in(language), color::tcsTopText, color::tcsTopFill, Icon::trophy,
+        out.push_back({texts::controls::breedTop10.in(language), palette::tcsTopText, palette::tcsTopFill, Icon::trophy,
                        texts::controls::breedTop10Tooltip.in(language)});
     if (content.tcsMatches) {
         const int n = *content.tcsMatches;
         const QString text = texts::controls::tcMatches.in(language, n);
         if (content.tcsFewMatches)
-            out.push_back({text, color::tcsFewText, color::tcsFewFill, Icon::warning,
+            out.push_back({text, palette::tcsFewText, palette::tcsFewFill, Icon::warning,
                            texts::controls::tcFewMatchesTooltip.in(language, n)});
         else
-            out.push_back({text, color::muted, color::surfaceHigh, std::nullopt, QString()});
+            out.push_back({text, palette::muted, palette::surfaceHigh, std::nullopt, QString()});
     }
 }
 
@@ -51,8 +51,8 @@ RankTileActions makeRankTileActions(AppContext &context, const RankingRepository
     };
     actions.badgesFor = [ctx, rank](const RankingEntry &entry, Language language) {
         std::vector<RankBadge> badges;
-        if (const auto mark = GenotypedBadge::forName(ctx->repository, entry.name, color::rankingGenotypedFill,
-                                                      color::rankingGenotypedText))
+        if (const auto mark = GenotypedBadge::forName(ctx->repository, entry.name, palette::rankingGenotypedFill,
+                                                      palette::rankingGenotypedText))
             badges.push_back({mark->text, mark->textColor, mark->background, std::nullopt, QString()});
         if (const BreedHorse *horse = rank->horseByName(entry.name))
             addTcsBadges(badges, TcsBadges::fromCareer(horse->career), language);

@@ -37,7 +37,7 @@ void SexSelector::paintEvent(QPaintEvent *event)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(color::withOpacity(color::surface, 0.65));
+    p.setBrush(palette::withOpacity(palette::surface, 0.65));
     for (const int index : m_disabled) {
         const QRectF veil = QRectF(segmentRect(index)).adjusted(3, 3, -3, -3);
         p.drawRoundedRect(veil, veil.height() / 2, veil.height() / 2);

@@ -44,7 +44,7 @@ void BusyToolButton::paintEvent(QPaintEvent *event)
     p.setRenderHint(QPainter::Antialiasing);
     const double size = qMin(iconSize().width(), iconSize().height()) * 0.8;
     const QRectF arc(QPointF((width() - size) / 2, (height() - size) / 2), QSizeF(size, size));
-    p.setPen(QPen(color::qt(color::primary), 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(palette::qt(palette::primary), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(arc, int(-m_angle * 16), 270 * 16);
 }
 

@@ -35,25 +35,25 @@ void DisplayAnimalDelegate::paint(QPainter *p, const QStyleOptionViewItem &optio
     p->setRenderHint(QPainter::Antialiasing);
     p->translate(option.rect.topLeft());
     if (option.state & QStyle::State_MouseOver)
-        p->fillRect(QRect(0, 0, option.rect.width(), layout.height()), color::qt(color::surfaceHigh));
+        p->fillRect(QRect(0, 0, option.rect.width(), layout.height()), palette::qt(palette::surfaceHigh));
 
     const QRectF box = QRectF(layout.checkBox()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p->setPen(QPen(color::qt(checked ? color::primary : color::muted), 1.5));
-    p->setBrush(checked ? color::qt(color::primary) : QBrush(Qt::NoBrush));
+    p->setPen(QPen(palette::qt(checked ? palette::primary : palette::muted), 1.5));
+    p->setBrush(checked ? palette::qt(palette::primary) : QBrush(Qt::NoBrush));
     p->drawRoundedRect(box, 4, 4);
     if (checked)
-        paintIcon(*p, box.adjusted(2, 2, -2, -2), Icon::check, color::qt(color::background));
+        paintIcon(*p, box.adjusted(2, 2, -2, -2), Icon::check, palette::qt(palette::background));
 
     const QFont nameFont = layout.nameFont();
     p->setFont(nameFont);
-    p->setPen(color::qt(checked ? color::onSurface : color::muted));
+    p->setPen(palette::qt(checked ? palette::onSurface : palette::muted));
     const QRect nameRect = facts.isEmpty() ? layout.nameAlone() : layout.name();
     p->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
                 QFontMetrics(nameFont).elidedText(name, Qt::ElideRight, nameRect.width()));
     if (!facts.isEmpty()) {
         const QFont factsFont = layout.factsFont();
         p->setFont(factsFont);
-        p->setPen(color::qt(color::muted));
+        p->setPen(palette::qt(palette::muted));
         p->drawText(layout.facts(), Qt::AlignLeft | Qt::AlignVCenter,
                     QFontMetrics(factsFont).elidedText(facts, Qt::ElideRight, layout.facts().width()));
     }

@@ -28,7 +28,7 @@ const QImage &DotSprites::sprite(quint32 argb, int stepX, int stepY)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(color::qt(argb));
+    p.setBrush(palette::qt(argb));
     p.drawEllipse(QPointF(m_reach + double(stepX) / kSteps, m_reach + double(stepY) / kSteps), m_radius, m_radius);
     p.end();
     return *m_sprites.insert(key, image);

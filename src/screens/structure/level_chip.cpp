@@ -44,19 +44,19 @@ void LevelChip::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const bool on = isChecked();
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(color::qt(on ? color::primary : underMouse() ? color::outlineHover : color::outline), 1));
-    p.setBrush(on ? color::withOpacity(color::primary, 0.14)
-                  : color::qt(underMouse() ? color::surfaceHigh : color::surface));
+    p.setPen(QPen(palette::qt(on ? palette::primary : underMouse() ? palette::outlineHover : palette::outline), 1));
+    p.setBrush(on ? palette::withOpacity(palette::primary, 0.14)
+                  : palette::qt(underMouse() ? palette::surfaceHigh : palette::surface));
     p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
 
     const QFont font = chipFont();
     const QFontMetrics fm(font);
     const double dot = fm.height() / 2 + 2;
     p.setPen(Qt::NoPen);
-    p.setBrush(on ? color::qt(m_dot) : color::withOpacity(m_dot, 0.35));
+    p.setBrush(on ? palette::qt(m_dot) : palette::withOpacity(m_dot, 0.35));
     p.drawEllipse(QRectF(kPadX, (height() - dot) / 2, dot, dot));
     p.setFont(font);
-    p.setPen(color::qt(on ? color::onSurface : color::muted));
+    p.setPen(palette::qt(on ? palette::onSurface : palette::muted));
     const double x = kPadX + dot + 7;
     p.drawText(QRectF(x, 0, width() - x - kPadX + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }

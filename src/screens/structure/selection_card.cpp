@@ -42,7 +42,7 @@ SelectionCard::SelectionCard(const UiEnvironment &env, QWidget *parent)
     live::setToolTip(close, env, texts::structure::closeCard);
     live::onTextScale(close, env, [close, env] {
         const int size = env.scaled(18);
-        close->setIcon(makeIcon(Icon::close, color::qt(color::muted), size));
+        close->setIcon(makeIcon(Icon::close, palette::qt(palette::muted), size));
         close->setIconSize(QSize(size, size));
     });
     connect(close, &QToolButton::clicked, this, &SelectionCard::closeRequested);

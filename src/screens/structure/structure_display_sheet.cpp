@@ -38,7 +38,7 @@ QString sliderStyle()
                           "QSlider::handle:horizontal { background: %2; width: 16px; margin: -6px 0; "
                           "border-radius: 8px; }"
                           "QSlider::handle:horizontal:disabled { background: %3; }")
-        .arg(color::css(color::trackGround), color::css(color::primary), color::css(color::darkGrey));
+        .arg(palette::css(palette::trackGround), palette::css(palette::primary), palette::css(palette::darkGrey));
 }
 
 QSlider *slider(double min, double max, QWidget *parent)

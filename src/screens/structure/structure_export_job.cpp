@@ -44,7 +44,7 @@ struct ExportJob
             return outcome;
         }
         try {
-            outcome.path = StructureExport::deliver(png, request.fileName, request.folders);
+            outcome.path = ExportWriter::deliver(png, request.fileName, request.folders);
         } catch (const ExportError &e) {
             outcome.error = QString::fromStdString(e.what());
             outcome.cause = e.cause();

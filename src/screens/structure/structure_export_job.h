@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/structure_export.h"
+#include "data/export_writer.h"
 #include "screens/structure/structure_painter.h"
 
 #include <QFuture>
@@ -20,7 +20,7 @@ struct StructureExportRequest
     QString title;
     std::optional<QString> warning;
     QString fileName;
-    FolderLookup folders = StructureExport::platformFolders();
+    FolderLookup folders = ExportWriter::platformFolders();
 };
 
 // Renders the picture and writes it on a pool thread, so the interface stays

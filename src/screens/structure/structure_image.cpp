@@ -67,24 +67,24 @@ QImage StructureImage::picture(const QStringList &lines, const StructurePainter 
                                const std::optional<QString> &warning)
 {
     QImage image(kSize, QImage::Format_RGB32); // opaque: the PNG holds no alpha channel
-    image.fill(color::qt(color::structureImageGround));
+    image.fill(palette::qt(palette::structureImageGround));
     QPainter p(&image);
     painter.paint(p, QSizeF(kSize.width(), kPlotHeight));
 
     p.fillRect(QRect(0, kPlotHeight, kSize.width(), kSize.height() - kPlotHeight),
-               color::qt(color::structureImageFooter));
+               palette::qt(palette::structureImageFooter));
     p.setRenderHint(QPainter::TextAntialiasing);
     double y = kTitleTop;
     const auto line = [&](const QString &text, const QFont &font, quint32 argb) {
-        p.setPen(color::qt(argb));
+        p.setPen(palette::qt(argb));
         y += drawClampedText(p, text, font, QPointF(kTextLeft, y), kTextWidth, kMaxLines) + kLineGap;
     };
-    line(title, typography::font(typography::Role::pictureTitle, 1.0), color::white);
+    line(title, typography::font(typography::Role::pictureTitle, 1.0), palette::white);
     const QFont body = typography::font(typography::Role::title, QFont::Normal, 1.0);
     for (const QString &text : lines)
-        line(text, body, color::structureImageLine);
+        line(text, body, palette::structureImageLine);
     if (warning)
-        line(*warning, body, color::structureImageWarning);
+        line(*warning, body, palette::structureImageWarning);
     p.end();
     return image;
 }

@@ -70,7 +70,7 @@ void StructurePainter::paint(QPainter &p, QSizeF canvas) const
     // left out rather than handed to the rasteriser at a huge coordinate.
     const QPointF origin = geo.origin();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(color::qt(color::structureAxis), 1));
+    p.setPen(QPen(palette::qt(palette::structureAxis), 1));
     if (origin.y() >= -1 && origin.y() <= canvas.height() + 1)
         p.drawLine(QPointF(0, origin.y()), QPointF(canvas.width(), origin.y()));
     if (origin.x() >= -1 && origin.x() <= canvas.width() + 1)
@@ -82,7 +82,7 @@ void StructurePainter::paint(QPainter &p, QSizeF canvas) const
     const QFontMetricsF axisMetrics(axisFont);
     const double axisWidth = kAxisLabelWidth * textScale;
     p.setFont(axisFont);
-    p.setPen(color::qt(color::structureLabel));
+    p.setPen(palette::qt(palette::structureLabel));
     const QString xText = axisMetrics.elidedText(xLabel, Qt::ElideRight, axisWidth);
     p.drawText(
         QPointF(canvas.width() - 8 - axisMetrics.horizontalAdvance(xText), canvas.height() - 20 + axisMetrics.ascent()),
@@ -93,9 +93,9 @@ void StructurePainter::paint(QPainter &p, QSizeF canvas) const
     NameTextCache fresh;
     NameTextCache &nameTexts = names ? *names : fresh;
     const double nameWidth = kNameWidthFactor * namePixels();
-    const QPen namePen(color::qt(color::structureLabel));
-    const QPen selectedNamePen(color::qt(color::white));
-    const QPen ringPen(color::qt(color::white), 2);
+    const QPen namePen(palette::qt(palette::structureLabel));
+    const QPen selectedNamePen(palette::qt(palette::white));
+    const QPen ringPen(palette::qt(palette::white), 2);
     p.setFont(nameFont);
     DotSprites dots(pointSize, p.device() ? p.device()->devicePixelRatio() : 1.0);
     const double reach = 2.2 * pointSize + 2; // the largest mark around a dot
@@ -104,10 +104,10 @@ void StructurePainter::paint(QPainter &p, QSizeF canvas) const
     const auto mark = [&](const StructurePoint &point, QPointF at, bool selected, const std::optional<QRectF> &box) {
         // Marks outside the canvas cost nothing to skip and change nothing seen.
         if (markArea.contains(at)) {
-            const quint32 argb = colorOf ? colorOf(point) : color::structureNoValue;
+            const quint32 argb = colorOf ? colorOf(point) : palette::structureNoValue;
             if (selected) {
                 p.setPen(Qt::NoPen);
-                p.setBrush(color::qt(argb));
+                p.setBrush(palette::qt(argb));
                 p.drawEllipse(at, 1.6 * pointSize, 1.6 * pointSize);
                 p.setBrush(Qt::NoBrush);
                 p.setPen(ringPen);

@@ -120,7 +120,7 @@ void StructurePlot::updateGesture(double scale, QPointF focal)
 void StructurePlot::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), color::qt(color::structureImageGround));
+    p.fillRect(rect(), palette::qt(palette::structureImageGround));
     m_painter.paint(p, size());
 }
 

@@ -89,7 +89,7 @@ StructureScreen::StructureScreen(AppContext &context, const Structure &structure
         return;
     }
     m_titleBar->addTitleWidget(
-        new GlossaryButton(env, context.navigator, QStringLiteral("pca"), color::muted, 18, m_titleBar));
+        new GlossaryButton(env, context.navigator, QStringLiteral("pca"), palette::muted, 18, m_titleBar));
     m_titleBar->addStandardActions(context.cart, context.navigator);
     m_state = new StructureState(structure, this);
     buildTitleActions();
@@ -127,7 +127,7 @@ QToolButton *StructureScreen::actionButton(Icon icon, const char *name, const Te
     live::onTextScale(button, env, [this, button, icon, env] {
         const int size = env.scaled(kActionIcon);
         const bool filled = icon == Icon::nameTag && m_state->showNames();
-        button->setIcon(makeIcon(icon, color::qt(color::onSurface), size, filled));
+        button->setIcon(makeIcon(icon, palette::qt(palette::onSurface), size, filled));
         button->setIconSize(QSize(size, size));
     });
     m_titleBar->addAction(button);
@@ -170,12 +170,12 @@ void StructureScreen::buildBody()
         auto *row = new QHBoxLayout(warning);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
-        row->addWidget(ui::iconLabel(env, Icon::warning, color::caution, 18, warning), 0, Qt::AlignTop);
+        row->addWidget(ui::iconLabel(env, Icon::warning, palette::caution, 18, warning), 0, Qt::AlignTop);
         QLabel *text = ui::paragraph(
             env, [this](Language l) { return structureCaption::flatSpectrumWarning(m_structure, l); },
             typography::Role::bodySmall, warning);
         text->setObjectName(QStringLiteral("flatSpectrumText"));
-        ui::setTextColor(text, color::caution);
+        ui::setTextColor(text, palette::caution);
         row->addWidget(text, 1);
         body->addWidget(warning);
     }
@@ -274,7 +274,7 @@ QWidget *StructureScreen::buildControls()
     m_findField->setObjectName(QStringLiteral("structureFind"));
     m_findField->setClearButtonEnabled(true);
     live::setPlaceholder(m_findField, env, texts::structure::findAnimal);
-    m_findField->addAction(makeIcon(Icon::search, color::qt(color::muted), 16), QLineEdit::LeadingPosition);
+    m_findField->addAction(makeIcon(Icon::search, palette::qt(palette::muted), 16), QLineEdit::LeadingPosition);
     ui::setRole(m_findField, env, typography::Role::bodySmall);
     m_findField->setMaximumWidth(280);
     connect(m_findField, &QLineEdit::textEdited, this, &StructureScreen::findAnimal);
@@ -373,7 +373,7 @@ void StructureScreen::refreshDisplay()
     m_plot->setSizes(m_state->pointSize(), m_state->nameSize());
     m_plot->setShowNames(m_state->showNames());
     const int size = m_context.env().scaled(kActionIcon);
-    m_namesButton->setIcon(makeIcon(Icon::nameTag, color::qt(color::onSurface), size, m_state->showNames()));
+    m_namesButton->setIcon(makeIcon(Icon::nameTag, palette::qt(palette::onSurface), size, m_state->showNames()));
 }
 
 void StructureScreen::refreshCoverage()
@@ -462,7 +462,7 @@ StructureExportRequest StructureScreen::exportRequest() const
     if (m_structure.flatSpectrum)
         request.warning = structureCaption::flatSpectrumWarning(m_structure, language);
     request.fileName =
-        StructureExport::fileName(m_structure.cohortValue, structureCaption::axisName(m_structure, m_xAxis),
+        ExportWriter::fileName(m_structure.cohortValue, structureCaption::axisName(m_structure, m_xAxis),
                                   structureCaption::axisName(m_structure, m_yAxis));
     request.folders = m_exportFolders;
     return request;

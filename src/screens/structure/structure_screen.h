@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/structure_export.h"
+#include "data/export_writer.h"
 #include "screens/structure/structure_export_job.h"
 
 #include <QWidget>
@@ -37,7 +37,7 @@ class StructureScreen : public QWidget
     Q_OBJECT
 public:
     // The structure loaded at start-up.
-    explicit StructureScreen(AppContext &context, FolderLookup exportFolders = StructureExport::platformFolders(),
+    explicit StructureScreen(AppContext &context, FolderLookup exportFolders = ExportWriter::platformFolders(),
                              QWidget *parent = nullptr);
     // Another structure, which must outlive the screen.
     StructureScreen(AppContext &context, const Structure &structure, FolderLookup exportFolders,

@@ -1,6 +1,6 @@
 #include "controls/bottom_sheet.h"
 #include "data/horse_repository.h"
-#include "data/mating_repository.h"
+#include "data/mating_engine.h"
 #include "l10n/glossary.h"
 #include "models/cross_result.h"
 #include "models/mating_scale.h"
@@ -115,7 +115,7 @@ TEST(CandidateIndex, FindsTheCrossesCandidatesForFinds)
         const CandidateIndex index(crosses, mares);
         for (const char *name : {"Alba", " alba", "ALBA ", "Brisa", "Sol", "SOL", "Luz", "Nadie", ""}) {
             const QString n = QString::fromUtf8(name);
-            EXPECT_EQ(index.candidatesFor(n), MatingRepository::candidatesFor(crosses, n, mares))
+            EXPECT_EQ(index.candidatesFor(n), MatingEngine::candidatesFor(crosses, n, mares))
                 << name << (mares ? " as a mare" : " as a stallion");
         }
     }

@@ -287,7 +287,7 @@ TEST(TreeScreenPairs, PairWithoutAValueInTheTable)
     EXPECT_EQ(text(screen, u"computedFBasis"_s),
               u"It rests on a pedigree 2 generations deep, its first four generations 17 % complete.");
     // The value wears the colour of its band, as the table's F would.
-    EXPECT_TRUE(text(screen, u"computedFLine"_s).contains(color::css(PedigreeFScale::band(0.125).color)));
+    EXPECT_TRUE(text(screen, u"computedFLine"_s).contains(palette::css(PedigreeFScale::band(0.125).color)));
 
     // The language changes in place.
     QLabel *line = screen.findChild<QLabel *>(u"computedFLine"_s);

@@ -1,4 +1,4 @@
-#include "data/structure_export.h"
+#include "data/export_writer.h"
 #include "models/structure.h"
 #include "models/structure_facets.h"
 #include "screens/structure/structure_image.h"
@@ -33,7 +33,7 @@ TEST(StructureExportFileName, KeepsPlainCharactersAndJoinsWordsWithUnderscores)
     };
     for (const auto &c : cases) {
         EXPECT_EQ(
-            StructureExport::fileName(QString::fromUtf16(c.cohort), QString::fromUtf16(c.x), QString::fromUtf16(c.y)),
+            ExportWriter::fileName(QString::fromUtf16(c.cohort), QString::fromUtf16(c.x), QString::fromUtf16(c.y)),
             QStringView(c.name));
     }
 }

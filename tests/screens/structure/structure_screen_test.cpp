@@ -36,7 +36,7 @@ struct ScreenFixture
 {
     explicit ScreenFixture(const QByteArray &json = test::kStructureJson, FolderLookup folders = {})
         : ui(test::withStructure(json))
-        , screen(ui.context, folders ? folders : StructureExport::platformFolders())
+        , screen(ui.context, folders ? folders : ExportWriter::platformFolders())
     {
         screen.resize(1000, 760);
         screen.show();

@@ -5,7 +5,7 @@
 #include "data/asset_cipher.h"
 #include "data/data_file_readers.h"
 #include "data/horse_repository.h"
-#include "data/mating_repository.h"
+#include "data/mating_engine.h"
 #include "data/name_slug.h"
 #include "data/optional_data_readers.h"
 #include "models/cross_alerts.h"
@@ -342,7 +342,7 @@ TEST(GeneratedFlavour, DemoScaleShowsEveryPathOfTheCrossingScreens)
             ++seen[u"close relative capped by the gate"_s];
         auto &[count, risks] = crossesAndRisksOfMare[c.mare];
         ++count;
-        risks += MatingRepository::hasAffectedRisk(c);
+        risks += MatingEngine::hasAffectedRisk(c);
         pairs.insert(HorseRepository::crossKeyOf(c.stallion, c.mare));
     }
     for (auto it = crossesAndRisksOfMare.cbegin(); it != crossesAndRisksOfMare.cend(); ++it) {

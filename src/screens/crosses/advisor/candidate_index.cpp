@@ -5,7 +5,7 @@
 
 namespace sorvane {
 
-const MatingRepository::CrossList &CandidateIndex::candidatesFor(const QString &name) const
+const MatingEngine::CrossList &CandidateIndex::candidatesFor(const QString &name) const
 {
     if (!m_built) {
         // Names repeat across the crosses: each spelling is trimmed and
@@ -20,7 +20,7 @@ const MatingRepository::CrossList &CandidateIndex::candidatesFor(const QString &
         }
         m_built = true;
     }
-    static const MatingRepository::CrossList none;
+    static const MatingEngine::CrossList none;
     const auto it = m_byName.constFind(nameKey(name));
     return it == m_byName.cend() ? none : *it;
 }

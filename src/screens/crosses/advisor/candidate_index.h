@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/mating_repository.h"
+#include "data/mating_engine.h"
 
 #include <QHash>
 #include <QString>
@@ -12,7 +12,7 @@ namespace sorvane {
 struct CrossResult;
 
 // The crosses of every animal of one side (mares or stallions), found by the
-// animal's name as MatingRepository::candidatesFor finds them (trimmed, in
+// animal's name as MatingEngine::candidatesFor finds them (trimmed, in
 // lower case), in the crosses' order. Built on first use, so that picking an
 // animal costs one lookup instead of a pass over every stored cross.
 class CandidateIndex
@@ -24,13 +24,13 @@ public:
     {
     }
 
-    const MatingRepository::CrossList &candidatesFor(const QString &name) const;
+    const MatingEngine::CrossList &candidatesFor(const QString &name) const;
 
 private:
     const std::vector<CrossResult> &m_crosses;
     bool m_mares;
     mutable bool m_built = false;
-    mutable QHash<QString, MatingRepository::CrossList> m_byName;
+    mutable QHash<QString, MatingEngine::CrossList> m_byName;
 };
 
 } // namespace sorvane

@@ -63,21 +63,21 @@ void LimitsChip::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const quint32 tone = m_anyText ? color::white : color::secondary;
+    const quint32 tone = m_anyText ? palette::white : palette::secondary;
     const bool hovered = underMouse() && !m_anyText;
-    p.setPen(QPen(color::qt(m_anyText ? color::limitsActive : hovered ? color::outlineHover : color::outline), 1));
-    p.setBrush(color::qt(m_anyText ? color::limitsActive : hovered ? color::surfaceHigh : color::surface));
+    p.setPen(QPen(palette::qt(m_anyText ? palette::limitsActive : hovered ? palette::outlineHover : palette::outline), 1));
+    p.setBrush(palette::qt(m_anyText ? palette::limitsActive : hovered ? palette::surfaceHigh : palette::surface));
     p.drawRoundedRect(box, 8, 8);
     const QFont font = chipFont();
     const QFontMetrics fm(font);
     const double size = fm.height() - 2;
     const QRectF icon(12, (height() - size) / 2, size, size);
     if (m_open)
-        paintIcon(p, icon, Icon::chevronUp, color::qt(tone));
+        paintIcon(p, icon, Icon::chevronUp, palette::qt(tone));
     else
-        paintIcon(p, icon, Icon::tune, color::qt(tone));
+        paintIcon(p, icon, Icon::tune, palette::qt(tone));
     p.setFont(font);
-    p.setPen(color::qt(tone));
+    p.setPen(palette::qt(tone));
     const double x = 12 + fm.height() + 2;
     p.drawText(QRectF(x, 0, width() - x - 10, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }
@@ -96,7 +96,7 @@ LimitsPanel::LimitsPanel(const UiEnvironment &env, QWidget *parent)
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
         QLabel *label =
-            ui::coloredLabel(env, MatingScale::limitLabel(key), typography::Role::label, color::secondary, box);
+            ui::coloredLabel(env, MatingScale::limitLabel(key), typography::Role::label, palette::secondary, box);
         row->addWidget(label);
         auto *field = new QLineEdit(box);
         field->setObjectName(QStringLiteral("limitField_%1").arg(int(i)));
@@ -113,7 +113,7 @@ LimitsPanel::LimitsPanel(const UiEnvironment &env, QWidget *parent)
     m_reset->setObjectName(QStringLiteral("resetLimits"));
     live::onTextScale(m_reset, env, [this, env] {
         const int size = env.scaled(16);
-        m_reset->setIcon(makeIcon(Icon::clear, color::qt(color::secondary), size));
+        m_reset->setIcon(makeIcon(Icon::clear, palette::qt(palette::secondary), size));
         m_reset->setIconSize(QSize(size, size));
     });
     connect(m_reset, &QPushButton::clicked, this, &LimitsPanel::reset);

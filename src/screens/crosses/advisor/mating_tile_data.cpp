@@ -1,7 +1,7 @@
 #include "screens/crosses/advisor/mating_tile_data.h"
 
 #include "controls/close_relative.h"
-#include "data/mating_repository.h"
+#include "data/mating_engine.h"
 #include "l10n/texts/genomic_crosses_texts.h"
 #include "models/cross_result.h"
 #include "models/marker_scale.h"
@@ -84,7 +84,7 @@ std::vector<MatingChip> MatingTileData::chipsFor(const CrossResult &cross, Matin
         chips.push_back({*text, closeRelativeColor(*relationship),
                          relationship->isCapped() ? MatingChip::Mark::blocked : MatingChip::Mark::family});
     for (const MatingSortKey key : kAllMatingSortKeys) {
-        const auto value = MatingRepository::valueOf(cross, key);
+        const auto value = MatingEngine::valueOf(cross, key);
         if (!value)
             continue;
         MatingChip chip{MatingScale::shortLabel(key) + u' ' + MatingScale::formatValue(key, *value),
@@ -94,7 +94,7 @@ std::vector<MatingChip> MatingTileData::chipsFor(const CrossResult &cross, Matin
         chip.framed = key == sortKey;
         chips.push_back(chip);
     }
-    if (MatingRepository::hasAffectedRisk(cross))
+    if (MatingEngine::hasAffectedRisk(cross))
         chips.push_back({QStringLiteral("!"), palette::bad, MatingChip::Mark::warning});
     return chips;
 }

@@ -55,8 +55,8 @@ MatingTextRowLayout textRowLayout(const MatingListModel &model, int row, int wid
 
 void paintChip(QPainter &p, const QRect &box, const MatingChip &c, const QFont &font, int markWidth)
 {
-    p.setPen(c.framed ? QPen(color::qt(color::good), 1.5) : QPen(color::withOpacity(c.color, 0.35), 1));
-    p.setBrush(color::withOpacity(c.color, 0.12));
+    p.setPen(c.framed ? QPen(palette::qt(palette::good), 1.5) : QPen(palette::withOpacity(c.color, 0.35), 1));
+    p.setBrush(palette::withOpacity(c.color, 0.12));
     p.drawRoundedRect(QRectF(box).adjusted(0.75, 0.75, -0.75, -0.75), 5, 5);
     QRect text = box.adjusted(chip::padX, 0, -chip::padX, 0);
     if (c.mark != MatingChip::Mark::none) {
@@ -64,7 +64,7 @@ void paintChip(QPainter &p, const QRect &box, const MatingChip &c, const QFont &
         const bool trailing = c.mark == MatingChip::Mark::arrowUp || c.mark == MatingChip::Mark::arrowDown;
         const QRectF icon(trailing ? text.right() + 1 - size : text.left(), box.center().y() - size / 2 + 0.5, size,
                           size);
-        const QColor tone = color::qt(c.color);
+        const QColor tone = palette::qt(c.color);
         switch (c.mark) {
         case MatingChip::Mark::blocked:
             paintIcon(p, icon, Icon::blocked, tone);
@@ -90,7 +90,7 @@ void paintChip(QPainter &p, const QRect &box, const MatingChip &c, const QFont &
             text.setLeft(text.left() + markWidth);
     }
     p.setFont(font);
-    p.setPen(color::qt(c.color));
+    p.setPen(palette::qt(c.color));
     p.drawText(text, Qt::AlignCenter, c.text);
 }
 
@@ -145,15 +145,15 @@ void MatingTileDelegate::paintTile(QPainter &p, int row, const QStyleOptionViewI
     const MatingTileLayout layout(d, cardWidth(), fonts());
 
     const bool hovered = option.state & QStyle::State_MouseOver;
-    p.setPen(QPen(color::qt(hovered ? color::outlineHover : color::outline), 1));
-    p.setBrush(color::qt(color::surface));
+    p.setPen(QPen(palette::qt(hovered ? palette::outlineHover : palette::outline), 1));
+    p.setBrush(palette::qt(palette::surface));
     p.drawRoundedRect(QRectF(layout.card()).adjusted(0.5, 0.5, -0.5, -0.5), metrics::cardRadius, metrics::cardRadius);
 
     p.setFont(layout.fonts().position);
-    p.setPen(color::qt(color::good));
+    p.setPen(palette::qt(palette::good));
     p.drawText(layout.position(), Qt::AlignLeft | Qt::AlignVCenter, d.position);
     p.setFont(layout.fonts().name);
-    p.setPen(color::qt(color::onSurface));
+    p.setPen(palette::qt(palette::onSurface));
     p.drawText(layout.name(), Qt::AlignLeft | Qt::AlignVCenter,
                layout.fonts().nameFm.elidedText(d.name, Qt::ElideRight, layout.name().width()));
     p.setFont(layout.fonts().value);
@@ -161,10 +161,10 @@ void MatingTileDelegate::paintTile(QPainter &p, int row, const QStyleOptionViewI
 
     const QRectF bar = layout.bar();
     p.setPen(Qt::NoPen);
-    p.setBrush(color::qt(color::trackGround));
+    p.setBrush(palette::qt(palette::trackGround));
     p.drawRoundedRect(bar, 2, 2);
     if (d.barFraction > 0) {
-        p.setBrush(color::qt(color::good));
+        p.setBrush(palette::qt(palette::good));
         p.drawRoundedRect(
             QRectF(bar.left(), bar.top(), std::max(bar.height(), bar.width() * d.barFraction), bar.height()), 2, 2);
     }
@@ -175,7 +175,7 @@ void MatingTileDelegate::paintTile(QPainter &p, int row, const QStyleOptionViewI
     if (d.hasMstnBar()) {
         const QRectF box = layout.mstnBar();
         const double total = d.mstnParts[0] + d.mstnParts[1] + d.mstnParts[2];
-        const quint32 tones[3] = {color::sprinterYellow, color::good, color::cyanBlue};
+        const quint32 tones[3] = {palette::sprinterYellow, palette::good, palette::cyanBlue};
         QPainterPath clip;
         clip.addRoundedRect(box, box.height() / 2, box.height() / 2);
         p.save();
@@ -183,7 +183,7 @@ void MatingTileDelegate::paintTile(QPainter &p, int row, const QStyleOptionViewI
         double x = box.left();
         for (int i = 0; i < 3; ++i) {
             const double w = box.width() * d.mstnParts[std::size_t(i)] / total;
-            p.fillRect(QRectF(x, box.top(), w, box.height()), color::qt(tones[i]));
+            p.fillRect(QRectF(x, box.top(), w, box.height()), palette::qt(tones[i]));
             x += w;
         }
         p.restore();
@@ -191,24 +191,24 @@ void MatingTileDelegate::paintTile(QPainter &p, int row, const QStyleOptionViewI
 
     if (!d.expanded)
         return;
-    p.fillRect(layout.divider(), color::qt(color::outline));
+    p.fillRect(layout.divider(), palette::qt(palette::outline));
     if (focusRing::marksItem(option))
         focusRing::paint(p, layout.card(), metrics::cardRadius);
     for (std::size_t i = 0; i < d.details.size(); ++i) {
         const MatingDetailLine &line = d.details[i];
         const MatingTileLayout::DetailLine &at = layout.details()[i];
         p.setFont(layout.fonts().label);
-        p.setPen(color::qt(color::secondary));
+        p.setPen(palette::qt(palette::secondary));
         p.drawText(at.label, Qt::AlignLeft | Qt::AlignVCenter,
                    layout.fonts().labelFm.elidedText(line.label, Qt::ElideRight, at.label.width()));
         if (!at.help.isEmpty())
-            paintIcon(p, at.help, Icon::info, color::qt(color::secondary));
+            paintIcon(p, at.help, Icon::info, palette::qt(palette::secondary));
         p.setFont(layout.fonts().detailValue);
-        p.setPen(color::qt(line.color));
+        p.setPen(palette::qt(line.color));
         p.drawText(at.value, Qt::AlignRight | Qt::AlignVCenter, line.value);
     }
     p.setFont(layout.fonts().reason);
-    p.setPen(color::qt(color::secondary));
+    p.setPen(palette::qt(palette::secondary));
     for (qsizetype i = 0; i < d.reasons.size(); ++i)
         p.drawText(layout.reasons()[std::size_t(i)], Qt::TextWordWrap, d.reasons[i]);
 }
@@ -220,24 +220,24 @@ void MatingTileDelegate::paintTextRow(QPainter &p, int row) const
     switch (m_model.kindAt(row)) {
     case MatingListModel::RowKind::header:
         p.setFont(headerFont(scale));
-        p.setPen(color::qt(color::onSurface));
+        p.setPen(palette::qt(palette::onSurface));
         p.drawText(layout.title(), Qt::TextWordWrap, m_model.headerText());
         p.setFont(smallFont(scale));
-        p.setPen(color::qt(color::secondary));
+        p.setPen(palette::qt(palette::secondary));
         p.drawText(layout.text(), Qt::TextWordWrap, m_model.headerNote());
         break;
     case MatingListModel::RowKind::herdNote:
-        paintIcon(p, layout.icon(), Icon::info, color::qt(color::secondary));
+        paintIcon(p, layout.icon(), Icon::info, palette::qt(palette::secondary));
         p.setFont(noteFont(scale));
-        p.setPen(color::qt(color::secondary));
+        p.setPen(palette::qt(palette::secondary));
         p.drawText(layout.text(), Qt::TextWordWrap, m_model.herdNote());
         break;
     default:
         p.setFont(typography::font(typography::Role::label, scale));
-        p.setPen(color::qt(color::caution));
+        p.setPen(palette::qt(palette::caution));
         p.drawText(layout.title(), Qt::TextWordWrap, m_model.noValueTitle());
         p.setFont(noteFont(scale));
-        p.setPen(color::qt(color::lightGrey));
+        p.setPen(palette::qt(palette::lightGrey));
         p.drawText(layout.text(), Qt::TextWordWrap, m_model.noValueNames());
         break;
     }

@@ -5,6 +5,7 @@
 #include "l10n/texts/herd_plan_texts.h"
 #include "models/cross_result.h"
 #include "models/mating_scale.h"
+#include "models/name_key.h"
 #include "models/palette.h"
 #include "models/pedigree_cross_table.h"
 
@@ -65,7 +66,7 @@ HerdPlanRowData HerdPlanRowData::make(const HerdPlanRow &planned, const HerdPlan
         d.relativeColor = closeRelativeColor(*relationship);
     }
     if (firstChoice.cross
-        && PedigreeCrossTable::nk(firstChoice.cross->stallion) != PedigreeCrossTable::nk(cross.stallion))
+        && nameKey(firstChoice.cross->stallion) != nameKey(cross.stallion))
         d.note = t::firstChoiceWas.in(language, firstChoice.cross->stallion, valueText(criterion, firstChoice.value));
     return d;
 }

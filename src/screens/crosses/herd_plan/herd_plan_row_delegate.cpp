@@ -67,24 +67,24 @@ void HerdPlanRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
     const CardPainting painting(*p, cardOrigin(option.rect));
 
     if (index.row() % 2 == 1)
-        p->fillRect(QRect(0, 0, width, layout.height()), color::withOpacity(color::surface, 0.6));
-    p->setPen(QPen(color::qt(color::outline), 1));
+        p->fillRect(QRect(0, 0, width, layout.height()), palette::withOpacity(palette::surface, 0.6));
+    p->setPen(QPen(palette::qt(palette::outline), 1));
     p->drawLine(QPointF(0, layout.height() - 0.5), QPointF(width, layout.height() - 0.5));
 
     const int line = Qt::AlignLeft | Qt::AlignVCenter;
-    p->setPen(color::qt(color::onSurface));
+    p->setPen(palette::qt(palette::onSurface));
     drawElided(*p, layout.mare(), d.mare, HerdPlanRowLayout::nameFont(scale), line);
     if (!d.planned()) {
-        p->setPen(color::qt(color::muted));
+        p->setPen(palette::qt(palette::muted));
         p->setFont(HerdPlanRowLayout::noteFont(scale));
         p->drawText(layout.note(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, d.note);
         return;
     }
     drawElided(*p, layout.stallion(), d.stallion, HerdPlanRowLayout::nameFont(scale), line);
     const int figure = Qt::AlignRight | Qt::AlignVCenter;
-    p->setPen(color::qt(d.valueColor));
+    p->setPen(palette::qt(d.valueColor));
     drawElided(*p, layout.value(), d.value, HerdPlanRowLayout::valueFont(scale), figure);
-    p->setPen(color::qt(d.deltaFColor));
+    p->setPen(palette::qt(d.deltaFColor));
     drawElided(*p, layout.deltaF(), d.deltaF, HerdPlanRowLayout::valueFont(scale), figure);
     if (!d.relative.isEmpty()) {
         const QFont chipFont = HerdPlanRowLayout::chipFont(scale);
@@ -93,7 +93,7 @@ void HerdPlanRowDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
         chip::paint(*p, layout.relative(), text, d.relativeColor, 0, chipFont);
     }
     if (!d.note.isEmpty()) {
-        p->setPen(color::qt(color::muted));
+        p->setPen(palette::qt(palette::muted));
         drawElided(*p, layout.note(), d.note, HerdPlanRowLayout::noteFont(scale), line);
     }
 }
@@ -146,7 +146,7 @@ void HerdPlanColumnHeader::paintEvent(QPaintEvent *)
     QPainter p(this);
     const int viewportLeft = m_view->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
     p.translate(viewportLeft + m_delegate.tableLeft(), 0);
-    p.setPen(color::qt(color::muted));
+    p.setPen(palette::qt(palette::muted));
     const QFont font = HerdPlanRowLayout::headerFont(scale);
     const auto title = [&](const QRect &column, const QString &text, int align) {
         drawElided(p, QRect(column.left(), 0, column.width(), height() - 4), text, font, align | Qt::AlignBottom);
@@ -157,7 +157,7 @@ void HerdPlanColumnHeader::paintEvent(QPaintEvent *)
     if (deltaFColumn)
         title(c.deltaF, MatingScale::shortLabel(MatingSortKey::deltaF), Qt::AlignRight);
     title(c.relative, t::relativeColumn.in(language), Qt::AlignLeft);
-    p.setPen(QPen(color::qt(color::outline), 1));
+    p.setPen(QPen(palette::qt(palette::outline), 1));
     p.drawLine(QPointF(0, height() - 0.5), QPointF(width, height() - 0.5));
 }
 

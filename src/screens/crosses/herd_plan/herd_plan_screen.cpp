@@ -1,5 +1,6 @@
 #include "screens/crosses/herd_plan/herd_plan_screen.h"
 
+#include "models/name_key.h"
 #include "services/app_context.h"
 #include "services/navigator.h"
 #include "controls/drop_down.h"
@@ -118,14 +119,14 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     m_mares = new MareSelectionPanel(env, names, controls);
     m_mares->hide();
     for (int i = 0; i < int(m_roster.size()); ++i) {
-        if (settings.untickedMares.contains(PedigreeCrossTable::nk(m_roster[std::size_t(i)]->name)))
+        if (settings.untickedMares.contains(nameKey(m_roster[std::size_t(i)]->name)))
             m_mares->setSelected(i, false);
     }
     connect(m_mares, &MareSelectionPanel::selectionChanged, this, [this] {
         QSet<QString> unticked;
         for (int i = 0; i < int(m_roster.size()); ++i) {
             if (!m_mares->isSelected(i))
-                unticked.insert(PedigreeCrossTable::nk(m_roster[std::size_t(i)]->name));
+                unticked.insert(nameKey(m_roster[std::size_t(i)]->name));
         }
         emit untickedMaresChanged(unticked);
         retranslate();
@@ -198,7 +199,7 @@ QWidget *HerdPlanScreen::inputsRow()
     criterionLayout->setContentsMargins(0, 0, 0, 0);
     criterionLayout->setSpacing(8);
     criterionLayout->addWidget(
-        ui::coloredLabel(env, t::criterion, typography::Role::bodySmall, color::secondary, criterion));
+        ui::coloredLabel(env, t::criterion, typography::Role::bodySmall, palette::secondary, criterion));
     m_criterionBox = new DropDown(criterion);
     m_criterionBox->setObjectName(QStringLiteral("criterionCombo"));
     ui::setRole(m_criterionBox, env, typography::Role::bodySmall);
@@ -220,7 +221,7 @@ QWidget *HerdPlanScreen::inputsRow()
     maximumLayout->setContentsMargins(0, 0, 0, 0);
     maximumLayout->setSpacing(8);
     maximumLayout->addWidget(
-        ui::coloredLabel(env, t::maxPerStallion, typography::Role::bodySmall, color::secondary, maximum));
+        ui::coloredLabel(env, t::maxPerStallion, typography::Role::bodySmall, palette::secondary, maximum));
     m_maxBox = new QSpinBox(maximum);
     m_maxBox->setObjectName(QStringLiteral("maxPerStallionSpin"));
     m_maxBox->setRange(1, qMax(1, int(m_roster.size())));
@@ -233,7 +234,7 @@ QWidget *HerdPlanScreen::inputsRow()
         QStringLiteral("QSpinBox { background: %1; border: 1px solid %2; border-radius: 12px; "
                        "padding: 6px 8px; }"
                        "QSpinBox:focus { border-color: %3; }")
-            .arg(color::css(color::surface), color::css(color::outline), color::css(color::primary)));
+            .arg(palette::css(palette::surface), palette::css(palette::outline), palette::css(palette::primary)));
     live::onTextScale(m_maxBox, env, [this, env] { m_maxBox->setFixedWidth(env.scaled(64)); });
     ui::setRole(m_maxBox, env, typography::Role::bodySmall);
     live::setToolTip(m_maxBox, env, t::maxPerStallion);
@@ -452,7 +453,7 @@ void HerdPlanScreen::showPlan(HerdMatingPlan plan)
     m_busyTimer->stop();
     std::vector<bool> hasCrosses;
     for (const HerdPlanRow &row : plan.rows)
-        hasCrosses.push_back(m_crosses->hasMare(PedigreeCrossTable::nk(row.mare)));
+        hasCrosses.push_back(m_crosses->hasMare(nameKey(row.mare)));
     m_model->setPlan(std::move(plan), std::move(hasCrosses));
     retranslate();
     updateExportButton();
@@ -487,7 +488,7 @@ void HerdPlanScreen::retranslate()
     for (std::size_t i = 0; i < plan.rows.size() && i < plan.firstChoices.size(); ++i) {
         const CrossResult *planned = plan.rows[i].cross;
         const CrossResult *first = plan.firstChoices[i].cross;
-        if (first && (!planned || PedigreeCrossTable::nk(planned->stallion) != PedigreeCrossTable::nk(first->stallion)))
+        if (first && (!planned || nameKey(planned->stallion) != nameKey(first->stallion)))
             ++differing;
     }
     if (m_planning && !m_busyTimer->isActive())

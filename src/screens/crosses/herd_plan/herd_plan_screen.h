@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/herd_mating_plan.h"
-#include "data/structure_export.h"
+#include "data/export_writer.h"
 
 #include <QSet>
 #include <QWidget>
@@ -59,7 +59,7 @@ class HerdPlanScreen : public QWidget
     Q_OBJECT
 public:
     explicit HerdPlanScreen(AppContext &context, const HerdPlanSettings &settings = {},
-                            FolderLookup exportFolders = StructureExport::platformFolders(), QWidget *parent = nullptr);
+                            FolderLookup exportFolders = ExportWriter::platformFolders(), QWidget *parent = nullptr);
     ~HerdPlanScreen() override;
 
     MareSelectionPanel *mareSelection() const { return m_mares; }

@@ -77,16 +77,16 @@ public:
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         if (option.state & QStyle::State_HasFocus)
-            p->fillRect(row, color::withOpacity(color::primary, 0.10));
+            p->fillRect(row, palette::withOpacity(palette::primary, 0.10));
         const int box = m_env.scaled(14);
         const QRectF tick(row.left() + 6, row.center().y() - box / 2.0 + 0.5, box, box);
-        p->setPen(QPen(color::qt(checked ? color::primary : color::muted), 1.5));
-        p->setBrush(checked ? color::qt(color::primary) : QColor(Qt::transparent));
+        p->setPen(QPen(palette::qt(checked ? palette::primary : palette::muted), 1.5));
+        p->setBrush(checked ? palette::qt(palette::primary) : QColor(Qt::transparent));
         p->drawRoundedRect(tick.adjusted(0.75, 0.75, -0.75, -0.75), 3, 3);
         if (checked)
-            paintIcon(*p, tick.adjusted(1.5, 1.5, -1.5, -1.5), Icon::check, color::qt(color::background));
+            paintIcon(*p, tick.adjusted(1.5, 1.5, -1.5, -1.5), Icon::check, palette::qt(palette::background));
         p->setFont(font());
-        p->setPen(color::qt(color::onSurface));
+        p->setPen(palette::qt(palette::onSurface));
         const QRect text(int(tick.right()) + 8, row.top(), row.right() - int(tick.right()) - 12, row.height());
         p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                     QFontMetrics(font()).elidedText(index.data().toString(), Qt::ElideRight, text.width()));
@@ -166,7 +166,7 @@ MareSelectionPanel::MareSelectionPanel(const UiEnvironment &env, const QStringLi
     m_list->setModel(m_shown);
     // The tick boxes drawn in the theme's colours: an outline, filled when ticked.
     m_list->setStyleSheet(QStringLiteral("QListView { border: 1px solid %1; border-radius: 8px; padding: 4px; }")
-                              .arg(color::css(color::outline)));
+                              .arg(palette::css(palette::outline)));
     m_list->setItemDelegate(new MareCheckDelegate(env, m_list));
     live::relayoutOnChange(m_list, env, [] {});
     live::onTextScale(m_list, env, [this, env] { m_list->setFixedHeight(env.scaled(150)); });

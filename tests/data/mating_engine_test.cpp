@@ -1,5 +1,5 @@
 #include "data/data_file_readers.h"
-#include "data/mating_repository.h"
+#include "data/mating_engine.h"
 #include "support/gtest_qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ const char kCrosses[] = R"([
 struct MatingTest : ::testing::Test
 {
     std::vector<CrossResult> crosses = readCrosses(kCrosses);
-    MatingRepository::CrossList candidates = MatingRepository::candidatesFor(crosses, u" LUNA", true);
+    MatingEngine::CrossList candidates = MatingEngine::candidatesFor(crosses, u" LUNA", true);
 
     static QStringList stallionsOf(const MatingResult &r)
     {
@@ -42,37 +42,37 @@ TEST_F(MatingTest, CandidatesMatchTrimmedCaseInsensitiveNames)
 {
     ASSERT_EQ(candidates.size(), 5u);
     EXPECT_EQ(candidates[3]->stallion, u"D");
-    EXPECT_EQ(MatingRepository::candidatesFor(crosses, u"a", false).size(), 1u);
-    EXPECT_TRUE(MatingRepository::candidatesFor(crosses, u"Luna", false).empty());
+    EXPECT_EQ(MatingEngine::candidatesFor(crosses, u"a", false).size(), 1u);
+    EXPECT_TRUE(MatingEngine::candidatesFor(crosses, u"Luna", false).empty());
 }
 
 TEST_F(MatingTest, ValueOfEachKey)
 {
     const CrossResult &a = crosses[0];
     const CrossResult &c = crosses[2];
-    EXPECT_EQ(MatingRepository::valueOf(a, MatingSortKey::cs), 80.0);
-    EXPECT_EQ(MatingRepository::valueOf(a, MatingSortKey::deltaF), 3.1);
-    EXPECT_EQ(MatingRepository::valueOf(a, MatingSortKey::bsiMean), 5.0);
-    EXPECT_EQ(MatingRepository::valueOf(a, MatingSortKey::sprinter), 0.31);
-    EXPECT_EQ(MatingRepository::valueOf(a, MatingSortKey::fondista), 0.19);
-    EXPECT_EQ(MatingRepository::valueOf(a, MatingSortKey::siblingsTc), 70.0);
-    EXPECT_FALSE(MatingRepository::valueOf(c, MatingSortKey::sprinter).has_value()) << "null member";
-    EXPECT_FALSE(MatingRepository::valueOf(c, MatingSortKey::fondista).has_value()) << "missing member";
-    EXPECT_FALSE(MatingRepository::valueOf(c, MatingSortKey::siblingsTc).has_value()) << "fewer than 3 siblings";
-    EXPECT_FALSE(MatingRepository::valueOf(crosses[3], MatingSortKey::deltaF).has_value());
+    EXPECT_EQ(MatingEngine::valueOf(a, MatingSortKey::cs), 80.0);
+    EXPECT_EQ(MatingEngine::valueOf(a, MatingSortKey::deltaF), 3.1);
+    EXPECT_EQ(MatingEngine::valueOf(a, MatingSortKey::bsiMean), 5.0);
+    EXPECT_EQ(MatingEngine::valueOf(a, MatingSortKey::sprinter), 0.31);
+    EXPECT_EQ(MatingEngine::valueOf(a, MatingSortKey::fondista), 0.19);
+    EXPECT_EQ(MatingEngine::valueOf(a, MatingSortKey::siblingsTc), 70.0);
+    EXPECT_FALSE(MatingEngine::valueOf(c, MatingSortKey::sprinter).has_value()) << "null member";
+    EXPECT_FALSE(MatingEngine::valueOf(c, MatingSortKey::fondista).has_value()) << "missing member";
+    EXPECT_FALSE(MatingEngine::valueOf(c, MatingSortKey::siblingsTc).has_value()) << "fewer than 3 siblings";
+    EXPECT_FALSE(MatingEngine::valueOf(crosses[3], MatingSortKey::deltaF).has_value());
 }
 
 TEST_F(MatingTest, AffectedRiskCountsMissingAndNullAsZero)
 {
-    EXPECT_TRUE(MatingRepository::hasAffectedRisk(crosses[0]));
-    EXPECT_FALSE(MatingRepository::hasAffectedRisk(crosses[1]));
-    EXPECT_FALSE(MatingRepository::hasAffectedRisk(crosses[2]));
-    EXPECT_TRUE(MatingRepository::hasAffectedRisk(crosses[3]));
+    EXPECT_TRUE(MatingEngine::hasAffectedRisk(crosses[0]));
+    EXPECT_FALSE(MatingEngine::hasAffectedRisk(crosses[1]));
+    EXPECT_FALSE(MatingEngine::hasAffectedRisk(crosses[2]));
+    EXPECT_TRUE(MatingEngine::hasAffectedRisk(crosses[3]));
 }
 
 TEST_F(MatingTest, RanksByDeltaFLowestFirstWithBars)
 {
-    const MatingResult r = MatingRepository::rank(candidates, {}, MatingSortKey::deltaF);
+    const MatingResult r = MatingEngine::rank(candidates, {}, MatingSortKey::deltaF);
     EXPECT_EQ(stallionsOf(r), (QStringList{"B", "C", "A"}));
     ASSERT_EQ(r.entries.size(), 3u);
     EXPECT_DOUBLE_EQ(r.entries[0].barFraction, 1.0);
@@ -86,7 +86,7 @@ TEST_F(MatingTest, RanksByDeltaFLowestFirstWithBars)
 
 TEST_F(MatingTest, TiesFallToStallionThenMareNameAndGetDistinctPositions)
 {
-    const MatingResult r = MatingRepository::rank(candidates, {}, MatingSortKey::cs);
+    const MatingResult r = MatingEngine::rank(candidates, {}, MatingSortKey::cs);
     EXPECT_EQ(stallionsOf(r), (QStringList{"A", "B", "D", "E", "C"}));
     EXPECT_EQ(r.entries[1].position, 2);
     EXPECT_EQ(r.entries[2].position, 3);
@@ -95,9 +95,9 @@ TEST_F(MatingTest, TiesFallToStallionThenMareNameAndGetDistinctPositions)
 
 TEST_F(MatingTest, SingleOrEqualValuesGetFullBarsUnlessLowerFirst)
 {
-    const MatingResult one = MatingRepository::rank({candidates[0]}, {}, MatingSortKey::cs);
+    const MatingResult one = MatingEngine::rank({candidates[0]}, {}, MatingSortKey::cs);
     EXPECT_DOUBLE_EQ(one.entries.at(0).barFraction, 1.0);
-    const MatingResult low = MatingRepository::rank({candidates[0]}, {}, MatingSortKey::sprinter);
+    const MatingResult low = MatingEngine::rank({candidates[0]}, {}, MatingSortKey::sprinter);
     EXPECT_DOUBLE_EQ(low.entries.at(0).barFraction, 0.0);
 }
 
@@ -141,7 +141,7 @@ TEST_F(MatingTest, FiltersAndThresholds)
         {"no filter, ranked by fondista", {}, MatingSortKey::fondista, {"B", "A"}, 0, 3},
     };
     for (const auto &c : cases) {
-        const MatingResult r = MatingRepository::rank(candidates, c.filters, c.key);
+        const MatingResult r = MatingEngine::rank(candidates, c.filters, c.key);
         EXPECT_EQ(stallionsOf(r), c.ranked) << c.what;
         EXPECT_EQ(r.filteredOut, c.filteredOut) << c.what;
         EXPECT_EQ(int(r.noValue.size()), c.noValue) << c.what;

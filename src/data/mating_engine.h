@@ -13,7 +13,7 @@ struct CrossResult;
 
 // Filters, scores, orders and numbers the candidate mates of one animal.
 // Pure: no state, no side effects.
-class MatingRepository
+class MatingEngine
 {
 public:
     using CrossList = std::vector<const CrossResult *>;

@@ -1,4 +1,4 @@
-#include "data/structure_export.h"
+#include "data/export_writer.h"
 
 #include "data/export_file_name.h"
 #include "data/replacing_file_writer.h"
@@ -32,7 +32,7 @@ bool isUsableFolder(const QString &folder)
 
 QString exportFolder(const FolderLookup &folders)
 {
-    if (const std::optional<QString> folder = StructureExport::deliveryFolder(folders))
+    if (const std::optional<QString> folder = ExportWriter::deliveryFolder(folders))
         return *folder;
     const QString downloads = folders(QStandardPaths::DownloadLocation);
     const QString documents = folders(QStandardPaths::DocumentsLocation);
@@ -65,7 +65,7 @@ QString cleaned(const QString &text)
 
 } // namespace
 
-std::optional<QString> StructureExport::deliveryFolder(const FolderLookup &folders)
+std::optional<QString> ExportWriter::deliveryFolder(const FolderLookup &folders)
 {
     for (const QStandardPaths::StandardLocation location :
          {QStandardPaths::DownloadLocation, QStandardPaths::DocumentsLocation}) {
@@ -76,7 +76,7 @@ std::optional<QString> StructureExport::deliveryFolder(const FolderLookup &folde
     return std::nullopt;
 }
 
-QString StructureExport::fileName(const QString &cohortValue, const QString &xAxisName, const QString &yAxisName)
+QString ExportWriter::fileName(const QString &cohortValue, const QString &xAxisName, const QString &yAxisName)
 {
     QString cohort = cleaned(cohortValue);
     if (cohort.isEmpty())
@@ -99,17 +99,17 @@ QString StructureExport::fileName(const QString &cohortValue, const QString &xAx
     return QStringLiteral("Estructura_%1_%2-%3.png").arg(cohort, xAxis, yAxis);
 }
 
-QString StructureExport::cleanedNamePart(const QString &text)
+QString ExportWriter::cleanedNamePart(const QString &text)
 {
     return cleaned(text);
 }
 
-FolderLookup StructureExport::platformFolders()
+FolderLookup ExportWriter::platformFolders()
 {
     return [](QStandardPaths::StandardLocation location) { return QStandardPaths::writableLocation(location); };
 }
 
-QString StructureExport::deliver(const QByteArray &bytes, const QString &fileName, const FolderLookup &folders)
+QString ExportWriter::deliver(const QByteArray &bytes, const QString &fileName, const FolderLookup &folders)
 {
     if (!isPlainFileName(fileName))
         throw ExportError(QStringLiteral("\"%1\" is not a plain file name.").arg(fileName));
@@ -119,7 +119,7 @@ QString StructureExport::deliver(const QByteArray &bytes, const QString &fileNam
     return path;
 }
 
-QFuture<DeliveryOutcome> StructureExport::deliverInBackground(QByteArray bytes, QString fileName, FolderLookup folders)
+QFuture<DeliveryOutcome> ExportWriter::deliverInBackground(QByteArray bytes, QString fileName, FolderLookup folders)
 {
     auto promise = std::make_shared<QPromise<DeliveryOutcome>>();
     QFuture<DeliveryOutcome> future = promise->future();

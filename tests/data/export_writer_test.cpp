@@ -1,5 +1,5 @@
 #include "data/export_file_name.h"
-#include "data/structure_export.h"
+#include "data/export_writer.h"
 #include "support/error_capture.h"
 #include "support/gtest_qt_printers.h"
 
@@ -94,7 +94,7 @@ private:
     QString m_path;
 };
 
-TEST(StructureExport, WritesIntoDownloadsElseDocuments)
+TEST(ExportWriter, WritesIntoDownloadsElseDocuments)
 {
     QTemporaryDir home;
     const QString downloads = home.filePath(QStringLiteral("Downloads"));
@@ -103,23 +103,23 @@ TEST(StructureExport, WritesIntoDownloadsElseDocuments)
     QDir().mkdir(documents);
 
     const QString first =
-        StructureExport::deliver("png bytes", QStringLiteral("Estructura_x.png"), folders(downloads, documents));
+        ExportWriter::deliver("png bytes", QStringLiteral("Estructura_x.png"), folders(downloads, documents));
     EXPECT_EQ(first, QDir::toNativeSeparators(downloads + QStringLiteral("/Estructura_x.png")));
     EXPECT_EQ(contentOf(first), "png bytes");
 
     const QString fallback =
-        StructureExport::deliver("csv", QStringLiteral("A_genotipar_.csv"), folders({}, documents));
+        ExportWriter::deliver("csv", QStringLiteral("A_genotipar_.csv"), folders({}, documents));
     EXPECT_EQ(fallback, QDir::toNativeSeparators(documents + QStringLiteral("/A_genotipar_.csv")))
         << "with no downloads folder the returned path names the documents folder";
     EXPECT_EQ(contentOf(fallback), "csv");
 
-    EXPECT_EQ(test::errorOf([&] { StructureExport::deliver("x", QStringLiteral("a.csv"), folders({}, {})); }),
+    EXPECT_EQ(test::errorOf([&] { ExportWriter::deliver("x", QStringLiteral("a.csv"), folders({}, {})); }),
               "No downloads or documents folder is known.");
 }
 
 // The downloads folder serves when it exists and takes files; else the
 // documents folder; no folder is ever created.
-TEST(StructureExport, AMissingOrBrokenDownloadsFolderFallsBackToDocuments)
+TEST(ExportWriter, AMissingOrBrokenDownloadsFolderFallsBackToDocuments)
 {
     enum Downloads { missing, danglingLink, plainFile, linkToFolder };
     const struct
@@ -151,7 +151,7 @@ TEST(StructureExport, AMissingOrBrokenDownloadsFolderFallsBackToDocuments)
         const QStringList before = QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
         QString path;
         const std::string error = test::errorOf(
-            [&] { path = StructureExport::deliver("x", QStringLiteral("a.csv"), folders(downloads, documents)); });
+            [&] { path = ExportWriter::deliver("x", QStringLiteral("a.csv"), folders(downloads, documents)); });
         const std::string context = "case " + std::to_string(&c - cases);
         if (*c.landsIn) {
             EXPECT_EQ(error, "<no error>") << context;
@@ -168,27 +168,27 @@ TEST(StructureExport, AMissingOrBrokenDownloadsFolderFallsBackToDocuments)
     }
 }
 
-TEST(StructureExport, ASecondDeliveryReplacesTheFirst)
+TEST(ExportWriter, ASecondDeliveryReplacesTheFirst)
 {
     QTemporaryDir home;
     const auto lookup = folders(home.path(), {});
-    const QString first = StructureExport::deliver(QByteArray(4096, 'a'), QStringLiteral("same.png"), lookup);
-    const QString second = StructureExport::deliver("short", QStringLiteral("same.png"), lookup);
+    const QString first = ExportWriter::deliver(QByteArray(4096, 'a'), QStringLiteral("same.png"), lookup);
+    const QString second = ExportWriter::deliver("short", QStringLiteral("same.png"), lookup);
     EXPECT_EQ(second, first);
     EXPECT_EQ(contentOf(second), "short");
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{QStringLiteral("same.png")});
 }
 
-TEST(StructureExport, AFolderThatRefusesWritesReportsAndLeavesNoPartialFile)
+TEST(ExportWriter, AFolderThatRefusesWritesReportsAndLeavesNoPartialFile)
 {
     QTemporaryDir home;
-    const QString path = StructureExport::deliver("old content", QStringLiteral("list.csv"), folders(home.path(), {}));
+    const QString path = ExportWriter::deliver("old content", QStringLiteral("list.csv"), folders(home.path(), {}));
     {
         RefusingFolder refusing(home.path());
         if (refusing.canCreateFiles())
             GTEST_SKIP() << "this file system lets the process write anywhere";
         const std::string error = test::errorOf([&] {
-            StructureExport::deliver(QByteArray(1 << 20, 'n'), QStringLiteral("list.csv"), folders(home.path(), {}));
+            ExportWriter::deliver(QByteArray(1 << 20, 'n'), QStringLiteral("list.csv"), folders(home.path(), {}));
         });
         EXPECT_EQ(error,
                   "No usable downloads or documents folder: " + QDir::toNativeSeparators(home.path()).toStdString())
@@ -202,7 +202,7 @@ TEST(StructureExport, AFolderThatRefusesWritesReportsAndLeavesNoPartialFile)
 // What already has the target's name is replaced by the new regular file,
 // never followed or written through, or refused with the reason; nothing else
 // in the folder changes.
-TEST(StructureExport, WhatHasTheTargetsNameIsReplacedOrRefusedNeverFollowed)
+TEST(ExportWriter, WhatHasTheTargetsNameIsReplacedOrRefusedNeverFollowed)
 {
     enum class Expect { replaced, refused };
     struct Case
@@ -244,7 +244,7 @@ TEST(StructureExport, WhatHasTheTargetsNameIsReplacedOrRefusedNeverFollowed)
         const QString target = QDir::toNativeSeparators(home.filePath(QStringLiteral("Estructura_x.png")));
         c.make(target, elsewhere);
         const std::string error = test::errorOf([&] {
-            StructureExport::deliver("new image", QStringLiteral("Estructura_x.png"), folders(home.path(), {}));
+            ExportWriter::deliver("new image", QStringLiteral("Estructura_x.png"), folders(home.path(), {}));
         });
         EXPECT_EQ(contentOf(elsewhere), "precious") << c.what << ": the file a link points to is never written";
         const QFileInfo written(target);
@@ -256,7 +256,7 @@ TEST(StructureExport, WhatHasTheTargetsNameIsReplacedOrRefusedNeverFollowed)
             EXPECT_EQ(error, "Cannot write " + target.toStdString() + ": " + c.reason) << c.what;
             const ExportCause expected = written.isDir() ? ExportCause::folderAtName : ExportCause::readOnlyFile;
             EXPECT_EQ(causeOf([&] {
-                          StructureExport::deliver("again", QStringLiteral("Estructura_x.png"),
+                          ExportWriter::deliver("again", QStringLiteral("Estructura_x.png"),
                                                    folders(home.path(), {}));
                       }),
                       expected)
@@ -299,25 +299,25 @@ private:
 // The user must learn why the file could not be written: the system's
 // reason, not "Unknown error", whether the write itself or the final flush
 // meets the full disk.
-TEST(StructureExport, AFullDiskReportsTheSystemsReasonAndLeavesTheOldFile)
+TEST(ExportWriter, AFullDiskReportsTheSystemsReasonAndLeavesTheOldFile)
 {
     const std::string reason = std::strerror(EFBIG);
     for (const qsizetype size : {qsizetype(3000), qsizetype(1 << 20)}) {
         QTemporaryDir home;
         const QString path =
-            StructureExport::deliver("old content", QStringLiteral("list.csv"), folders(home.path(), {}));
+            ExportWriter::deliver("old content", QStringLiteral("list.csv"), folders(home.path(), {}));
         std::string error;
         {
             const FileSizeLimit limit(1000);
             error = test::errorOf([&] {
-                StructureExport::deliver(QByteArray(size, 'n'), QStringLiteral("list.csv"), folders(home.path(), {}));
+                ExportWriter::deliver(QByteArray(size, 'n'), QStringLiteral("list.csv"), folders(home.path(), {}));
             });
         }
         EXPECT_EQ(error, "Cannot write " + path.toStdString() + ": " + reason) << size << " bytes";
         {
             const FileSizeLimit limit(1000);
             EXPECT_EQ(causeOf([&] {
-                          StructureExport::deliver(QByteArray(size, 'n'), QStringLiteral("list.csv"),
+                          ExportWriter::deliver(QByteArray(size, 'n'), QStringLiteral("list.csv"),
                                                    folders(home.path(), {}));
                       }),
                       ExportCause::diskFull)
@@ -329,13 +329,13 @@ TEST(StructureExport, AFullDiskReportsTheSystemsReasonAndLeavesTheOldFile)
     }
 }
 
-TEST(StructureExport, OnlyPlainFileNames)
+TEST(ExportWriter, OnlyPlainFileNames)
 {
     QTemporaryDir home;
     for (const QString &name : {QStringLiteral("../escape.csv"), QStringLiteral("a/b.csv"), QStringLiteral("a\\b.csv"),
                                 QStringLiteral(""), QStringLiteral("..")}) {
         EXPECT_TRUE(test::errorOf([&] {
-                        StructureExport::deliver("x", name, folders(home.path(), {}));
+                        ExportWriter::deliver("x", name, folders(home.path(), {}));
                     }).ends_with("is not a plain file name."))
             << name.toStdString();
     }
@@ -344,22 +344,22 @@ TEST(StructureExport, OnlyPlainFileNames)
 
 // Long cohort and axis names must not make a name no file system takes: the
 // cohort is cut first, so the axes that tell two images apart stay.
-TEST(StructureExport, LongNamesAreCutKeepingTheAxes)
+TEST(ExportWriter, LongNamesAreCutKeepingTheAxes)
 {
     const QString longCohort(500, u'C');
-    const QString name = StructureExport::fileName(longCohort, QStringLiteral("PC1"), QStringLiteral("PC2"));
+    const QString name = ExportWriter::fileName(longCohort, QStringLiteral("PC1"), QStringLiteral("PC2"));
     EXPECT_LE(name.toUtf8().size(), kMaxExportFileNameBytes);
     EXPECT_TRUE(name.startsWith(u"Estructura_CCCCCCCC")) << name.toStdString();
     EXPECT_TRUE(name.endsWith(u"_PC1-PC2.png")) << name.toStdString();
 
-    const QString longAxes = StructureExport::fileName(longCohort, QString(300, u'X'), QString(300, u'Y'));
+    const QString longAxes = ExportWriter::fileName(longCohort, QString(300, u'X'), QString(300, u'Y'));
     EXPECT_LE(longAxes.toUtf8().size(), kMaxExportFileNameBytes);
     EXPECT_TRUE(longAxes.contains(u"_XXXX") && longAxes.contains(u"-YYYY") && longAxes.endsWith(u".png"))
         << longAxes.toStdString();
     EXPECT_TRUE(longAxes.startsWith(u"Estructura_CCCCCCCC")) << "some of the cohort stays: " << longAxes.toStdString();
 }
 
-TEST(StructureExport, FileNamesFollowTheRulesOfEverySystem)
+TEST(ExportWriter, FileNamesFollowTheRulesOfEverySystem)
 {
     const struct
     {
@@ -389,24 +389,24 @@ TEST(StructureExport, FileNamesFollowTheRulesOfEverySystem)
     }
 }
 
-TEST(StructureExport, ALongNameIsWrittenUnderItsShortenedForm)
+TEST(ExportWriter, ALongNameIsWrittenUnderItsShortenedForm)
 {
     QTemporaryDir home;
     const QString name = QString(600, u'x') + QStringLiteral(".png");
-    const QString path = StructureExport::deliver("png", name, folders(home.path(), {}));
+    const QString path = ExportWriter::deliver("png", name, folders(home.path(), {}));
     EXPECT_EQ(contentOf(path), "png");
     EXPECT_EQ(path, QDir::toNativeSeparators(home.filePath(safeExportFileName(name))));
 }
 
-TEST(StructureExport, InTheBackgroundTheOutcomeCarriesPathOrError)
+TEST(ExportWriter, InTheBackgroundTheOutcomeCarriesPathOrError)
 {
     QTemporaryDir home;
-    auto ok = StructureExport::deliverInBackground("bytes", QStringLiteral("bg.png"), folders(home.path(), {}));
+    auto ok = ExportWriter::deliverInBackground("bytes", QStringLiteral("bg.png"), folders(home.path(), {}));
     ok.waitForFinished();
     ASSERT_TRUE(ok.result().ok());
     EXPECT_EQ(contentOf(*ok.result().path), "bytes");
 
-    auto failed = StructureExport::deliverInBackground("bytes", QStringLiteral("bg.png"), folders({}, {}));
+    auto failed = ExportWriter::deliverInBackground("bytes", QStringLiteral("bg.png"), folders({}, {}));
     failed.waitForFinished();
     EXPECT_FALSE(failed.result().ok());
     EXPECT_EQ(failed.result().error, u"No downloads or documents folder is known.");

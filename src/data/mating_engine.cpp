@@ -1,4 +1,4 @@
-#include "data/mating_repository.h"
+#include "data/mating_engine.h"
 
 #include "models/cross_result.h"
 #include "models/name_key.h"
@@ -7,7 +7,7 @@
 
 namespace sorvane {
 
-MatingRepository::CrossList MatingRepository::candidatesFor(const std::vector<CrossResult> &crosses, QStringView name,
+MatingEngine::CrossList MatingEngine::candidatesFor(const std::vector<CrossResult> &crosses, QStringView name,
                                                             bool mare)
 {
     const QString wanted = nameKey(name);
@@ -20,7 +20,7 @@ MatingRepository::CrossList MatingRepository::candidatesFor(const std::vector<Cr
     return out;
 }
 
-std::optional<double> MatingRepository::valueOf(const CrossResult &cross, MatingSortKey key)
+std::optional<double> MatingEngine::valueOf(const CrossResult &cross, MatingSortKey key)
 {
     switch (key) {
     case MatingSortKey::cs:
@@ -43,17 +43,17 @@ std::optional<double> MatingRepository::valueOf(const CrossResult &cross, Mating
     return std::nullopt;
 }
 
-bool MatingRepository::hasAffectedRisk(const CrossResult &cross)
+bool MatingEngine::hasAffectedRisk(const CrossResult &cross)
 {
     return cross.wffs.valueOrZero(u"portador++") > 0 || cross.fibrosis.valueOrZero(u"portador++") > 0;
 }
 
-bool MatingRepository::hasCappedRelationship(const CrossResult &cross)
+bool MatingEngine::hasCappedRelationship(const CrossResult &cross)
 {
     return cross.relationship && cross.relationship->isCapped();
 }
 
-MatingRepository::CrossList MatingRepository::applyFilters(const CrossList &crosses, const MatingFilters &filters)
+MatingEngine::CrossList MatingEngine::applyFilters(const CrossList &crosses, const MatingFilters &filters)
 {
     CrossList kept;
     kept.reserve(crosses.size());
@@ -76,7 +76,7 @@ MatingRepository::CrossList MatingRepository::applyFilters(const CrossList &cros
     return kept;
 }
 
-MatingResult MatingRepository::rank(const CrossList &crosses, const MatingFilters &filters, MatingSortKey key)
+MatingResult MatingEngine::rank(const CrossList &crosses, const MatingFilters &filters, MatingSortKey key)
 {
     MatingResult result;
     result.totalCandidates = int(crosses.size());

@@ -46,7 +46,7 @@ using FolderLookup = std::function<QString(QStandardPaths::StandardLocation)>;
 // Writes the two exports (the structure image, the genotyping priority CSV)
 // into the user's downloads folder when it exists and takes files, else the
 // documents folder; a missing folder is never created.
-class StructureExport
+class ExportWriter
 {
 public:
     // QStandardPaths' writable locations.
