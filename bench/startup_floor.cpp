@@ -2,13 +2,13 @@
 // data in a window. It starts the toolkit, reads, deciphers and parses the same
 // eight start-up files into document trees on eight threads at once (the trees
 // are kept, as records would be), then opens a plain window of the program's
-// size with one line of text. When that window's first frame has been painted
-// it writes
+// size, filled with its background colour (no text, so no font is looked up).
+// When that window's first frame has been painted it writes
 //   floor frame <steady clock ns>
 // to the diagnostic output and quits. The start-up benchmark runs it beside
 // the program, in the same run, and sets the program's phases against it.
 //
-// Usage: sorvane-startup-floor [bundle folder]  (default: the folder of this
+// Usage: sorvane_startup_floor [bundle folder]  (default: the folder of this
 // program, as the program itself finds its data).
 
 #include "app/window_geometry.h"
@@ -19,7 +19,7 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QLabel>
+#include <QWidget>
 #include <QTimer>
 
 #include <simdjson.h>
@@ -99,7 +99,8 @@ int main(int argc, char **argv)
     for (auto &load : loads)
         documents.push_back(load.get());
 
-    QLabel window(QStringLiteral("Sorvane"));
+    QWidget window;
+    window.setAutoFillBackground(true);
     window.setGeometry(QRect(sorvane::kInitialWindowOrigin, sorvane::kInitialWindowSize));
     FrameWatch watch;
     window.installEventFilter(&watch);
