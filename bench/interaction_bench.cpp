@@ -3,9 +3,10 @@
 // large set unless SORVANE_BENCH_DATA names another): keystrokes in the
 // glossary and animals searches, a sort change, a tap from a card to its
 // profile, the relative lookups behind it, switching to the rankings, opening
-// the season plan and opening the genotyping priority list. Each case reports the median of its
-// single steps ("median_ms", and "median_cpu_ms" for processor time, which a
-// busy machine distorts least); the work that only prepares a step is not timed.
+// the season plan, opening the genotyping priority list and scrolling a long
+// one. Each case reports the median of its single steps ("median_ms", and
+// "median_cpu_ms" for processor time, which a busy machine distorts least); the
+// work that only prepares a step is not timed.
 
 #include "services/app_context.h"
 #include "app/main_window.h"
@@ -29,6 +30,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -377,6 +380,24 @@ void BM_OpenSeasonPlan(benchmark::State &state)
         });
 }
 
+// --- Scrolling the million-row priority list by a page, to anywhere in it
+// (each step lands on rows not seen before).
+void BM_ScrollMillionRowPriorityList(benchmark::State &state)
+{
+    RunningApp running(millionRowHerd());
+    auto *page = new GenotypingPriorityScreen(running.context());
+    running.app->pushPage(page);
+    running.render();
+    QScrollBar *bar = page->findChild<QListView *>(QStringLiteral("priorityList"))->verticalScrollBar();
+    timeSteps(
+        state, [&](int) {},
+        [&](int step) {
+            // Alternately a page down and a jump far along, as a drag of the scroll bar would.
+            bar->setValue(step % 2 ? bar->value() + bar->pageStep() : (bar->maximum() / 16) * (step % 16));
+            running.render();
+        });
+}
+
 BENCHMARK(BM_GlossaryKeystroke)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnimalsInteraction)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardToProfile)->Unit(benchmark::kMillisecond);
@@ -385,6 +406,7 @@ BENCHMARK(BM_SwitchToRankings)->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSeasonPlan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPriorityList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenMillionRowPriorityList)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollMillionRowPriorityList)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sorvane

@@ -19,7 +19,7 @@ class LazyListView : public QListView
 {
     Q_OBJECT
 public:
-    static constexpr int kMeasuredAtOnce = 200;
+    static constexpr int kMeasuredAtOnce = 500;
 
     explicit LazyListView(QWidget *parent = nullptr);
 
