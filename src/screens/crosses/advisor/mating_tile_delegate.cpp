@@ -3,7 +3,6 @@
 #include "controls/chip_painter.h"
 #include "screens/crosses/advisor/mating_list_model.h"
 #include "screens/crosses/advisor/mating_tile_layout.h"
-#include "screens/crosses/cross_icons.h"
 #include "theme/colors.h"
 #include "theme/focus_ring.h"
 #include "theme/icons.h"
@@ -76,10 +75,10 @@ void paintChip(QPainter &p, const QRect &box, const MatingChip &c, const QFont &
             paintIcon(p, icon, Icon::warning, tone);
             break;
         case MatingChip::Mark::arrowUp:
-            paintCrossIcon(p, icon, CrossIcon::arrowUp, tone);
+            paintIcon(p, icon, Icon::arrowUp, tone);
             break;
         case MatingChip::Mark::arrowDown:
-            paintCrossIcon(p, icon, CrossIcon::arrowDown, tone);
+            paintIcon(p, icon, Icon::arrowDown, tone);
             break;
         case MatingChip::Mark::none:
             break;
