@@ -25,6 +25,7 @@ const RoleStyle &style(Role role)
         {"button", 14, QFont::DemiBold},       {"toggle", 13, QFont::Bold},        {"figure", 28, QFont::ExtraBold},
         {"chip", 12.5, QFont::DemiBold},       {"footnote", 11.5, QFont::Normal},  {"wordmark", 24, QFont::Bold},
         {"pictureTitle", 26, QFont::DemiBold}, {"pictureText", 16, QFont::Normal}, {"badge", 10.5, QFont::DemiBold},
+        {"rankNumber", 20, QFont::Bold},       {"tilePosition", 17, QFont::Bold},
     };
     return styles[int(role)];
 }

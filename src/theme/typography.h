@@ -27,6 +27,8 @@ enum class Role {
     pictureTitle, // the title of an exported picture
     pictureText, // the text of an exported picture
     badge, // the small badges beside an animal's name
+    rankNumber, // the place of a ranked or listed card, large
+    tilePosition, // the place of a proposed mating on its tile
 };
 
 struct RoleStyle

@@ -62,7 +62,7 @@ void BreedHorseCardDelegate::paint(QPainter *p, const QStyleOptionViewItem &opti
     p->setPen(Qt::NoPen);
     p->setBrush(palette::qt(d.male ? palette::maleGround : palette::femaleGround));
     p->drawRoundedRect(layout.sexMark(), 9, 9);
-    p->setFont(typography::font(20, QFont::Bold, qMin(env().scale(), 1.15)));
+    p->setFont(typography::font(typography::Role::rankNumber, QFont::Bold, qMin(env().scale(), 1.15)));
     p->setPen(palette::qt(d.male ? palette::maleSign : palette::femaleSign));
     p->drawText(layout.sexMark(), Qt::AlignCenter, d.male ? QStringLiteral("♂") : QStringLiteral("♀"));
 

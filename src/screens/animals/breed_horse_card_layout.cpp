@@ -17,27 +17,27 @@ constexpr int kGap = 6;
 
 QFont BreedHorseCardLayout::nameFont(double scale)
 {
-    return typography::font(15, QFont::DemiBold, scale);
+    return typography::font(typography::Role::subtitle, QFont::DemiBold, scale);
 }
 
 QFont BreedHorseCardLayout::subLineFont(double scale)
 {
-    return typography::font(12.5, QFont::Normal, scale);
+    return typography::font(typography::Role::chip, QFont::Normal, scale);
 }
 
 QFont BreedHorseCardLayout::chipFont(double scale)
 {
-    return typography::font(11, QFont::DemiBold, scale);
+    return typography::font(typography::Role::caption, QFont::DemiBold, scale);
 }
 
 QFont BreedHorseCardLayout::factLabelFont(double scale)
 {
-    return typography::font(11, QFont::Normal, scale);
+    return typography::font(typography::Role::caption, QFont::Normal, scale);
 }
 
 QFont BreedHorseCardLayout::factValueFont(double scale)
 {
-    return typography::font(11.5, QFont::Bold, scale);
+    return typography::font(typography::Role::footnote, QFont::Bold, scale);
 }
 
 BreedHorseCardMeasure BreedHorseCardMeasure::of(const BreedHorseCardData &d, double scale)

@@ -23,7 +23,7 @@ QFont PriorityRowLayout::rankFont() const
 
 QFont PriorityRowLayout::nameFont() const
 {
-    return typography::font(15, QFont::Bold, m_scale);
+    return typography::font(typography::Role::subtitle, QFont::Bold, m_scale);
 }
 
 QFont PriorityRowLayout::factsFont() const
@@ -33,12 +33,12 @@ QFont PriorityRowLayout::factsFont() const
 
 QFont PriorityRowLayout::chipFont() const
 {
-    return typography::font(11, QFont::DemiBold, m_scale);
+    return typography::font(typography::Role::caption, QFont::DemiBold, m_scale);
 }
 
 QFont PriorityRowLayout::scoreFont() const
 {
-    return typography::font(15, QFont::Bold, m_scale);
+    return typography::font(typography::Role::subtitle, QFont::Bold, m_scale);
 }
 
 PriorityRowLayout::PriorityRowLayout(const PriorityRowData &d, int width, double scale)

@@ -27,23 +27,23 @@ constexpr int kMinNameWidth = 60;
 
 QFont nameFontAt(double scale)
 {
-    return typography::font(15, QFont::Bold, scale);
+    return typography::font(typography::Role::subtitle, QFont::Bold, scale);
 }
 QFont badgeFontAt(double scale)
 {
-    return typography::font(10, QFont::Bold, scale);
+    return typography::font(typography::Role::tiny, QFont::Bold, scale);
 }
 QFont spanFontAt(double scale)
 {
-    return typography::font(11.5, QFont::Normal, scale);
+    return typography::font(typography::Role::footnote, QFont::Normal, scale);
 }
 QFont valueFontAt(double scale)
 {
-    return typography::font(20, QFont::Bold, scale);
+    return typography::font(typography::Role::rankNumber, QFont::Bold, scale);
 }
 QFont sampleFontAt(double scale)
 {
-    return typography::font(11, QFont::Normal, scale);
+    return typography::font(typography::Role::caption, QFont::Normal, scale);
 }
 
 int badgeHeightAt(double scale)
@@ -106,19 +106,19 @@ QFont RankTileLayout::sampleFont() const
 }
 QFont RankTileLayout::chipLabelFont() const
 {
-    return typography::font(12, QFont::Normal, m_scale);
+    return typography::font(typography::Role::label, QFont::Normal, m_scale);
 }
 QFont RankTileLayout::chipValueFont() const
 {
-    return typography::font(12, QFont::Bold, m_scale);
+    return typography::font(typography::Role::label, QFont::Bold, m_scale);
 }
 QFont RankTileLayout::noteFont() const
 {
-    return typography::font(11.5, QFont::Normal, m_scale);
+    return typography::font(typography::Role::footnote, QFont::Normal, m_scale);
 }
 QFont RankTileLayout::buttonFont() const
 {
-    return typography::font(13, QFont::DemiBold, m_scale);
+    return typography::font(typography::Role::bodySmall, QFont::DemiBold, m_scale);
 }
 
 QString RankTileLayout::chipGap()

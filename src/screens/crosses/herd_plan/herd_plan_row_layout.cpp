@@ -22,7 +22,7 @@ QFont HerdPlanRowLayout::nameFont(double scale)
 
 QFont HerdPlanRowLayout::valueFont(double scale)
 {
-    return typography::font(14, QFont::DemiBold, scale);
+    return typography::font(typography::Role::body, QFont::DemiBold, scale);
 }
 
 QFont HerdPlanRowLayout::noteFont(double scale)
@@ -32,7 +32,7 @@ QFont HerdPlanRowLayout::noteFont(double scale)
 
 QFont HerdPlanRowLayout::chipFont(double scale)
 {
-    return typography::font(11, QFont::DemiBold, scale);
+    return typography::font(typography::Role::caption, QFont::DemiBold, scale);
 }
 
 QFont HerdPlanRowLayout::headerFont(double scale)
