@@ -103,21 +103,6 @@ void setShown(QWidget *widget, bool shown)
         widget->setVisible(shown);
 }
 
-// Showing a widget in a shown window lays out at once every layout above it,
-// so a keystroke that shows many tiles would lay the whole column out once per
-// tile. The column is hidden while the tiles change and laid out once when it
-// shows again.
-template<class Change>
-void changeInOnePass(QWidget *column, Change change)
-{
-    const bool shown = column->isVisible();
-    if (shown)
-        column->hide();
-    change();
-    if (shown)
-        column->show();
-}
-
 } // namespace
 
 GlossaryScreen::GlossaryScreen(AppContext &context, bool asPage, QWidget *parent)
@@ -152,7 +137,6 @@ GlossaryScreen::GlossaryScreen(AppContext &context, bool asPage, QWidget *parent
 
     auto *scroll = new ScrollColumn(metrics::contentWidth, this);
     layout->addWidget(scroll, 1);
-    m_column = scroll->widget();
     QWidget *body = scroll->body();
     QVBoxLayout *column = scroll->column();
     column->setSpacing(8);
@@ -218,15 +202,13 @@ void GlossaryScreen::onSearchEdited(const QString &text)
     if (restart)
         m_expanded.clear();
     m_query = query;
-    changeInOnePass(m_column, [&] {
-        applyQuery();
-        if (restart) {
-            for (const Section &section : m_sections) {
-                for (GlossaryTile *tile : section.tiles)
-                    tile->setExpanded(isExpanded(tile->infoId()));
-            }
+    applyQuery();
+    if (restart) {
+        for (const Section &section : m_sections) {
+            for (GlossaryTile *tile : section.tiles)
+                tile->setExpanded(isExpanded(tile->infoId()));
         }
-    });
+    }
 }
 
 void GlossaryScreen::applyQuery()

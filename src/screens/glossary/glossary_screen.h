@@ -46,7 +46,6 @@ private:
     AppContext &m_context;
     TitleBar *m_titleBar = nullptr;
     QLineEdit *m_search = nullptr;
-    QWidget *m_column = nullptr; // the scrolled content: the card, the sections and the no-match line
     std::vector<Section> m_sections;
     QLabel *m_noMatches = nullptr;
     QString m_query;
