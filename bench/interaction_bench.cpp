@@ -314,11 +314,12 @@ void BM_SwitchToRankings(benchmark::State &state)
     settle();
 }
 
-// --- Opening the genotyping priority list (read once before the first step).
-void BM_OpenPriorityList(benchmark::State &state)
+// Times opening a page: each step pushes a new page made by open and paints
+// it (after ready, when the page finishes its work off the interface thread);
+// the page of the step before is closed first, untimed.
+template<class Open, class Ready>
+void timePageOpening(benchmark::State &state, RunningApp &running, Open open, Ready ready)
 {
-    RunningApp running;
-    delete new GenotypingPriorityScreen(running.context());
     QWidget *page = nullptr;
     timeSteps(
         state,
@@ -329,10 +330,23 @@ void BM_OpenPriorityList(benchmark::State &state)
             }
         },
         [&](int) {
-            page = new GenotypingPriorityScreen(running.context());
+            auto *opened = open();
+            page = opened;
             running.app->pushPage(page);
             running.render();
+            if (ready(*opened))
+                running.render();
         });
+}
+
+// --- Opening the genotyping priority list (read once before the first step).
+void BM_OpenPriorityList(benchmark::State &state)
+{
+    RunningApp running;
+    delete new GenotypingPriorityScreen(running.context());
+    timePageOpening(
+        state, running, [&] { return new GenotypingPriorityScreen(running.context()); },
+        [](GenotypingPriorityScreen &) { return false; });
 }
 
 // --- Opening a genotyping priority list of a million rows (read once before the first step).
@@ -340,20 +354,9 @@ void BM_OpenMillionRowPriorityList(benchmark::State &state)
 {
     RunningApp running(millionRowHerd());
     delete new GenotypingPriorityScreen(running.context());
-    QWidget *page = nullptr;
-    timeSteps(
-        state,
-        [&](int) {
-            if (page) {
-                running.app->closePage(page);
-                running.render();
-            }
-        },
-        [&](int) {
-            page = new GenotypingPriorityScreen(running.context());
-            running.app->pushPage(page);
-            running.render();
-        });
+    timePageOpening(
+        state, running, [&] { return new GenotypingPriorityScreen(running.context()); },
+        [](GenotypingPriorityScreen &) { return false; });
 }
 
 // --- Opening the season plan over every genotyped mare, up to its first plan
@@ -361,22 +364,12 @@ void BM_OpenMillionRowPriorityList(benchmark::State &state)
 void BM_OpenSeasonPlan(benchmark::State &state)
 {
     RunningApp running;
-    HerdPlanScreen *page = nullptr;
-    timeSteps(
-        state,
-        [&](int) {
-            if (page) {
-                running.app->closePage(page);
-                running.render();
-            }
-        },
-        [&](int) {
-            page = new HerdPlanScreen(running.context());
-            running.app->pushPage(page);
-            running.render();
-            while (page->isPlanning())
+    timePageOpening(
+        state, running, [&] { return new HerdPlanScreen(running.context()); },
+        [](HerdPlanScreen &page) {
+            while (page.isPlanning())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            running.render();
+            return true;
         });
 }
 

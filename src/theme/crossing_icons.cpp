@@ -9,17 +9,6 @@ namespace sorvane::icon_drawing {
 
 namespace {
 
-void line(QPainter &p, double x1, double y1, double x2, double y2)
-{
-    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-}
-
-void arrowHead(QPainter &p, QPointF tip, double dx, double dy)
-{
-    p.drawLine(tip, tip + QPointF(dx * 4 - dy * 4, dy * 4 + dx * 4));
-    p.drawLine(tip, tip + QPointF(dx * 4 + dy * 4, dy * 4 - dx * 4));
-}
-
 void fill(QPainter &p, const QPainterPath &path, const QColor &color)
 {
     p.save();
@@ -50,9 +39,9 @@ void drawCrossingIcon(QPainter &p, Icon icon, const QColor &color, bool filled)
     }
     case Icon::speed: {
         p.drawArc(QRectF(3, 5, 18, 18), 0, 180 * 16);
-        line(p, 3, 14, 5, 14);
-        line(p, 19, 14, 21, 14);
-        line(p, 12, 14, 16.5, 8.5);
+        strokeLine(p, 3, 14, 5, 14);
+        strokeLine(p, 19, 14, 21, 14);
+        strokeLine(p, 12, 14, 16.5, 8.5);
         QPainterPath hub;
         hub.addEllipse(QPointF(12, 14), 1.8, 1.8);
         fill(p, hub, color);
@@ -70,17 +59,17 @@ void drawCrossingIcon(QPainter &p, Icon icon, const QColor &color, bool filled)
         break;
     }
     case Icon::fitness:
-        line(p, 7, 12, 17, 12);
+        strokeLine(p, 7, 12, 17, 12);
         p.setPen(QPen(color, 2.6, Qt::SolidLine, Qt::RoundCap));
-        line(p, 5.5, 7.5, 5.5, 16.5);
-        line(p, 18.5, 7.5, 18.5, 16.5);
-        line(p, 2.5, 10, 2.5, 14);
-        line(p, 21.5, 10, 21.5, 14);
+        strokeLine(p, 5.5, 7.5, 5.5, 16.5);
+        strokeLine(p, 18.5, 7.5, 18.5, 16.5);
+        strokeLine(p, 2.5, 10, 2.5, 14);
+        strokeLine(p, 21.5, 10, 21.5, 14);
         break;
     case Icon::diversity:
-        line(p, 12, 21, 12, 12);
-        line(p, 12, 12, 5.5, 5);
-        line(p, 12, 12, 18.5, 5);
+        strokeLine(p, 12, 21, 12, 12);
+        strokeLine(p, 12, 12, 5.5, 5);
+        strokeLine(p, 12, 12, 18.5, 5);
         arrowHead(p, QPointF(5, 4.5), 0.7, 0.7);
         arrowHead(p, QPointF(19, 4.5), -0.7, 0.7);
         break;
@@ -94,24 +83,24 @@ void drawCrossingIcon(QPainter &p, Icon icon, const QColor &color, bool filled)
         break;
     case Icon::tune:
         for (const auto &[y, knob] : {std::pair{6.0, 15.0}, std::pair{12.0, 8.0}, std::pair{18.0, 13.0}}) {
-            line(p, 3.5, y, 20.5, y);
+            strokeLine(p, 3.5, y, 20.5, y);
             QPainterPath dot;
             dot.addEllipse(QPointF(knob, y), 2.4, 2.4);
             fill(p, dot, color);
         }
         break;
     case Icon::arrowUp:
-        line(p, 12, 19.5, 12, 5);
+        strokeLine(p, 12, 19.5, 12, 5);
         arrowHead(p, QPointF(12, 4.5), 0, 1);
         break;
     case Icon::arrowDown:
-        line(p, 12, 4.5, 12, 19);
+        strokeLine(p, 12, 4.5, 12, 19);
         arrowHead(p, QPointF(12, 19.5), 0, -1);
         break;
     case Icon::clear: {
         p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
-        line(p, 8.8, 8.8, 15.2, 15.2);
-        line(p, 15.2, 8.8, 8.8, 15.2);
+        strokeLine(p, 8.8, 8.8, 15.2, 15.2);
+        strokeLine(p, 15.2, 8.8, 8.8, 15.2);
         break;
     }
     default:

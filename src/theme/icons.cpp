@@ -11,6 +11,9 @@
 
 namespace sorvane {
 
+using icon_drawing::arrowHead;
+using icon_drawing::strokeLine;
+
 namespace {
 
 QPainterPath pawPath()
@@ -96,18 +99,6 @@ QPainterPath personPath(double cx, double scale)
     return p;
 }
 
-void strokeLine(QPainter &p, double x1, double y1, double x2, double y2)
-{
-    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-}
-
-void arrowHead(QPainter &p, QPointF tip, double dx, double dy)
-{
-    // Two strokes from the tip, back along (dx, dy) and to each side.
-    p.drawLine(tip, tip + QPointF(dx * 4 - dy * 4, dy * 4 + dx * 4));
-    p.drawLine(tip, tip + QPointF(dx * 4 + dy * 4, dy * 4 - dx * 4));
-}
-
 void drawShape(QPainter &p, const QPainterPath &path, const QColor &color, bool filled)
 {
     if (filled) {
@@ -142,6 +133,22 @@ void drawHelix(QPainter &p, const QColor &tone)
 }
 
 } // namespace
+
+namespace icon_drawing {
+
+void strokeLine(QPainter &p, double x1, double y1, double x2, double y2)
+{
+    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void arrowHead(QPainter &p, QPointF tip, double dx, double dy)
+{
+    // Two strokes from the tip, back along (dx, dy) and to each side.
+    p.drawLine(tip, tip + QPointF(dx * 4 - dy * 4, dy * 4 + dx * 4));
+    p.drawLine(tip, tip + QPointF(dx * 4 + dy * 4, dy * 4 - dx * 4));
+}
+
+} // namespace icon_drawing
 
 void paintIcon(QPainter &painter, const QRectF &box, Icon icon, const QColor &color, bool filled)
 {
