@@ -28,11 +28,12 @@ bool atLeast(double share, double threshold)
 double bsiShare(const CrossResult &cross, bool above)
 {
     double share = 0;
-    for (const ProbabilityMap::Entry &entry : cross.bsiDistribution.entries()) {
+    const ProbabilityMap &distribution = cross.bsiDistribution;
+    for (qsizetype i = 0; i < distribution.size(); ++i) {
         bool isClass = false;
-        const int bsiClass = entry.key.toInt(&isClass);
+        const int bsiClass = distribution.keyAt(i).toInt(&isClass);
         if (isClass && (bsiClass > 3) == above)
-            share += entry.value.value_or(0.0);
+            share += distribution.valueAt(i).value_or(0.0);
     }
     return share;
 }

@@ -47,7 +47,7 @@ ProbabilityMap readMap(od::value &v, Reading &r, const Place &where, FirstError 
         builder.add(key, p);
     });
     local.passTo(error, rank);
-    return builder.finish();
+    return builder.finish(&r.keyLists);
 }
 
 ScoreComponents readComponents(od::value &v, Reading &r, const Place &where, FirstError &error, int rank,
@@ -403,7 +403,7 @@ std::vector<CrossResult> CrossResult::readAll(QByteArray jsonText)
     if (document.rootType() != od::json_type::array)
         document.failRootExpected("an array");
     TextPool pool;
-    Reading reading{document, pool};
+    Reading reading{document, pool, {}};
     // The vector is reserved at its exact size: growing it would hold two
     // copies of the records at the peak of the load. Counting walks the
     // structure the parser has already indexed, so it costs little; when it

@@ -8,6 +8,7 @@
 #include "json/json_reader.h"
 #include "json/json_stream.h"
 #include "json/text_limits.h"
+#include "models/probability_map.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -74,6 +75,7 @@ struct Reading
 {
     StreamDocument &doc;
     TextPool &pool;
+    ProbabilityMap::KeyLists keyLists; // the member lists the maps share
 };
 
 // Where a value sits: "crosses.json[12].bsi.distribution[\"3\"]". Built as

@@ -231,11 +231,48 @@ TEST(CrossReading, ALargeMapKeepsOrderAndTheLastOfARepeatedClass)
     members += R"("c3":null,"c7":0.5,"c40":1)";
     const ProbabilityMap map = cross(R"(,"coat":{)" + members + "}").coat;
     ASSERT_EQ(map.size(), 41);
-    EXPECT_EQ(map.entries()[3].key, u"c3");
+    EXPECT_EQ(map.keyAt(3), u"c3");
     EXPECT_TRUE(map.contains(u"c3"));
     EXPECT_FALSE(map.value(u"c3").has_value());
-    EXPECT_EQ(map.entries()[7].value, 0.5);
-    EXPECT_EQ(map.entries()[40].key, u"c40");
+    EXPECT_EQ(map.valueAt(7), 0.5);
+    EXPECT_EQ(map.keyAt(40), u"c40");
+}
+
+// Maps with the same members share one list of names; a map with other
+// members, another order or a null must still read as its own text says.
+TEST(CrossReading, MapsWithSharedMemberListsKeepTheirOwnMembersAndValues)
+{
+    const std::vector<CrossResult> all = readCrosses(
+        R"([{"stallion":"S","mare":"A","score":1,"dw20":{"libre":1,"portador":null}},)"
+        R"({"stallion":"S","mare":"B","score":1,"dw20":{"portador":0.5,"libre":0}},)"
+        R"({"stallion":"S","mare":"C","score":1,"dw20":{"libre":0.25,"portador":null}},)"
+        R"({"stallion":"S","mare":"D","score":1,"dw20":{"libre":0.75}},)"
+        R"({"stallion":"S","mare":"E","score":1,"dw20":{}}])");
+    ASSERT_EQ(all.size(), 5u);
+    struct Expected
+    {
+        std::vector<const char16_t *> keys;
+        std::vector<std::optional<double>> values;
+    };
+    const std::vector<Expected> expected = {
+        {{u"libre", u"portador"}, {1.0, std::nullopt}},
+        {{u"portador", u"libre"}, {0.5, 0.0}},
+        {{u"libre", u"portador"}, {0.25, std::nullopt}},
+        {{u"libre"}, {0.75}},
+        {{}, {}},
+    };
+    for (std::size_t c = 0; c < expected.size(); ++c) {
+        const ProbabilityMap &map = all[c].dw20;
+        ASSERT_EQ(map.size(), qsizetype(expected[c].keys.size())) << "cross " << c;
+        for (qsizetype i = 0; i < map.size(); ++i) {
+            EXPECT_EQ(map.keyAt(i), QStringView(expected[c].keys[std::size_t(i)])) << "cross " << c;
+            EXPECT_EQ(map.valueAt(i), expected[c].values[std::size_t(i)]) << "cross " << c;
+        }
+    }
+    EXPECT_FALSE(all[0].dw20.value(u"portador").has_value());
+    EXPECT_TRUE(all[0].dw20.contains(u"portador"));
+    EXPECT_EQ(all[1].dw20.value(u"libre"), 0.0);
+    EXPECT_FALSE(all[3].dw20.contains(u"portador"));
 }
 
 // Texts without escapes are read where they stand in the file; texts and

@@ -23,11 +23,11 @@ BsiChart::BsiChart(const UiEnvironment &env, const ProbabilityMap &distribution,
     setObjectName(QStringLiteral("bsiChart"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // Classes are compared by their number, so "03" is class 3.
-    for (const ProbabilityMap::Entry &entry : distribution.entries()) {
+    for (qsizetype i = 0; i < distribution.size(); ++i) {
         bool isClass = false;
-        const int bsiClass = entry.key.toInt(&isClass);
+        const int bsiClass = distribution.keyAt(i).toInt(&isClass);
         if (isClass && bsiClass >= 1 && bsiClass <= 10)
-            m_p[std::size_t(bsiClass - 1)] = entry.value.value_or(0.0);
+            m_p[std::size_t(bsiClass - 1)] = distribution.valueAt(i).value_or(0.0);
     }
     live::repaintOnTextScale(this, env);
 }
