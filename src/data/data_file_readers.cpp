@@ -1,6 +1,6 @@
 #include "data/data_file_readers.h"
 
-#include "data/json_array_elements.h"
+#include "json/json_array_elements.h"
 #include "json/json_reader.h"
 
 #include <simdjson.h>
@@ -38,7 +38,7 @@ std::vector<Record> readArrayOf(QByteArray jsonText, std::string_view fileName)
 // of the whole document then gives the answer and its message.
 std::optional<std::vector<BreedGroup>> readBreedByGroup(const QByteArray &jsonText)
 {
-    const auto elements = jsonArrayObjectElements(jsonText);
+    const auto elements = json::arrayObjectElements(jsonText);
     if (!elements)
         return std::nullopt;
     qsizetype largest = 0;

@@ -181,7 +181,7 @@ std::optional<qsizetype> stageOneErrorOffset(QByteArrayView text, simdjson::erro
 
 } // namespace
 
-StreamDocument::StreamDocument(QByteArray text, std::string_view fileName)
+StreamDocument::StreamDocument(QByteArray text, std::string_view fileName, Parsing parsing)
     : m_text(std::move(text))
     , m_fileName(fileName)
 {
@@ -193,6 +193,12 @@ StreamDocument::StreamDocument(QByteArray text, std::string_view fileName)
         throw DataFormatError(bom);
     if (std::all_of(m_text.cbegin(), m_text.cend(), isJsonSpace))
         throw DataFormatError(m_fileName + ": the file is empty, expected a JSON document");
+    if (parsing == Parsing::whole)
+        parseWhole();
+}
+
+void StreamDocument::parseWhole()
+{
     const auto error = m_parser.iterate(m_text.constData(), std::size_t(m_text.size()), std::size_t(m_text.capacity()))
                            .get(m_document);
     if (error != simdjson::SUCCESS) {
@@ -200,6 +206,17 @@ StreamDocument::StreamDocument(QByteArray text, std::string_view fileName)
         throw UnplacedError(m_fileName, std::string("malformed JSON (") + simdjson::error_message(error) + ")",
                             offset ? placeIn(m_text, *offset) : std::string());
     }
+}
+
+bool StreamDocument::parsePart(QByteArrayView part)
+{
+    // The bytes after a part, up to the padding at the end of the text, are
+    // the readable padding the parser needs.
+    const qsizetype offset = part.data() - m_text.constData();
+    if (offset < 0 || part.size() > m_text.size() - offset)
+        return false;
+    const std::size_t readable = std::size_t(m_text.capacity() - offset);
+    return m_parser.iterate(part.data(), std::size_t(part.size()), readable).get(m_document) == simdjson::SUCCESS;
 }
 
 void StreamDocument::restart()

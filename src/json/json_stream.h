@@ -37,12 +37,26 @@ namespace od = simdjson::ondemand;
 class StreamDocument
 {
 public:
+    // Parsing::whole parses the text at once. Parsing::byPart parses nothing
+    // yet: the reader then gives one part of the text at a time (parsePart,
+    // say each element of a top-level array), so that the parser's index of
+    // the text, four bytes per token, never covers more than one part; or it
+    // still parses the text whole (parseWhole).
+    enum class Parsing { whole, byPart };
+
     // Takes the text and gives it the readable padding the parser needs.
-    StreamDocument(QByteArray text, std::string_view fileName);
+    StreamDocument(QByteArray text, std::string_view fileName, Parsing parsing = Parsing::whole);
     StreamDocument(const StreamDocument &) = delete;
     StreamDocument &operator=(const StreamDocument &) = delete;
 
     od::document &document() { return m_document; }
+    const QByteArray &text() const { return m_text; }
+    // Parses the whole text as the document (what Parsing::whole does).
+    void parseWhole();
+    // Parses a part of the text (a view into text()) as if it were the whole
+    // document; false when the parser refuses it. Places in messages stay
+    // those of the whole text.
+    bool parsePart(QByteArrayView part);
     qsizetype textSize() const { return m_text.size(); }
     const std::string &fileName() const { return m_fileName; }
     // The kind of the top-level value.

@@ -1,6 +1,8 @@
 // Reading crosses.json in one streaming pass: each cross is built as its
 // members are met, without a document tree, so the memory of the load stays
-// close to the size of the text plus the records.
+// close to the size of the text plus the records. Each cross is parsed on its
+// own (the parser's index of a whole file is as large as its text); a file
+// with any problem is read again whole, which reports it.
 //
 // The checks and their messages are those of a reader that looks the keys up
 // in a fixed order: a cross's members may come in any order, so each object
@@ -12,6 +14,7 @@
 #include "models/cross_result.h"
 
 #include "json/data_error.h"
+#include "json/json_array_elements.h"
 #include "json/json_reader.h"
 #include "json/json_stream.h"
 #include "models/cross_result_stream.h"
@@ -395,14 +398,49 @@ CrossResult readCross(od::value &element, Reading &r, const Place &where, FirstE
     return c;
 }
 
+// Reads each element of a top-level array of objects as a document of its
+// own, so that the parser never indexes more than one cross. Gives none on
+// anything unexpected (a problem in a record, a malformed token, anything the
+// parser refuses), for the reading of the whole document to report it with
+// its place in the file.
+std::optional<std::vector<CrossResult>> readEachElement(StreamDocument &document,
+                                                        const std::vector<QByteArrayView> &elements)
+{
+    TextPool pool(document.text());
+    Reading reading{document, pool, {}};
+    std::vector<CrossResult> crosses;
+    crosses.reserve(elements.size());
+    try {
+        for (std::size_t index = 0; index < elements.size(); ++index) {
+            od::value value;
+            if (!document.parsePart(elements[index]) || document.document().get_value().get(value) != simdjson::SUCCESS)
+                return std::nullopt;
+            FirstError error;
+            CrossResult cross = readCross(value, reading, Place{Place::cross, nullptr, {}, index}, error);
+            if (error.any())
+                return std::nullopt;
+            document.requireEnd();
+            crosses.push_back(std::move(cross));
+        }
+    } catch (const DataFormatError &) {
+        return std::nullopt;
+    }
+    return crosses;
+}
+
 } // namespace
 
 std::vector<CrossResult> CrossResult::readAll(QByteArray jsonText)
 {
-    StreamDocument document(std::move(jsonText), kFile);
+    StreamDocument document(std::move(jsonText), kFile, StreamDocument::Parsing::byPart);
+    if (const auto elements = json::arrayObjectElements(document.text())) {
+        if (auto crosses = readEachElement(document, *elements))
+            return std::move(*crosses);
+    }
+    document.parseWhole();
     if (document.rootType() != od::json_type::array)
         document.failRootExpected("an array");
-    TextPool pool;
+    TextPool pool(document.text());
     Reading reading{document, pool, {}};
     // The vector is reserved at its exact size: growing it would hold two
     // copies of the records at the peak of the load. Counting walks the

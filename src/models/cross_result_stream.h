@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sorvane::crosses_stream {
 
@@ -57,18 +58,32 @@ private:
 class TextPool
 {
 public:
+    explicit TextPool(QByteArrayView documentText)
+        : m_documentText(documentText)
+    {
+    }
+
     QString text(std::string_view utf8)
     {
         const QByteArrayView bytes(utf8.data(), qsizetype(utf8.size()));
         const auto it = m_pool.constFind(bytes);
         if (it != m_pool.cend())
             return *it;
-        // The key views the document's text, which outlives the pool.
-        return *m_pool.insert(bytes, QString::fromUtf8(bytes));
+        // A key that views the document's text outlives the pool. A text
+        // with escapes is viewed in the parser's buffer, which the next part
+        // of a document read by parts overwrites, so its key is a copy.
+        const bool inText = bytes.data() >= m_documentText.data()
+            && bytes.data() + bytes.size() <= m_documentText.data() + m_documentText.size();
+        if (inText)
+            return *m_pool.insert(bytes, QString::fromUtf8(bytes));
+        m_ownedKeys.push_back(bytes.toByteArray());
+        return *m_pool.insert(QByteArrayView(m_ownedKeys.back()), QString::fromUtf8(bytes));
     }
 
 private:
+    QByteArrayView m_documentText;
     QHash<QByteArrayView, QString> m_pool;
+    std::vector<QByteArray> m_ownedKeys; // their bytes stay put when the vector grows
 };
 
 struct Reading

@@ -1,4 +1,5 @@
 #include "data/data_file_readers.h"
+#include "models/cross_result_stream.h"
 #include "support/error_capture.h"
 #include "support/gtest_qt_printers.h"
 
@@ -236,6 +237,36 @@ TEST(CrossReading, ALargeMapKeepsOrderAndTheLastOfARepeatedClass)
     EXPECT_FALSE(map.value(u"c3").has_value());
     EXPECT_EQ(map.valueAt(7), 0.5);
     EXPECT_EQ(map.keyAt(40), u"c40");
+}
+
+// Each cross is parsed on its own, and a text with escapes is unescaped in
+// the parser's buffer, which the next cross reuses: names met again must
+// still read as written.
+TEST(CrossReading, EscapedNamesRepeatedAcrossCrossesReadAsWritten)
+{
+    const std::vector<CrossResult> all = readCrosses(
+        R"([{"stallion":"Aguar\u00e1 I","mare":"Luna","score":1},)"
+        R"({"stallion":"Bravo\u00e9 I","mare":"Luna","score":1},)"
+        R"({"stallion":"Aguar\u00e1 I","mare":"Bravo\u00e9 I","score":1}])");
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].stallion, u"Aguará I");
+    EXPECT_EQ(all[1].stallion, u"Bravoé I");
+    EXPECT_EQ(all[2].stallion, u"Aguará I");
+    EXPECT_EQ(all[2].mare, u"Bravoé I");
+}
+
+// The pool keys a text by its bytes; a text that viewed a buffer now gone
+// (a parser's, moved on to the next cross) must still be found by its bytes.
+TEST(CrossReading, TheTextPoolOutlivesTheBuffersItWasGivenTextsIn)
+{
+    const QByteArray document = "[]";
+    crosses_stream::TextPool pool(document);
+    {
+        const std::string unescaped = "Aguar\xc3\xa1 de los Campos I";
+        EXPECT_EQ(pool.text(unescaped), u"Aguará de los Campos I");
+    }
+    const std::string again = "Aguar\xc3\xa1 de los Campos I";
+    EXPECT_EQ(pool.text(again), u"Aguará de los Campos I");
 }
 
 // Maps with the same members share one list of names; a map with other

@@ -1,8 +1,8 @@
-#include "data/json_array_elements.h"
+#include "json/json_array_elements.h"
 
 #include <cstring>
 
-namespace sorvane {
+namespace sorvane::json {
 
 namespace {
 
@@ -82,7 +82,7 @@ private:
 
 } // namespace
 
-std::optional<std::vector<QByteArrayView>> jsonArrayObjectElements(QByteArrayView text)
+std::optional<std::vector<QByteArrayView>> arrayObjectElements(QByteArrayView text)
 {
     Scanner s(text);
     s.skipSpace();
@@ -119,4 +119,4 @@ std::optional<std::vector<QByteArrayView>> jsonArrayObjectElements(QByteArrayVie
     return elements;
 }
 
-} // namespace sorvane
+} // namespace sorvane::json

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace sorvane {
+namespace sorvane::json {
 
 // The texts of the elements of a JSON text that is one array whose elements
 // are all objects: `[ {..}, {..} ]` with white space around, each view
@@ -15,6 +15,6 @@ namespace sorvane {
 // own and keeps the whole-document reading for anything this gives none for
 // (another top-level shape, an element that is no object, an unbalanced
 // bracket, an unterminated string, anything after the array).
-std::optional<std::vector<QByteArrayView>> jsonArrayObjectElements(QByteArrayView text);
+std::optional<std::vector<QByteArrayView>> arrayObjectElements(QByteArrayView text);
 
-} // namespace sorvane
+} // namespace sorvane::json

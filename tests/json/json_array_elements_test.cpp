@@ -1,4 +1,4 @@
-#include "data/json_array_elements.h"
+#include "json/json_array_elements.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace {
 
 std::vector<std::string> elementsOf(const char *text)
 {
-    const auto elements = jsonArrayObjectElements(QByteArrayView(text));
+    const auto elements = json::arrayObjectElements(QByteArrayView(text));
     if (!elements)
         return {"(none)"};
     std::vector<std::string> out;
@@ -44,7 +44,7 @@ TEST(JsonArrayElements, GivesNoneForAnyOtherLayout)
              R"([{"a":1},])", R"([{"a":1} {"b":2}])", R"([{"a":[1}])", R"([{"a":"x})", R"([{"a":"x\"}])",
              "\xEF\xBB\xBF[]", R"([,{"a":1}])",
          })
-        EXPECT_FALSE(jsonArrayObjectElements(QByteArrayView(text)).has_value()) << text;
+        EXPECT_FALSE(json::arrayObjectElements(QByteArrayView(text)).has_value()) << text;
 }
 
 } // namespace
