@@ -79,7 +79,7 @@ void ProgenySection::refresh()
     const int count = int(m_card.offspring.size());
     const int shown = m_expanded ? count : std::min(count, kCollapsedOffspring);
     for (int i = 0; i < shown; ++i)
-        flow->addWidget(chip(m_card.offspring[std::size_t(i)]));
+        flow->addWidget(chip(m_card.offspring[std::size_t(i)], box));
     m_layout->addWidget(box);
 
     if (count > kCollapsedOffspring) {
@@ -136,11 +136,11 @@ QWidget *ProgenySection::figures()
     return row;
 }
 
-QWidget *ProgenySection::chip(const OffspringSummary &offspring)
+QWidget *ProgenySection::chip(const OffspringSummary &offspring, QWidget *box)
 {
     const bool tc = offspring.tcEver;
     auto *chip = new RelativeChip(offspring.name, palette::qt(tc ? palette::tcLightGround : palette::plainChipGround),
-                                  tc ? palette::qt(palette::tcBlue) : palette::qt(palette::plainChipGround));
+                                  tc ? palette::qt(palette::tcBlue) : palette::qt(palette::plainChipGround), box);
     if (isVisible())
         chip->setMaximumWidth(width());
     auto *name = new ElidedLabel(offspring.name, chip);

@@ -82,7 +82,7 @@ void SiblingsSection::refresh()
         box->setObjectName(QLatin1StringView(name));
         auto *flow = new FlowLayout(box, 6);
         for (std::size_t i = 0; i < shown && i < entries.size(); ++i)
-            flow->addWidget(chip(entries[i]));
+            flow->addWidget(chip(entries[i], box));
         m_layout->addWidget(box);
     };
 
@@ -112,14 +112,14 @@ void SiblingsSection::refresh()
     }
 }
 
-QWidget *SiblingsSection::chip(const SiblingEntry &sibling)
+QWidget *SiblingsSection::chip(const SiblingEntry &sibling, QWidget *box)
 {
     const bool tc = sibling.career().tcEver;
     const bool full = !sibling.shared;
     const UiEnvironment env = m_context.env();
     auto *chip = new RelativeChip(sibling.name(),
                                   tc ? palette::withOpacity(palette::tcBlue, 0.10) : palette::qt(palette::plainChipGround),
-                                  full ? palette::withOpacity(palette::good, 0.40) : palette::qt(palette::outline));
+                                  full ? palette::withOpacity(palette::good, 0.40) : palette::qt(palette::outline), box);
 
     // Rebuilt while shown (the list opened or closed): no resize follows, so cap the width here.
     if (isVisible())
