@@ -1,7 +1,6 @@
 #include "screens/profile/progeny_section.h"
 
 #include "services/app_context.h"
-#include "controls/elided_label.h"
 #include "controls/flow_layout.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
@@ -143,12 +142,9 @@ QWidget *ProgenySection::chip(const OffspringSummary &offspring, QWidget *box)
                                   tc ? palette::qt(palette::tcBlue) : palette::qt(palette::plainChipGround), box);
     if (isVisible())
         chip->setMaximumWidth(width());
-    auto *name = new ElidedLabel(offspring.name, chip);
-    ui::setRole(name, m_context.env(), typography::Role::bodySmall,
-                tc ? std::optional<int>(QFont::DemiBold) : std::nullopt);
-    name->setObjectName(QStringLiteral("offspringName"));
-    ui::setTextColor(name, tc ? palette::tcBlue : palette::secondary);
-    chip->content()->addWidget(name);
+    chip->addText(m_context.env(), QStringLiteral("offspringName"), offspring.name, typography::Role::bodySmall,
+                  tc ? std::optional<int>(QFont::DemiBold) : std::nullopt, tc ? palette::tcBlue : palette::secondary,
+                  true);
     const QString relative = offspring.name;
     connect(chip, &QAbstractButton::clicked, this, [this, relative] {
         // A name the data knows nowhere has no profile to open.
