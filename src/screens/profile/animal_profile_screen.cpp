@@ -199,7 +199,8 @@ void AnimalProfileScreen::build()
     const auto inbreedingBlock = [&](const Text &title, const QString &entry, InbreedingKind kind,
                                      std::optional<double> value, const QString &objectName) {
         column->addWidget(profileSectionLabel(m_context, title, {entry, QStringLiteral("inb_compare")}, body));
-        QFrame *card = sectionCard(body, false, [&](QWidget *parent) { return new InbreedingBar(env, kind, value, parent); });
+        QFrame *card =
+            sectionCard(body, false, [&](QWidget *parent) { return new InbreedingBar(env, kind, value, parent); });
         card->setObjectName(objectName);
         card->layout()->setContentsMargins(metrics::headCardPadding);
         column->addWidget(card);
@@ -218,7 +219,8 @@ void AnimalProfileScreen::build()
     // 6. Speed gene of a PCR-only animal.
     if (genomic && genomic->isPcrMstnOnly() && genomics) {
         column->addWidget(profileSectionLabel(m_context, texts::herd::speedGeneSection, {}, body));
-        QFrame *card = sectionCard(body, false, [&](QWidget *parent) { return new GenomicSection(m_context, *genomic, parent); });
+        QFrame *card =
+            sectionCard(body, false, [&](QWidget *parent) { return new GenomicSection(m_context, *genomic, parent); });
         card->setObjectName(QStringLiteral("speedGeneCard"));
         column->addWidget(card);
     }
@@ -226,7 +228,8 @@ void AnimalProfileScreen::build()
     // 7. Genomic profile with both inbreeding bars.
     if (showsGenomicProfile) {
         column->addWidget(profileSectionLabel(m_context, texts::herd::genomicProfileSection, {}, body));
-        QFrame *card = sectionCard(body, false, [&](QWidget *parent) { return new GenomicSection(m_context, *genomic, parent); });
+        QFrame *card =
+            sectionCard(body, false, [&](QWidget *parent) { return new GenomicSection(m_context, *genomic, parent); });
         card->setObjectName(QStringLiteral("genomicProfileCard"));
         column->addWidget(card);
         inbreedingBlock(texts::herd::genomicInbreedingSection, QStringLiteral("inb_g"), InbreedingKind::genomic,

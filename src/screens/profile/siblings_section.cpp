@@ -116,9 +116,9 @@ QWidget *SiblingsSection::chip(const SiblingEntry &sibling, QWidget *box)
     const bool tc = sibling.career().tcEver;
     const bool full = !sibling.shared;
     const UiEnvironment env = m_context.env();
-    auto *chip = new RelativeChip(sibling.name(),
-                                  tc ? palette::withOpacity(palette::tcBlue, 0.10) : palette::qt(palette::plainChipGround),
-                                  full ? palette::withOpacity(palette::good, 0.40) : palette::qt(palette::outline), box);
+    auto *chip = new RelativeChip(
+        sibling.name(), tc ? palette::withOpacity(palette::tcBlue, 0.10) : palette::qt(palette::plainChipGround),
+        full ? palette::withOpacity(palette::good, 0.40) : palette::qt(palette::outline), box);
 
     // Rebuilt while shown (the list opened or closed): no resize follows, so cap the width here.
     if (isVisible())

@@ -33,8 +33,8 @@ const std::vector<ChipText> kSibling{
 
 RelativeChip *newChip(QWidget *parent)
 {
-    return new RelativeChip(QStringLiteral("Brisa"), palette::qt(palette::plainChipGround), palette::qt(palette::outline),
-                            parent);
+    return new RelativeChip(QStringLiteral("Brisa"), palette::qt(palette::plainChipGround),
+                            palette::qt(palette::outline), parent);
 }
 
 // The chip its texts drawn by the chip.
@@ -80,9 +80,10 @@ TEST(RelativeChip, DrawsItsTextsAsLabelsWouldAtEveryWidthAndTextScale)
         {"larger text", kSibling, 0, 1.3},
         {"larger text, shortened", kSibling, 170, 1.3},
         {"a name alone", {kSibling[0]}, 0, 1.0},
-        {"a name shorter than the ellipsis", {{"offspringName", "Al", typography::Role::bodySmall, std::nullopt,
-                                                palette::secondary, true}},
-         0, 1.0},
+        {"a name shorter than the ellipsis",
+         {{"offspringName", "Al", typography::Role::bodySmall, std::nullopt, palette::secondary, true}},
+         0,
+         1.0},
     };
     for (const auto &c : cases) {
         test::UiFixture ui;
