@@ -27,13 +27,15 @@ namespace sorvane {
 
 namespace {
 
-// A card holding one section; padded unless the section brings its own margins.
-QFrame *cardAround(QWidget *content, QWidget *parent, bool padded = false)
+// A card holding one section; padded unless the section brings its own margins. The section is built inside the
+// card (build(card) returns it): a widget moved under another parent is restyled whole, so nothing is moved.
+template<class Build>
+QFrame *sectionCard(QWidget *parent, bool padded, Build build)
 {
     QFrame *card = ui::card(parent);
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(padded ? metrics::headCardPadding : QMargins());
-    layout->addWidget(content);
+    layout->addWidget(build(card));
     return card;
 }
 
@@ -151,45 +153,54 @@ void AnimalProfileScreen::build()
 
     // 2. Pedigree.
     column->addWidget(profileSectionLabel(m_context, texts::herd::pedigreeSection, {}, body));
-    auto *pedigree = new PedigreeSection(m_context, m_sire, m_dam, body);
-    connect(pedigree, &PedigreeSection::parentChosen, this, &AnimalProfileScreen::openRecords);
-    column->addWidget(cardAround(pedigree, body));
+    column->addWidget(sectionCard(body, false, [this](QWidget *card) {
+        auto *pedigree = new PedigreeSection(m_context, m_sire, m_dam, card);
+        connect(pedigree, &PedigreeSection::parentChosen, this, &AnimalProfileScreen::openRecords);
+        return pedigree;
+    }));
 
     // 3. Competition.
     column->addWidget(profileSectionLabel(m_context, texts::herd::competitionSection, {}, body));
     if (m_career) {
-        column->addWidget(cardAround(new CareerSection(m_context, *m_career, body), body, true));
+        column->addWidget(
+            sectionCard(body, true, [this](QWidget *card) { return new CareerSection(m_context, *m_career, card); }));
     } else {
-        auto *none = new QWidget(body);
-        none->setObjectName(QStringLiteral("noCompetition"));
-        auto *row = new QHBoxLayout(none);
-        row->setContentsMargins(metrics::headCardPadding);
-        auto *icon = new QLabel(none);
-        icon->setPixmap(makeIcon(Icon::info, palette::qt(palette::muted), 18).pixmap(18, 18));
-        row->addWidget(icon);
-        row->addWidget(ui::mutedLabel(env, texts::herd::noCompetition, typography::Role::body, none), 1);
-        column->addWidget(cardAround(none, body));
+        column->addWidget(sectionCard(body, false, [&env](QWidget *card) {
+            auto *none = new QWidget(card);
+            none->setObjectName(QStringLiteral("noCompetition"));
+            auto *row = new QHBoxLayout(none);
+            row->setContentsMargins(metrics::headCardPadding);
+            auto *icon = new QLabel(none);
+            icon->setPixmap(makeIcon(Icon::info, palette::qt(palette::muted), 18).pixmap(18, 18));
+            row->addWidget(icon);
+            row->addWidget(ui::mutedLabel(env, texts::herd::noCompetition, typography::Role::body, none), 1);
+            return none;
+        }));
     }
 
     // 4. Siblings and progeny.
     if (m_sire || m_dam) {
         column->addWidget(profileSectionLabel(m_context, texts::herd::siblingsSection, {}, body));
-        auto *siblings = new SiblingsSection(m_context, m_name, m_sire, m_dam, body);
-        connect(siblings, &SiblingsSection::relativeChosen, this, &AnimalProfileScreen::openRelative);
-        column->addWidget(cardAround(siblings, body, true));
+        column->addWidget(sectionCard(body, true, [this](QWidget *card) {
+            auto *siblings = new SiblingsSection(m_context, m_name, m_sire, m_dam, card);
+            connect(siblings, &SiblingsSection::relativeChosen, this, &AnimalProfileScreen::openRelative);
+            return siblings;
+        }));
     }
     if (m_progenyCard) {
         column->addWidget(profileSectionLabel(m_context, texts::herd::progenySection, {}, body));
-        auto *progeny = new ProgenySection(m_context, *m_progenyCard, body);
-        connect(progeny, &ProgenySection::relativeChosen, this, &AnimalProfileScreen::openRelative);
-        column->addWidget(cardAround(progeny, body, true));
+        column->addWidget(sectionCard(body, true, [this](QWidget *card) {
+            auto *progeny = new ProgenySection(m_context, *m_progenyCard, card);
+            connect(progeny, &ProgenySection::relativeChosen, this, &AnimalProfileScreen::openRelative);
+            return progeny;
+        }));
     }
 
     const auto inbreedingBlock = [&](const Text &title, const QString &entry, InbreedingKind kind,
                                      std::optional<double> value, const QString &objectName) {
         column->addWidget(profileSectionLabel(m_context, title, {entry, QStringLiteral("inb_compare")}, body));
-        auto *bar = new InbreedingBar(env, kind, value, body);
-        QFrame *card = cardAround(bar, body);
+        QFrame *card =
+            sectionCard(body, false, [&](QWidget *parent) { return new InbreedingBar(env, kind, value, parent); });
         card->setObjectName(objectName);
         card->layout()->setContentsMargins(metrics::headCardPadding);
         column->addWidget(card);
@@ -208,7 +219,8 @@ void AnimalProfileScreen::build()
     // 6. Speed gene of a PCR-only animal.
     if (genomic && genomic->isPcrMstnOnly() && genomics) {
         column->addWidget(profileSectionLabel(m_context, texts::herd::speedGeneSection, {}, body));
-        QFrame *card = cardAround(new GenomicSection(m_context, *genomic, body), body);
+        QFrame *card =
+            sectionCard(body, false, [&](QWidget *parent) { return new GenomicSection(m_context, *genomic, parent); });
         card->setObjectName(QStringLiteral("speedGeneCard"));
         column->addWidget(card);
     }
@@ -216,7 +228,8 @@ void AnimalProfileScreen::build()
     // 7. Genomic profile with both inbreeding bars.
     if (showsGenomicProfile) {
         column->addWidget(profileSectionLabel(m_context, texts::herd::genomicProfileSection, {}, body));
-        QFrame *card = cardAround(new GenomicSection(m_context, *genomic, body), body);
+        QFrame *card =
+            sectionCard(body, false, [&](QWidget *parent) { return new GenomicSection(m_context, *genomic, parent); });
         card->setObjectName(QStringLiteral("genomicProfileCard"));
         column->addWidget(card);
         inbreedingBlock(texts::herd::genomicInbreedingSection, QStringLiteral("inb_g"), InbreedingKind::genomic,

@@ -1,7 +1,6 @@
 #include "screens/profile/progeny_section.h"
 
 #include "services/app_context.h"
-#include "controls/elided_label.h"
 #include "controls/flow_layout.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
@@ -79,7 +78,7 @@ void ProgenySection::refresh()
     const int count = int(m_card.offspring.size());
     const int shown = m_expanded ? count : std::min(count, kCollapsedOffspring);
     for (int i = 0; i < shown; ++i)
-        flow->addWidget(chip(m_card.offspring[std::size_t(i)]));
+        flow->addWidget(chip(m_card.offspring[std::size_t(i)], box));
     m_layout->addWidget(box);
 
     if (count > kCollapsedOffspring) {
@@ -136,19 +135,16 @@ QWidget *ProgenySection::figures()
     return row;
 }
 
-QWidget *ProgenySection::chip(const OffspringSummary &offspring)
+QWidget *ProgenySection::chip(const OffspringSummary &offspring, QWidget *box)
 {
     const bool tc = offspring.tcEver;
     auto *chip = new RelativeChip(offspring.name, palette::qt(tc ? palette::tcLightGround : palette::plainChipGround),
-                                  tc ? palette::qt(palette::tcBlue) : palette::qt(palette::plainChipGround));
+                                  tc ? palette::qt(palette::tcBlue) : palette::qt(palette::plainChipGround), box);
     if (isVisible())
         chip->setMaximumWidth(width());
-    auto *name = new ElidedLabel(offspring.name, chip);
-    ui::setRole(name, m_context.env(), typography::Role::bodySmall,
-                tc ? std::optional<int>(QFont::DemiBold) : std::nullopt);
-    name->setObjectName(QStringLiteral("offspringName"));
-    ui::setTextColor(name, tc ? palette::tcBlue : palette::secondary);
-    chip->content()->addWidget(name);
+    chip->addText(m_context.env(), QStringLiteral("offspringName"), offspring.name, typography::Role::bodySmall,
+                  tc ? std::optional<int>(QFont::DemiBold) : std::nullopt, tc ? palette::tcBlue : palette::secondary,
+                  true);
     const QString relative = offspring.name;
     connect(chip, &QAbstractButton::clicked, this, [this, relative] {
         // A name the data knows nowhere has no profile to open.

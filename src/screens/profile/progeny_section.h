@@ -37,7 +37,8 @@ protected:
 private:
     void refresh();
     QWidget *figures();
-    QWidget *chip(const OffspringSummary &offspring);
+    // A chip made inside box, its row, so that it is not moved (a moved widget is restyled whole).
+    QWidget *chip(const OffspringSummary &offspring, QWidget *box);
 
     AppContext &m_context;
     const ProgenitorCard m_card;

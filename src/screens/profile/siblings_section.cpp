@@ -1,7 +1,6 @@
 #include "screens/profile/siblings_section.h"
 
 #include "services/app_context.h"
-#include "controls/elided_label.h"
 #include "controls/flow_layout.h"
 #include "controls/ui_helpers.h"
 #include "data/horse_repository.h"
@@ -82,7 +81,7 @@ void SiblingsSection::refresh()
         box->setObjectName(QLatin1StringView(name));
         auto *flow = new FlowLayout(box, 6);
         for (std::size_t i = 0; i < shown && i < entries.size(); ++i)
-            flow->addWidget(chip(entries[i]));
+            flow->addWidget(chip(entries[i], box));
         m_layout->addWidget(box);
     };
 
@@ -112,45 +111,36 @@ void SiblingsSection::refresh()
     }
 }
 
-QWidget *SiblingsSection::chip(const SiblingEntry &sibling)
+QWidget *SiblingsSection::chip(const SiblingEntry &sibling, QWidget *box)
 {
     const bool tc = sibling.career().tcEver;
     const bool full = !sibling.shared;
     const UiEnvironment env = m_context.env();
-    auto *chip = new RelativeChip(sibling.name(),
-                                  tc ? palette::withOpacity(palette::tcBlue, 0.10) : palette::qt(palette::plainChipGround),
-                                  full ? palette::withOpacity(palette::good, 0.40) : palette::qt(palette::outline));
+    auto *chip = new RelativeChip(
+        sibling.name(), tc ? palette::withOpacity(palette::tcBlue, 0.10) : palette::qt(palette::plainChipGround),
+        full ? palette::withOpacity(palette::good, 0.40) : palette::qt(palette::outline), box);
 
     // Rebuilt while shown (the list opened or closed): no resize follows, so cap the width here.
     if (isVisible())
         chip->setMaximumWidth(width());
-    auto *name =
-        new ElidedLabel((sibling.isMale() ? QStringLiteral("♂ ") : QStringLiteral("♀ ")) + sibling.name(), chip);
-    ui::setRole(name, env, typography::Role::bodySmall, tc ? std::optional<int>(QFont::DemiBold) : std::nullopt);
-    name->setObjectName(QStringLiteral("siblingName"));
-    ui::setTextColor(name, tc ? palette::tcNameBlue : palette::white);
-    chip->content()->addWidget(name);
-
+    chip->addText(env, QStringLiteral("siblingName"),
+                  (sibling.isMale() ? QStringLiteral("♂ ") : QStringLiteral("♀ ")) + sibling.name(),
+                  typography::Role::bodySmall, tc ? std::optional<int>(QFont::DemiBold) : std::nullopt,
+                  tc ? palette::tcNameBlue : palette::white, true);
     if (tc) {
+        // A tag on a ground of its own, drawn by a label of its own.
         QLabel *tag = ui::label(env, QStringLiteral("TC"), typography::Role::tiny, chip);
         tag->setObjectName(QStringLiteral("tcTag"));
         tag->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 3px; padding: 0px 3px;")
                                .arg(palette::css(palette::white), palette::css(palette::tcBlue)));
-        chip->content()->addWidget(tag);
+        chip->addWidget(tag);
     }
-    if (const auto &code = sibling.career().maxClassCode) {
-        QLabel *cls = ui::label(env, *code, typography::Role::tiny, chip);
-        cls->setObjectName(QStringLiteral("classCode"));
-        ui::setTextColor(cls, palette::good);
-        chip->content()->addWidget(cls);
-    }
+    if (const auto &code = sibling.career().maxClassCode)
+        chip->addText(env, QStringLiteral("classCode"), *code, typography::Role::tiny, std::nullopt, palette::good);
     if (sibling.shared) {
-        QLabel *shared =
-            ui::label(env, *sibling.shared == SharedParent::sire ? QStringLiteral("♂=") : QStringLiteral("♀="),
-                      typography::Role::tiny, chip);
-        shared->setObjectName(QStringLiteral("sharedParent"));
-        ui::setTextColor(shared, palette::secondary);
-        chip->content()->addWidget(shared);
+        chip->addText(env, QStringLiteral("sharedParent"),
+                      *sibling.shared == SharedParent::sire ? QStringLiteral("♂=") : QStringLiteral("♀="),
+                      typography::Role::tiny, std::nullopt, palette::secondary);
     }
     const QString relative = sibling.name();
     const bool male = sibling.isMale();

@@ -36,7 +36,8 @@ protected:
 
 private:
     void refresh();
-    QWidget *chip(const SiblingEntry &sibling);
+    // A chip made inside box, its row, so that it is not moved (a moved widget is restyled whole).
+    QWidget *chip(const SiblingEntry &sibling, QWidget *box);
     void choose(const QString &name, bool maleHint);
 
     AppContext &m_context;

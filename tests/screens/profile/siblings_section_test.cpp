@@ -54,12 +54,12 @@ RelativeChip *chipFor(const QWidget &root, const QString &name)
     return nullptr;
 }
 
-// The small labels of a chip, in order.
+// The small texts of a chip, in order.
 QStringList chipTexts(const RelativeChip &chip)
 {
     QStringList texts;
-    for (const QLabel *label : chip.findChildren<QLabel *>())
-        texts << label->objectName() + u'=' + label->text();
+    for (const RelativeChip::Part &part : chip.parts())
+        texts << part.name + u'=' + part.text;
     return texts;
 }
 
