@@ -16,8 +16,9 @@ namespace sorvane {
 // bar is exact from the start. When rows above the top of the viewport turn
 // out taller or shorter than estimated, the rows in sight stay where they
 // are; so do they when the delegate says a row's height changed, which
-// measures that row again and no other. Rows are one column, top to bottom, as wide
-// as the viewport; the delegate answers for their heights and paints them.
+// measures that row again and no other. Rows are one column, top to bottom,
+// as wide as the viewport; the delegate answers for their heights and paints
+// them.
 class LazyListView : public QListView
 {
     Q_OBJECT

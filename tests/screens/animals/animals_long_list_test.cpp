@@ -21,15 +21,15 @@ void longHerd(test::HerdFixture &herd)
 {
     QByteArray horses = R"({"id":"a_0000","name":"Aaa Corto","sex":"F"})";
     for (int i = 1; i < 1200; ++i) {
-        horses += QStringLiteral(R"(,{"id":"p_%1","name":"Potro %1","sex":"%2","birthYear":%3,"sire":"Sol","career":{"ps":%4}})")
+        horses += QStringLiteral(
+                      R"(,{"id":"p_%1","name":"Potro %1","sex":"%2","birthYear":%3,"sire":"Sol","career":{"ps":%4}})")
                       .arg(i, 4, 10, QLatin1Char('0'))
                       .arg(i % 2 ? u'M' : u'F')
                       .arg(1990 + i % 30)
                       .arg(10 + i % 80)
                       .toUtf8();
     }
-    herd.files[QStringLiteral("breed.json")] =
-        R"([{"prefix":"P","horses":[)" + horses + R"(],"sires":[],"dams":[]}])";
+    herd.files[QStringLiteral("breed.json")] = R"([{"prefix":"P","horses":[)" + horses + R"(],"sires":[],"dams":[]}])";
 }
 
 struct LongAnimalsList : ::testing::Test
@@ -53,10 +53,7 @@ struct LongAnimalsList : ::testing::Test
             length += list()->itemDelegate()->sizeHint(option, screen.model()->index(row, 0)).height();
         return length;
     }
-    long long shownLength() const
-    {
-        return list()->verticalScrollBar()->maximum() + list()->viewport()->height();
-    }
+    long long shownLength() const { return list()->verticalScrollBar()->maximum() + list()->viewport()->height(); }
 };
 
 TEST_F(LongAnimalsList, MeasuresTheCardsInSightAndASampleAndComesCloseToItsLength)
