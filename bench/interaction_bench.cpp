@@ -4,7 +4,8 @@
 // glossary and animals searches, a sort change, a tap from a card to its
 // profile, the relative lookups behind it, switching to the rankings, opening
 // the season plan, opening the genotyping priority list and scrolling a long
-// one. Each case reports the median of its single steps ("median_ms", and
+// one, and what the animals list and the mating advisor's list leave the
+// main thread to do after they first show. Each case reports the median of its single steps ("median_ms", and
 // "median_cpu_ms" for processor time, which a busy machine distorts least); the
 // work that only prepares a step is not timed.
 
@@ -13,22 +14,30 @@
 #include "app/page_stack.h"
 #include "app/sorvane_app.h"
 #include "data/asset_store.h"
+#include "data/herd_genetics_run.h"
 #include "data/horse_repository.h"
 #include "data/relative_lookup.h"
+#include "models/cross_result.h"
 #include "screens/profile/animal_profile_screen.h"
 #include "screens/animals/animals_screen.h"
+#include "screens/crosses/advisor/mating_list_model.h"
+#include "screens/crosses/genomic_crosses_screen.h"
+#include "screens/crosses/mating_advisor_screen.h"
 #include "screens/priority/genotyping_priority_screen.h"
 #include "screens/glossary/glossary_screen.h"
 #include "screens/crosses/herd_plan/herd_plan_screen.h"
 #include "app/main_shell.h"
+#include "controls/lazy_list_view.h"
 #include "support/bench_data.h"
 #include "theme/style_sheet.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
@@ -117,14 +126,17 @@ struct RunningApp
     MainWindow window;
     SorvaneApp *app = nullptr;
 
-    explicit RunningApp(Herd &data = herd())
+    // On the navigation shell, or (toShell false) still on the loading screen.
+    explicit RunningApp(Herd &data = herd(), bool toShell = true)
     {
         theme::applyTheme(1.0);
         app = new SorvaneApp(*data.repository, *data.assets);
         window.setContent(app);
         window.show();
-        app->goToMain();
-        render();
+        if (toShell) {
+            app->goToMain();
+            render();
+        }
     }
     AppContext &context() { return app->context(); }
     // Runs the layouts and deferred work the change posted (lists lay out
@@ -247,6 +259,95 @@ void BM_AnimalsInteraction(benchmark::State &state)
                 animals->setMode(HorseSortMode((i + 1) % 4));
             running.render();
         });
+}
+
+// Runs the event loop until it has nothing left to do: no posted event and no
+// timer due (work a list spreads over later turns keeps it busy).
+void runUntilIdle()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    for (int idleTurns = 0; idleTurns < 2;) {
+        QCoreApplication::sendPostedEvents();
+        idleTurns = dispatcher->processEvents(QEventLoop::AllEvents) ? 0 : idleTurns + 1;
+    }
+}
+
+// --- The main thread's work after the shell first shows the animals list:
+// from its first frame until the event loop is idle ("median_ms"); "shown_ms"
+// is the time from leaving the loading screen to that first frame, and
+// "rows_measured" how many cards the list measured by then when it measures
+// rows as they come into sight.
+void BM_AnimalsFirstShown(benchmark::State &state)
+{
+    std::unique_ptr<RunningApp> running;
+    std::vector<double> shown;
+    std::vector<double> after;
+    double rowsMeasured = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        running.reset();
+        settle();
+        running = std::make_unique<RunningApp>(herd(), false);
+        settle();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        running->app->goToMain();
+        running->render();
+        const qint64 firstFrame = clock.nsecsElapsed();
+        runUntilIdle();
+        shown.push_back(double(firstFrame) / 1e6);
+        after.push_back(double(clock.nsecsElapsed() - firstFrame) / 1e6);
+        state.PauseTiming();
+        const auto *list = running->app->findChild<QListView *>(QStringLiteral("animalsList"));
+        if (const auto *lazy = qobject_cast<const LazyListView *>(list))
+            rowsMeasured = lazy->measuredRowCount();
+        state.ResumeTiming();
+    }
+    state.counters["median_ms"] = median(std::move(after));
+    state.counters["shown_ms"] = median(std::move(shown));
+    state.counters["rows_measured"] = rowsMeasured;
+    running.reset();
+    settle();
+}
+
+// --- Picking a mare in the mating advisor (in turn the two mares with the
+// most crosses): "median_ms" up to the ranking's first frame, "idle_ms" the
+// main thread's work after it until the event loop is idle.
+void BM_AdvisorPick(benchmark::State &state)
+{
+    RunningApp running;
+    auto *crosses = running.screen<GenomicCrossesScreen>(QStringLiteral("genomicCrosses"));
+    crosses->setSelectedView(1);
+    running.render();
+    MatingAdvisorScreen *advisor = crosses->advisor();
+    const HorseRepository &repository = running.context().repository;
+    QHash<QString, int> counts;
+    for (const CrossResult &cross : repository.crosses())
+        ++counts[cross.mare];
+    std::vector<const Horse *> mares = repository.loadedMares();
+    std::sort(mares.begin(), mares.end(),
+              [&](const Horse *a, const Horse *b) { return counts.value(a->name) > counts.value(b->name); });
+    mares.resize(std::min<std::size_t>(2, mares.size()));
+    // The herd's genetic figures, worked out on other threads after the
+    // shell's first frame, would share the processor with the steps.
+    while (running.context().herdGenetics && !running.context().herdGenetics->isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    std::vector<double> idle;
+    timeSteps(
+        state, [](int) {},
+        [&](int i) {
+            advisor->selectAnimal(mares[std::size_t(i) % mares.size()]);
+            running.render();
+            state.PauseTiming();
+            QElapsedTimer clock;
+            clock.start();
+            runUntilIdle();
+            idle.push_back(double(clock.nsecsElapsed()) / 1e6);
+            state.ResumeTiming();
+        });
+    state.counters["idle_ms"] = median(std::move(idle));
+    state.counters["rows"] = advisor->listModel()->rowCount();
 }
 
 // --- A tap on a card of the animals list to the profile of the horse with the most offspring.
@@ -393,6 +494,8 @@ void BM_ScrollMillionRowPriorityList(benchmark::State &state)
 
 BENCHMARK(BM_GlossaryKeystroke)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnimalsInteraction)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnimalsFirstShown)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdvisorPick)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardToProfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelativeLookup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchToRankings)->Iterations(8)->Unit(benchmark::kMillisecond);

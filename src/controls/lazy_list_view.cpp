@@ -1,5 +1,6 @@
 #include "controls/lazy_list_view.h"
 
+#include <QAbstractItemDelegate>
 #include <QHoverEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace sorvane {
 
@@ -41,13 +44,36 @@ void LazyListView::measureRow(int row)
     ++m_measuredCount;
 }
 
+void LazyListView::resetRows(int count)
+{
+    if (m_sampleRows == 0 || count <= kMeasuredAtOnce) {
+        m_rows.reset(count, measure(0));
+        return;
+    }
+    const int samples = qMin(m_sampleRows, count);
+    std::vector<std::pair<int, int>> measured; // row, height
+    measured.reserve(std::size_t(samples));
+    long long sum = 0;
+    for (int i = 0; i < samples; ++i) {
+        const int row = int((long long)i * count / samples);
+        measured.emplace_back(row, measure(row));
+        sum += measured.back().second;
+    }
+    m_rows.reset(count, int((sum + samples / 2) / samples));
+    for (const auto &[row, height] : measured) {
+        m_rows.setMeasured(row, height);
+        ++m_measuredCount;
+    }
+}
+
 void LazyListView::doItemsLayout()
 {
+    watchDelegate();
     const int count = rowCount();
     m_layoutWidth = viewport()->width();
     m_measuredCount = 0;
     if (count > 0 && model()->columnCount(rootIndex()) > 0) {
-        m_rows.reset(count, measure(0));
+        resetRows(count);
         measureRow(0);
         if (count <= kMeasuredAtOnce) {
             for (int row = 1; row < count; ++row)
@@ -59,6 +85,41 @@ void LazyListView::doItemsLayout()
     // Lays out nothing more: updates the scroll bar and repaints.
     QAbstractItemView::doItemsLayout();
     measureRowsInSight();
+}
+
+void LazyListView::watchDelegate()
+{
+    QAbstractItemDelegate *delegate = itemDelegate();
+    if (delegate == m_watchedDelegate)
+        return;
+    if (m_watchedDelegate)
+        disconnect(m_watchedDelegate, &QAbstractItemDelegate::sizeHintChanged, this, nullptr);
+    m_watchedDelegate = delegate;
+    if (!delegate)
+        return;
+    // In place of the view's own answer, which lays every row out again.
+    disconnect(delegate, &QAbstractItemDelegate::sizeHintChanged, this, nullptr);
+    connect(delegate, &QAbstractItemDelegate::sizeHintChanged, this, &LazyListView::rowHeightChanged);
+}
+
+void LazyListView::rowHeightChanged(const QModelIndex &index)
+{
+    // A row not measured yet is measured when it comes into sight; rows that
+    // do not match the model are laid out again soon anyway.
+    if (!index.isValid() || index.parent() != rootIndex() || m_rows.count() != rowCount()
+        || index.row() >= m_rows.count() || !m_rows.isMeasured(index.row()))
+        return;
+    const int offset = verticalOffset();
+    const int anchor = m_rows.rowAt(offset);
+    const long long intoAnchor = anchor >= 0 ? offset - m_rows.top(anchor) : 0;
+    m_rows.setMeasured(index.row(), measure(index.row()));
+    ++m_measuredCount;
+    updateScrollBar();
+    if (anchor >= 0)
+        setScrollValue(int(std::clamp<long long>(m_rows.top(anchor) + intoAnchor, 0, verticalScrollBar()->maximum())));
+    // A row that shrank may bring rows into sight.
+    measureRowsInSight();
+    viewport()->update();
 }
 
 void LazyListView::measureRowsInSight()

@@ -8,7 +8,14 @@ namespace sorvane::paintedList {
 
 QListView *create(QWidget *parent, const Setup &setup)
 {
-    QListView *list = setup.rows == Rows::inSight ? new LazyListView(parent) : new QListView(parent);
+    QListView *list = nullptr;
+    if (setup.rows == Rows::inSight) {
+        auto *lazy = new LazyListView(parent);
+        lazy->setSampledEstimate(setup.estimateSample);
+        list = lazy;
+    } else {
+        list = new QListView(parent);
+    }
     list->setObjectName(setup.objectName);
     if (setup.scrollPerPixel)
         list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

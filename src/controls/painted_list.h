@@ -32,6 +32,15 @@ struct Setup
         batchSize = size;
         return *this;
     }
+    // For Rows::inSight: rows not seen yet count with the mean height of
+    // sampleRows rows spread over a long list rather than the first row's (32
+    // rows put the mean within a few per cent for cards of a few kinds, for
+    // the cost of measuring them).
+    Setup &withSampledEstimate(int sampleRows = 32)
+    {
+        estimateSample = sampleRows;
+        return *this;
+    }
     // Scrolls by rows, not by pixels.
     Setup &perItem()
     {
@@ -59,6 +68,7 @@ struct Setup
     QString objectName;
     Rows rows;
     int batchSize = 100;
+    int estimateSample = 0;
     bool scrollPerPixel = true;
     bool followsPointer = false;
     QAbstractItemView::SelectionMode selection = QAbstractItemView::NoSelection;

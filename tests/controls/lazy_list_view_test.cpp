@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
+#include <map>
 #include <numeric>
 #include <random>
 
@@ -85,16 +89,26 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         ++measures;
-        return QSize(option.rect.width(), heightOf(index.row(), view->viewport()->width()));
+        const auto grown = growth.find(index.row());
+        const int extra = grown == growth.end() ? 0 : grown->second;
+        return QSize(option.rect.width(), heightOf(index.row(), view->viewport()->width()) + extra);
+    }
+    // Makes a row taller (as a card that opens) and says so, as delegates do.
+    void grow(const QModelIndex &index, int pixels)
+    {
+        growth[index.row()] += pixels;
+        emit sizeHintChanged(index);
     }
     QAbstractItemView *view = nullptr;
     mutable int measures = 0;
+    std::map<int, int> growth;
 };
 
 struct LazyList
 {
-    explicit LazyList(int rows, QSize size = QSize(400, 300))
+    explicit LazyList(int rows, QSize size = QSize(400, 300), int sampleRows = 0)
     {
+        view.setSampledEstimate(sampleRows);
         QStringList names;
         names.reserve(rows);
         for (int row = 0; row < rows; ++row)
@@ -184,6 +198,72 @@ TEST(LazyListView, AShortListIsMeasuredWholeAndFollowsTheWidth)
     EXPECT_EQ(bar->maximum(), list.exactTop(rows) - list.view.viewport()->height())
         << "measured again at the new width";
     EXPECT_EQ(list.view.visualRect(list.model.index(5)).top(), list.exactTop(5));
+}
+
+TEST(LazyListView, ASampledEstimateBringsALongListsLengthCloseToItsRealOne)
+{
+    // Rows are 20, 30 and 40 px in turn: the first row's height makes the list a third too short.
+    struct Case
+    {
+        int rows;
+        int sampleRows;
+        double maxError; // of the estimated total, as a fraction of the real one
+    };
+    for (const Case c : {Case{100'000, 0, 0.34}, Case{100'000, 32, 0.02}, Case{3'009, 32, 0.05},
+                         Case{LazyListView::kMeasuredAtOnce, 32, 0.0}}) {
+        LazyList list(c.rows, QSize(400, 300), c.sampleRows);
+        QScrollBar *bar = list.view.verticalScrollBar();
+        const double exact = double(list.exactTop(c.rows));
+        const double estimated = double(bar->maximum() + list.view.viewport()->height());
+        EXPECT_LE(std::abs(estimated - exact) / exact, c.maxError) << c.rows << " rows, sample " << c.sampleRows;
+        if (c.rows > LazyListView::kMeasuredAtOnce) {
+            EXPECT_LT(list.view.measuredRowCount(), 40 + c.sampleRows) << "no pass over " << c.rows << " rows";
+        }
+        for (int row = 0; row < 8; ++row)
+            EXPECT_EQ(list.view.visualRect(list.model.index(row)).top(), list.exactTop(row))
+                << "row " << row << " of " << c.rows << ", sample " << c.sampleRows;
+    }
+}
+
+TEST(LazyListView, ARowThatGrowsPushesTheRowsBelowItAndLeavesTheRowsInSightInPlace)
+{
+    // A row in sight and a row above the viewport (measured when it was in
+    // sight), in a long list and in one measured whole.
+    struct Case
+    {
+        int rows;
+        int rowFromTop; // the growing row, from the first row in sight
+    };
+    for (const Case c : {Case{100'000, 2}, Case{100'000, -3}, Case{300, 2}, Case{300, -3}}) {
+        LazyList list(c.rows);
+        QScrollBar *bar = list.view.verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        QApplication::processEvents();
+        bar->setValue(bar->value() + 200);
+        QApplication::processEvents();
+        const QModelIndex first = list.view.indexAt(QPoint(10, 0));
+        const QModelIndex growing = list.model.index(first.row() + c.rowFromTop);
+        const QModelIndex below = list.model.index(growing.row() + 1);
+        const int firstTop = list.view.visualRect(first).top();
+        const int belowTop = list.view.visualRect(below).top();
+        const int height = list.view.visualRect(growing).height();
+        const int maximum = bar->maximum();
+        const int measuresBefore = list.delegate->measures;
+
+        list.delegate->grow(growing, 50);
+        QApplication::processEvents();
+
+        const std::string label = std::to_string(c.rows) + " rows, row " + std::to_string(c.rowFromTop);
+        EXPECT_EQ(list.view.visualRect(growing).height(), height + 50) << label;
+        EXPECT_EQ(bar->maximum(), maximum + 50) << label;
+        if (c.rowFromTop > 0) {
+            EXPECT_EQ(list.view.visualRect(first).top(), firstTop) << label;
+            EXPECT_EQ(list.view.visualRect(below).top(), belowTop + 50) << label;
+        } else {
+            EXPECT_EQ(list.view.visualRect(first).top(), firstTop) << label << ": the rows in sight stay";
+        }
+        EXPECT_LE(list.delegate->measures - measuresBefore, 3) << label << ": the row alone is measured again";
+    }
 }
 
 TEST(LazyListView, KeysMoveTheCurrentRowAndKeepItInSight)

@@ -89,9 +89,11 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     layout->addWidget(ui::contentRow(controls, this));
 
     m_model = new BreedHorseListModel(context.repository, env, this);
+    // Cards are measured as they come into sight; a long list's scroll bar
+    // counts the rest at the mean height of a sample of cards.
     m_list = paintedList::create(this,
-                                 paintedList::Setup(QStringLiteral("animalsList"), paintedList::Rows::inBatches)
-                                     .inBatchesOf(200)
+                                 paintedList::Setup(QStringLiteral("animalsList"), paintedList::Rows::inSight)
+                                     .withSampledEstimate()
                                      .followingPointer()
                                      .withPaddingTop(10));
     m_list->setModel(m_model);

@@ -113,10 +113,12 @@ MatingAdvisorScreen::MatingAdvisorScreen(AppContext &context, QWidget *parent)
     layout->addWidget(m_promptBox, 1);
 
     m_model = new MatingListModel(env, this);
-    // The first tiles are drawn as soon as they are laid out; the rest follow.
+    // Tiles are measured as they come into sight; a long list's scroll bar
+    // counts the rest at the mean height of a sample of rows, not at the
+    // header's.
     m_list = paintedList::create(this,
-                                 paintedList::Setup(QStringLiteral("matingList"), paintedList::Rows::inBatches)
-                                     .inBatchesOf(40)
+                                 paintedList::Setup(QStringLiteral("matingList"), paintedList::Rows::inSight)
+                                     .withSampledEstimate()
                                      .followingPointer()
                                      .withPaddingTop(4));
     m_list->setModel(m_model);

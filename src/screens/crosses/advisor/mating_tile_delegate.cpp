@@ -99,7 +99,7 @@ MatingTileDelegate::MatingTileDelegate(const MatingListModel &model, const UiEnv
     : CardListDelegate(env, view, 300)
     , m_model(model)
 {
-    // An opened or closed tile changes its height: the list lays out again.
+    // An opened or closed tile changes its height: the list measures it again.
     connect(&model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &first, const QModelIndex &last) {
         for (int row = first.row(); row <= last.row(); ++row)
             emit sizeHintChanged(m_model.index(row));
