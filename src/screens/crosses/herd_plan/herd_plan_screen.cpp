@@ -78,6 +78,7 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     , m_context(context)
     , m_exportFolders(std::move(exportFolders))
     , m_roster(genotypedRoster(context.repository, context.repository.loadedMares()))
+    , m_crosses(context.repository.herdPlanCrosses())
     , m_criterion(settings.criterion)
     , m_hideAffectedRisk(settings.hideAffectedRisk)
     , m_onlyWithPriorFoals(settings.onlyWithPriorFoals)
@@ -86,9 +87,8 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     const UiEnvironment env = context.env();
     setObjectName(QStringLiteral("herdPlanScreen"));
     setProperty("page", true);
-    m_crosses = std::make_shared<const HerdPlanCrosses>(context.repository.crosses());
     m_maxPerStallion = qMax(1, settings.maxMaresPerStallion ? *settings.maxMaresPerStallion
-                                                             : evenShareOfStallions(*m_crosses, m_roster));
+                                                             : evenShareOfStallions(m_crosses, m_roster));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -438,7 +438,7 @@ void HerdPlanScreen::startPlanning()
     updateExportButton();
     const HerdPlanRequest request{m_criterion, filters(), m_maxPerStallion};
     const std::vector<const Horse *> mares = selectedMares();
-    std::shared_ptr<const HerdPlanCrosses> crosses = m_crosses;
+    const HerdPlanCrosses *crosses = &m_crosses;
     auto promise = std::make_shared<QPromise<HerdMatingPlan>>();
     promise->start();
     m_planWatcher->setFuture(promise->future());
@@ -453,7 +453,7 @@ void HerdPlanScreen::showPlan(HerdMatingPlan plan)
     m_busyTimer->stop();
     std::vector<bool> hasCrosses;
     for (const HerdPlanRow &row : plan.rows)
-        hasCrosses.push_back(m_crosses->hasMare(nameKey(row.mare)));
+        hasCrosses.push_back(m_crosses.hasMare(nameKey(row.mare)));
     m_model->setPlan(std::move(plan), std::move(hasCrosses));
     retranslate();
     updateExportButton();

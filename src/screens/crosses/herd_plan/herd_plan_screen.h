@@ -107,8 +107,8 @@ private:
     AppContext &m_context;
     FolderLookup m_exportFolders;
     std::vector<const Horse *> m_roster; // every genotyped mare, by name
-    // The stored crosses by name key, shared with the plans worked out in the background.
-    std::shared_ptr<const HerdPlanCrosses> m_crosses;
+    // The stored crosses by name key, kept by the repository for every plan page.
+    const HerdPlanCrosses &m_crosses;
     MatingSortKey m_criterion;
     int m_maxPerStallion;
     bool m_hideAffectedRisk;
