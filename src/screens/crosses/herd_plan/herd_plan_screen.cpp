@@ -89,6 +89,18 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     setProperty("page", true);
     m_maxPerStallion = qMax(1, settings.maxMaresPerStallion ? *settings.maxMaresPerStallion
                                                              : evenShareOfStallions(m_crosses, m_roster));
+    // The first plan is worked out while the page is being built, from the
+    // settings the controls will show.
+    m_planWatcher = new QFutureWatcher<HerdMatingPlan>(this);
+    const HerdPlanRequest firstRequest{m_criterion, filtersWith(MatingScale::limits(settings.limitTexts).thresholds),
+                                       m_maxPerStallion};
+    std::vector<const Horse *> firstMares;
+    for (const Horse *mare : m_roster) {
+        if (!settings.untickedMares.contains(nameKey(mare->name)))
+            firstMares.push_back(mare);
+    }
+    m_planning = true;
+    launchPlan(firstRequest, firstMares);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -164,7 +176,6 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     layout->addWidget(m_header);
     layout->addWidget(m_list, 1);
 
-    m_planWatcher = new QFutureWatcher<HerdMatingPlan>(this);
     connect(m_planWatcher, &QFutureWatcher<HerdMatingPlan>::finished, this, [this] {
         m_planning = false;
         if (m_stale) {
@@ -177,7 +188,12 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
 
     updateLimitsChip();
     live::onLanguage(this, env, [this] { retranslate(); });
-    replan();
+    // Should the controls have read the settings otherwise, that plan is out
+    // of date when it arrives.
+    m_stale = m_limits->limits().thresholds != firstRequest.filters.thresholds || selectedMares() != firstMares;
+    m_busyTimer->start();
+    retranslate();
+    updateExportButton();
 }
 
 HerdPlanScreen::~HerdPlanScreen()
@@ -341,9 +357,14 @@ std::vector<const Horse *> HerdPlanScreen::selectedMares() const
 
 MatingFilters HerdPlanScreen::filters() const
 {
+    return filtersWith(m_limits->limits().thresholds);
+}
+
+MatingFilters HerdPlanScreen::filtersWith(QMap<MatingSortKey, double> thresholds) const
+{
     MatingFilters f;
     f.hideAffectedRisk = m_hideAffectedRisk;
-    f.thresholds = m_limits->limits().thresholds;
+    f.thresholds = std::move(thresholds);
     f.onlyWithPriorFoals = m_onlyWithPriorFoals;
     f.hideCappedRelatives = m_hideCappedRelatives;
     return f;
@@ -436,8 +457,11 @@ void HerdPlanScreen::startPlanning()
     m_busyTimer->start();
     retranslate();
     updateExportButton();
-    const HerdPlanRequest request{m_criterion, filters(), m_maxPerStallion};
-    const std::vector<const Horse *> mares = selectedMares();
+    launchPlan(HerdPlanRequest{m_criterion, filters(), m_maxPerStallion}, selectedMares());
+}
+
+void HerdPlanScreen::launchPlan(const HerdPlanRequest &request, const std::vector<const Horse *> &mares)
+{
     const HerdPlanCrosses *crosses = &m_crosses;
     auto promise = std::make_shared<QPromise<HerdMatingPlan>>();
     promise->start();

@@ -94,8 +94,12 @@ private:
     QWidget *inputsRow();
     QWidget *filterRow();
     QWidget *figuresCard();
+    // The filters of the chips with these limits.
+    MatingFilters filtersWith(QMap<MatingSortKey, double> thresholds) const;
     void replan();
     void startPlanning();
+    // Works out the plan of these inputs in the background; the watcher takes it.
+    void launchPlan(const HerdPlanRequest &request, const std::vector<const Horse *> &mares);
     void showPlan(HerdMatingPlan plan);
     // The texts that depend on the plan or the inputs, in the current language.
     void retranslate();
