@@ -24,15 +24,18 @@ double reduced(double cost, double fromP, double toP)
 class FreeMares
 {
 public:
-    // byCost: his allowed mares, cheapest first.
-    explicit FreeMares(std::vector<int> byCost)
-        : m_mares(std::move(byCost))
+    // byCost: his allowed mares with their costs, cheapest first.
+    explicit FreeMares(const std::vector<std::pair<double, int>> &byCost)
+        : m_costs(byCost.size())
+        , m_mares(byCost.size())
         , m_next(m_mares.size() + 1)
         , m_previous(m_mares.size())
     {
         // Place k links to k + 1; the last link, at the end, heads the list.
         const int end = int(m_mares.size());
         for (int k = 0; k < end; ++k) {
+            m_costs[std::size_t(k)] = byCost[std::size_t(k)].first;
+            m_mares[std::size_t(k)] = byCost[std::size_t(k)].second;
             m_next[std::size_t(k)] = k + 1;
             m_previous[std::size_t(k)] = k == 0 ? end : k - 1;
         }
@@ -43,7 +46,7 @@ public:
     int first() const { return m_next.back(); }
     int next(int place) const { return m_next[std::size_t(place)]; }
     int mareAt(int place) const { return m_mares[std::size_t(place)]; }
-    const std::vector<int> &mares() const { return m_mares; }
+    double costAt(int place) const { return m_costs[std::size_t(place)]; }
 
     void remove(int place)
     {
@@ -55,6 +58,7 @@ public:
     }
 
 private:
+    std::vector<double> m_costs; // kept beside the mares, as a search reads them in this order
     std::vector<int> m_mares;
     std::vector<int> m_next; // per place, the next free place; end() for none
     std::vector<int> m_previous; // per place, the free place before; end() for none
@@ -87,7 +91,7 @@ public:
         , m_mareDist(m_mares)
         , m_stallionDist(m_stallions)
         , m_reachedFrom(m_stallions)
-        , m_settled(m_stallions)
+        , m_openDist(m_stallions)
     {
         for (std::size_t k = 0; k < m_cost.size(); ++k) {
             if (!std::isnan(p.merit[k]))
@@ -97,28 +101,32 @@ public:
         // nothing is planned (mares at 0, a stallion at his best −merit, the
         // sink at the lowest of those).
         m_free.reserve(m_stallions);
+        std::vector<double> column(m_mares);
+        std::vector<int> allowed;
         std::vector<std::pair<double, int>> byCost;
         for (std::size_t j = 0; j < m_stallions; ++j) {
             double best = 0;
-            byCost.clear();
+            allowed.clear();
             for (std::size_t i = 0; i < m_mares; ++i) {
                 const double c = cost(i, j);
+                column[i] = c;
                 if (c == kInfinity)
                     continue;
                 best = std::min(best, c);
-                byCost.emplace_back(c, int(i));
+                allowed.push_back(int(i));
             }
             m_stallionP[j] = best;
             if (capacity(j) > 0)
                 m_sinkP = std::min(m_sinkP, best);
-            std::sort(byCost.begin(), byCost.end());
-            std::vector<int> mares;
-            mares.reserve(byCost.size());
-            for (const auto &[c, i] : byCost) {
-                m_placeOf[std::size_t(i) * m_stallions + j] = int(mares.size());
-                mares.push_back(i);
-            }
-            m_free.emplace_back(std::move(mares));
+            // Cheapest first; equal costs keep the mares' order.
+            std::stable_sort(allowed.begin(), allowed.end(),
+                             [&](int a, int b) { return column[std::size_t(a)] < column[std::size_t(b)]; });
+            byCost.clear();
+            for (const int i : allowed)
+                byCost.emplace_back(column[std::size_t(i)], i);
+            for (std::size_t k = 0; k < byCost.size(); ++k)
+                m_placeOf[std::size_t(byCost[k].second) * m_stallions + j] = int(k);
+            m_free.emplace_back(byCost);
         }
     }
 
@@ -129,7 +137,7 @@ public:
         std::fill(m_mareDist.begin(), m_mareDist.end(), kInfinity);
         std::fill(m_stallionDist.begin(), m_stallionDist.end(), kInfinity);
         std::fill(m_reachedFrom.begin(), m_reachedFrom.end(), -1); // the mare before each stallion
-        std::fill(m_settled.begin(), m_settled.end(), 0);
+        std::fill(m_openDist.begin(), m_openDist.end(), kInfinity);
         double sinkDist = kInfinity;
         int lastStallion = -1;
 
@@ -141,16 +149,11 @@ public:
         for (std::size_t j = 0; j < m_stallions; ++j)
             reachFromFreeMares(j);
         while (true) {
-            int next = -1;
-            for (std::size_t j = 0; j < m_stallions; ++j) {
-                if (!m_settled[j] && m_stallionDist[j] < kInfinity
-                    && (next < 0 || m_stallionDist[j] < m_stallionDist[std::size_t(next)]))
-                    next = int(j);
-            }
+            const int next = nearestOpenStallion();
             if (next < 0 || sinkDist <= m_stallionDist[std::size_t(next)])
                 break;
             const std::size_t n = std::size_t(next);
-            m_settled[n] = 1;
+            m_openDist[n] = kInfinity;
             const double d = m_stallionDist[n];
             if (int(m_maresOf[n].size()) < capacity(n)) {
                 const double toSink = d + reduced(0, m_stallionP[n], m_sinkP);
@@ -213,15 +216,36 @@ private:
             return;
         const double toP = m_stallionP[j];
         int from = free.mareAt(place);
-        const double best = reduced(cost(std::size_t(from), j), 0.0, toP);
+        const double best = reduced(free.costAt(place), 0.0, toP);
         for (place = free.next(place); place != free.end(); place = free.next(place)) {
-            const int mare = free.mareAt(place);
-            if (reduced(cost(std::size_t(mare), j), 0.0, toP) > best)
+            if (reduced(free.costAt(place), 0.0, toP) > best)
                 break;
-            from = std::min(from, mare);
+            from = std::min(from, free.mareAt(place));
         }
         m_stallionDist[j] = best;
+        m_openDist[j] = best;
         m_reachedFrom[j] = from;
+    }
+
+    // The open stallion nearest the source, the first by index among equals; −1 when none is open.
+    int nearestOpenStallion() const
+    {
+        const double *open = m_openDist.data();
+        double nearest = kInfinity;
+        std::size_t j = 0;
+#if defined(__SSE2__)
+        __m128d nearestV = _mm_set1_pd(kInfinity);
+        for (; j + 2 <= m_stallions; j += 2)
+            nearestV = _mm_min_pd(nearestV, _mm_loadu_pd(open + j));
+        double lanes[2];
+        _mm_storeu_pd(lanes, nearestV);
+        nearest = std::min(lanes[0], lanes[1]);
+#endif
+        for (; j < m_stallions; ++j)
+            nearest = std::min(nearest, open[j]);
+        if (nearest == kInfinity)
+            return -1;
+        return int(std::find(open, open + m_stallions, nearest) - open);
     }
 
     void markPlanned(std::size_t mare)
@@ -235,7 +259,7 @@ private:
     // Relaxes every stallion from a planned mare. An excluded pair costs
     // infinity and so reaches nobody; a settled stallion (her own among them)
     // is already at least as near as anything reached through her, and the
-    // strict comparison leaves him as he is.
+    // strict comparison leaves him as he is (and out of the open ones).
     void relaxFromPlannedMare(std::size_t i)
     {
         const double base = m_mareDist[i];
@@ -261,6 +285,7 @@ private:
             for (int lane = 0; lane < 2; ++lane) {
                 if (closer & (1 << lane)) {
                     m_stallionDist[j + std::size_t(lane)] = lanes[lane];
+                    m_openDist[j + std::size_t(lane)] = lanes[lane];
                     m_reachedFrom[j + std::size_t(lane)] = int(i);
                 }
             }
@@ -270,6 +295,7 @@ private:
             const double d = base + reduced(costs[j], fromP, m_stallionP[j]);
             if (d < m_stallionDist[j]) {
                 m_stallionDist[j] = d;
+                m_openDist[j] = d;
                 m_reachedFrom[j] = int(i);
             }
         }
@@ -292,7 +318,8 @@ private:
     std::vector<double> m_mareDist;
     std::vector<double> m_stallionDist;
     std::vector<int> m_reachedFrom;
-    std::vector<char> m_settled;
+    // The distances of the stallions reached and not settled yet; infinity for the others.
+    std::vector<double> m_openDist;
 };
 
 } // namespace
