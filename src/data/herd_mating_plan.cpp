@@ -236,6 +236,8 @@ HerdMatingPlan planHerd(const HerdPlanInput &input)
                 best = j;
         }
         plan.firstChoices.push_back(rowFor(input, i, best));
+        if (best >= 0 && solution.stallionOf[std::size_t(i)] != best)
+            ++plan.maresAwayFromFirstChoice;
     }
     plan.firstChoiceFigures = figuresOf(plan.firstChoices);
     return plan;

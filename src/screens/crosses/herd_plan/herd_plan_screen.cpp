@@ -508,13 +508,7 @@ void HerdPlanScreen::retranslate()
     fill(m_planFigures, plan.figures);
     fill(m_firstChoiceFigures, plan.firstChoiceFigures);
 
-    int differing = 0;
-    for (std::size_t i = 0; i < plan.rows.size() && i < plan.firstChoices.size(); ++i) {
-        const CrossResult *planned = plan.rows[i].cross;
-        const CrossResult *first = plan.firstChoices[i].cross;
-        if (first && (!planned || nameKey(planned->stallion) != nameKey(first->stallion)))
-            ++differing;
-    }
+    const int differing = plan.maresAwayFromFirstChoice;
     if (m_planning && !m_busyTimer->isActive())
         m_note->setText(t::computing.in(language));
     else if (m_mares->selectedCount() == 0)
