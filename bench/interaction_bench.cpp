@@ -13,6 +13,7 @@
 #include "app/page_stack.h"
 #include "app/sorvane_app.h"
 #include "data/asset_store.h"
+#include "data/herd_genetics_run.h"
 #include "data/horse_repository.h"
 #include "data/relative_lookup.h"
 #include "screens/profile/animal_profile_screen.h"
@@ -24,6 +25,7 @@
 #include "support/bench_data.h"
 #include "theme/style_sheet.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -360,10 +362,19 @@ void BM_OpenMillionRowPriorityList(benchmark::State &state)
 }
 
 // --- Opening the season plan over every genotyped mare, up to its first plan
-// painted (worked out off the interface thread; the step waits for it).
+// painted (worked out off the interface thread; the step waits for it). The
+// work start-up leaves for later (the herd's genetic figures on several
+// threads, the main screens' lists laid out in batches) is finished first, as
+// it is long before a breeder reaches the page, so that the steps time the
+// page and not a race with it.
 void BM_OpenSeasonPlan(benchmark::State &state)
 {
     RunningApp running;
+    running.context().herdGenetics->waitForResult();
+    QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher();
+    QElapsedTimer waited;
+    waited.start();
+    while (dispatcher->processEvents(QEventLoop::AllEvents) && waited.elapsed() < 10000) { }
     timePageOpening(
         state, running, [&] { return new HerdPlanScreen(running.context()); },
         [](HerdPlanScreen &page) {

@@ -91,12 +91,12 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
                                                              : evenShareOfStallions(m_crosses, m_roster));
     // The first plan is worked out while the page is being built, from the
     // settings the controls will show.
-    m_planWatcher = new QFutureWatcher<HerdMatingPlan>(this);
+    m_planWatcher = new QFutureWatcher<PlanOfPage>(this);
     const HerdPlanRequest firstRequest{m_criterion, filtersWith(MatingScale::limits(settings.limitTexts).thresholds),
                                        m_maxPerStallion};
     std::vector<const Horse *> firstMares;
     for (const Horse *mare : m_roster) {
-        if (!settings.untickedMares.contains(nameKey(mare->name)))
+        if (settings.untickedMares.isEmpty() || !settings.untickedMares.contains(nameKey(mare->name)))
             firstMares.push_back(mare);
     }
     m_planning = true;
@@ -130,7 +130,7 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
         names << mare->name;
     m_mares = new MareSelectionPanel(env, names, controls);
     m_mares->hide();
-    for (int i = 0; i < int(m_roster.size()); ++i) {
+    for (int i = 0; i < int(m_roster.size()) && !settings.untickedMares.isEmpty(); ++i) {
         if (settings.untickedMares.contains(nameKey(m_roster[std::size_t(i)]->name)))
             m_mares->setSelected(i, false);
     }
@@ -176,7 +176,7 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     layout->addWidget(m_header);
     layout->addWidget(m_list, 1);
 
-    connect(m_planWatcher, &QFutureWatcher<HerdMatingPlan>::finished, this, [this] {
+    connect(m_planWatcher, &QFutureWatcher<PlanOfPage>::finished, this, [this] {
         m_planning = false;
         if (m_stale) {
             // Inputs changed meanwhile: this plan is already out of date.
@@ -463,22 +463,23 @@ void HerdPlanScreen::startPlanning()
 void HerdPlanScreen::launchPlan(const HerdPlanRequest &request, const std::vector<const Horse *> &mares)
 {
     const HerdPlanCrosses *crosses = &m_crosses;
-    auto promise = std::make_shared<QPromise<HerdMatingPlan>>();
+    auto promise = std::make_shared<QPromise<PlanOfPage>>();
     promise->start();
     m_planWatcher->setFuture(promise->future());
     QThreadPool::globalInstance()->start([promise, crosses, mares, request] {
-        promise->addResult(planHerd(buildHerdPlanInput(*crosses, mares, request)));
+        PlanOfPage result{planHerd(buildHerdPlanInput(*crosses, mares, request)), {}};
+        result.hasCrosses.reserve(result.plan.rows.size());
+        for (const HerdPlanRow &row : result.plan.rows)
+            result.hasCrosses.push_back(crosses->hasMare(nameKey(row.mare)));
+        promise->addResult(std::move(result));
         promise->finish();
     });
 }
 
-void HerdPlanScreen::showPlan(HerdMatingPlan plan)
+void HerdPlanScreen::showPlan(PlanOfPage plan)
 {
     m_busyTimer->stop();
-    std::vector<bool> hasCrosses;
-    for (const HerdPlanRow &row : plan.rows)
-        hasCrosses.push_back(m_crosses.hasMare(nameKey(row.mare)));
-    m_model->setPlan(std::move(plan), std::move(hasCrosses));
+    m_model->setPlan(std::move(plan.plan), std::move(plan.hasCrosses));
     retranslate();
     updateExportButton();
     emit planShown();

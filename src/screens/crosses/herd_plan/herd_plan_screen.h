@@ -100,7 +100,13 @@ private:
     void startPlanning();
     // Works out the plan of these inputs in the background; the watcher takes it.
     void launchPlan(const HerdPlanRequest &request, const std::vector<const Horse *> &mares);
-    void showPlan(HerdMatingPlan plan);
+    // A plan with, per row, whether that mare has any cross on record.
+    struct PlanOfPage
+    {
+        HerdMatingPlan plan;
+        std::vector<bool> hasCrosses;
+    };
+    void showPlan(PlanOfPage plan);
     // The texts that depend on the plan or the inputs, in the current language.
     void retranslate();
     // Offers the export while a plan is shown and no newer one is being worked out.
@@ -141,7 +147,7 @@ private:
     HerdPlanListModel *m_model = nullptr;
     HerdPlanColumnHeader *m_header = nullptr;
     QListView *m_list = nullptr;
-    QFutureWatcher<HerdMatingPlan> *m_planWatcher = nullptr;
+    QFutureWatcher<PlanOfPage> *m_planWatcher = nullptr;
 };
 
 } // namespace sorvane
