@@ -461,10 +461,19 @@ void BM_OpenMillionRowPriorityList(benchmark::State &state)
 }
 
 // --- Opening the season plan over every genotyped mare, up to its first plan
-// painted (worked out off the interface thread; the step waits for it).
+// painted (worked out off the interface thread; the step waits for it). The
+// work start-up leaves for later (the herd's genetic figures on several
+// threads, the main screens' lists laid out in batches) is finished first, as
+// it is long before a breeder reaches the page, so that the steps time the
+// page and not a race with it.
 void BM_OpenSeasonPlan(benchmark::State &state)
 {
     RunningApp running;
+    running.context().herdGenetics->waitForResult();
+    QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher();
+    QElapsedTimer waited;
+    waited.start();
+    while (dispatcher->processEvents(QEventLoop::AllEvents) && waited.elapsed() < 10000) { }
     timePageOpening(
         state, running, [&] { return new HerdPlanScreen(running.context()); },
         [](HerdPlanScreen &page) {

@@ -9,7 +9,6 @@
 #include "models/number_format.h"
 #include "models/pedigree_cross_table.h"
 
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -107,15 +106,18 @@ int evenShareOfStallions(const HerdPlanCrosses &crosses, const std::vector<const
         if (mare)
             mareKeys.insert(nameKey(mare->name));
     }
-    QSet<QString> stallions;
+    std::vector<char> withCrosses(std::size_t(crosses.stallionCount()), 0);
+    int stallionCount = 0;
     for (const QString &mareKey : mareKeys) {
-        for (const CrossResult *cross : crosses.ofMare(mareKey))
-            stallions.insert(crosses.stallionKeyOf(*cross));
+        for (const CrossResult *cross : crosses.ofMare(mareKey)) {
+            char &seen = withCrosses[std::size_t(crosses.stallionOf(*cross))];
+            stallionCount += seen ? 0 : 1;
+            seen = 1;
+        }
     }
-    if (stallions.isEmpty())
+    if (stallionCount == 0)
         return 1;
     const int mareCount = int(mareKeys.size());
-    const int stallionCount = int(stallions.size());
     return std::max(1, (mareCount + stallionCount - 1) / stallionCount);
 }
 
@@ -139,16 +141,24 @@ HerdPlanInput buildHerdPlanInput(const HerdPlanCrosses &crosses, const std::vect
 
     // Each mare's candidates as the advisor ranks them: filtered, and only
     // those with a value for the criterion, the crosses matched by name key as
-    // the advisor matches a picked animal.
+    // the advisor matches a picked animal. The affected-foal risk is known
+    // per cross already; the other filters are the advisor's own.
+    MatingFilters otherFilters = request.filters;
+    otherFilters.hideAffectedRisk = false;
     struct Allowed
     {
         const CrossResult *cross;
-        QString stallionKey;
+        int stallion; // the stallion's number among the grouped crosses
         double value;
     };
     std::vector<std::vector<Allowed>> allowed;
+    allowed.reserve(mares.size());
     QSet<QString> seenMares;
-    QHash<QString, QString> stallionNameByKey;
+    seenMares.reserve(qsizetype(mares.size()));
+    // Per stallion number, his name as first met among the allowed pairs; null while not met.
+    std::vector<const QString *> stallionName(std::size_t(crosses.stallionCount()), nullptr);
+    std::vector<int> stallionsMet;
+    MatingEngine::CrossList candidates;
     for (const Horse *mare : mares) {
         if (!mare)
             continue;
@@ -157,26 +167,39 @@ HerdPlanInput buildHerdPlanInput(const HerdPlanCrosses &crosses, const std::vect
             continue;
         seenMares.insert(key);
         input.mareNames << mare->name;
+        candidates.clear();
+        for (const CrossResult *cross : crosses.ofMare(key)) {
+            if (!request.filters.hideAffectedRisk || !crosses.hasAffectedRisk(*cross))
+                candidates.push_back(cross);
+        }
         std::vector<Allowed> kept;
-        for (const CrossResult *cross : MatingEngine::applyFilters(crosses.ofMare(key), request.filters)) {
+        for (const CrossResult *cross : MatingEngine::applyFilters(candidates, otherFilters)) {
             const std::optional<double> value = MatingEngine::valueOf(*cross, request.criterion);
             if (!value)
                 continue;
-            kept.push_back({cross, crosses.stallionKeyOf(*cross), *value});
-            if (!stallionNameByKey.contains(kept.back().stallionKey))
-                stallionNameByKey.insert(kept.back().stallionKey, cross->stallion);
+            const int stallion = crosses.stallionOf(*cross);
+            kept.push_back({cross, stallion, *value});
+            if (!stallionName[std::size_t(stallion)]) {
+                stallionName[std::size_t(stallion)] = &cross->stallion;
+                stallionsMet.push_back(stallion);
+            }
         }
         allowed.push_back(std::move(kept));
     }
 
-    std::vector<std::pair<QString, QString>> stallions; // (name, key)
-    for (auto it = stallionNameByKey.cbegin(); it != stallionNameByKey.cend(); ++it)
-        stallions.emplace_back(it.value(), it.key());
-    std::sort(stallions.begin(), stallions.end());
-    QHash<QString, int> stallionIndex;
-    for (const auto &[name, key] : stallions) {
-        stallionIndex.insert(key, int(input.stallionNames.size()));
-        input.stallionNames << name;
+    // The stallions by name, then by key.
+    std::sort(stallionsMet.begin(), stallionsMet.end(), [&](int a, int b) {
+        const QString &nameA = *stallionName[std::size_t(a)];
+        const QString &nameB = *stallionName[std::size_t(b)];
+        if (nameA != nameB)
+            return nameA < nameB;
+        return crosses.stallionKey(a) < crosses.stallionKey(b);
+    });
+    std::vector<int> stallionIndex(std::size_t(crosses.stallionCount()), -1);
+    input.stallionNames.reserve(qsizetype(stallionsMet.size()));
+    for (const int stallion : stallionsMet) {
+        stallionIndex[std::size_t(stallion)] = int(input.stallionNames.size());
+        input.stallionNames << *stallionName[std::size_t(stallion)];
     }
 
     const int mareCount = int(input.mareNames.size());
@@ -186,7 +209,7 @@ HerdPlanInput buildHerdPlanInput(const HerdPlanCrosses &crosses, const std::vect
     const bool negate = lowerFirst(request.criterion);
     for (int i = 0; i < mareCount; ++i) {
         for (const Allowed &pair : allowed[std::size_t(i)]) {
-            const int j = stallionIndex.value(pair.stallionKey);
+            const int j = stallionIndex[std::size_t(pair.stallion)];
             input.crosses[std::size_t(i * stallionCount + j)] = pair.cross; // a later record replaces an earlier
             input.problem.set(i, j, negate ? -pair.value : pair.value);
         }
@@ -213,6 +236,8 @@ HerdMatingPlan planHerd(const HerdPlanInput &input)
                 best = j;
         }
         plan.firstChoices.push_back(rowFor(input, i, best));
+        if (best >= 0 && solution.stallionOf[std::size_t(i)] != best)
+            ++plan.maresAwayFromFirstChoice;
     }
     plan.firstChoiceFigures = figuresOf(plan.firstChoices);
     return plan;

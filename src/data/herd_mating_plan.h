@@ -93,6 +93,8 @@ struct HerdMatingPlan
     // is given to (ties go to the stallion first by name, as in the advisor).
     std::vector<HerdPlanRow> firstChoices;
     HerdPlanFigures firstChoiceFigures;
+    // The mares with a first choice whom the plan gives another stallion or none.
+    int maresAwayFromFirstChoice = 0;
 
     // The plan as a CSV file in the layout of the program's exports: a header
     // of column keys (mare, stallion, criterion, value, delta_f,

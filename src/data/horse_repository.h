@@ -18,6 +18,7 @@
 namespace sorvane {
 
 class AssetStore;
+class HerdPlanCrosses;
 
 // The one place through which the interface reaches the breeder's data. The
 // program makes one instance, fills it with preload() before anything is
@@ -115,6 +116,9 @@ public:
     static QString crossKeyOf(QStringView stallionName, QStringView mareName);
     // The stored cross of the pair, names matched exactly; stallion first.
     const CrossResult *computeCross(const Horse &stallion, const Horse &mare) const;
+    // The stored crosses grouped by name key for the season plan, made on the
+    // first call (thread-safe) and kept while the crosses are.
+    const HerdPlanCrosses &herdPlanCrosses() const;
 
     // --- Pedigree graph: the loaded graph, or the shared empty one.
     const PedigreeGraph &pedigreeGraph() const;
@@ -173,6 +177,9 @@ private:
     bool m_crossesLoaded = false;
     std::vector<CrossResult> m_crosses;
     QHash<QString, const CrossResult *> m_crossIndex;
+    // Made anew whenever the crosses are installed.
+    mutable std::unique_ptr<std::once_flag> m_herdPlanCrossesOnce = std::make_unique<std::once_flag>();
+    mutable std::shared_ptr<const HerdPlanCrosses> m_herdPlanCrosses;
 
     std::optional<PedigreeGraph> m_pedigreeGraph;
     std::optional<PedigreeCrossTable> m_pedigreeTable;

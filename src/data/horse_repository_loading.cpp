@@ -213,6 +213,8 @@ void HorseRepository::installCrosses(std::vector<CrossResult> crosses)
     // A later record for the same pair replaces the earlier one in the index.
     for (const CrossResult &c : m_crosses)
         m_crossIndex.insert(crossKeyOf(c.stallion, c.mare), &c);
+    m_herdPlanCrosses.reset();
+    m_herdPlanCrossesOnce = std::make_unique<std::once_flag>();
     m_crossesLoaded = true;
 }
 

@@ -1,4 +1,5 @@
 #include "models/mating_plan.h"
+#include "models/mating_plan_by_scanning.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,36 @@ TEST(MatingPlanSolver, MatchesBruteForceOnSmallRandomHerds)
         const Best best = bruteForce(p);
         EXPECT_EQ(s.planned, best.planned);
         EXPECT_NEAR(s.totalMerit, best.total, 1e-9);
+    }
+}
+
+TEST(MatingPlanSolver, GivesThePlainSolversPlanTiesIncluded)
+{
+    // Herds too large to search, with ties everywhere: merits on a grid of a
+    // few values (whole points, or tenths that do not add up exactly), many
+    // mares per stallion, some pairs excluded, some stallions taking nobody.
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        const int mares = 20 + int(rng() % 60);
+        const int stallions = 2 + int(rng() % 14);
+        MatingPlanProblem p(mares, stallions, 0);
+        for (int &c : p.capacity)
+            c = int(rng() % 5);
+        const unsigned excludedShare = rng() % 50;
+        const int levels = 2 + int(rng() % 8);
+        const double step = seed % 2 ? 1.0 : 0.1;
+        for (int i = 0; i < mares; ++i) {
+            for (int j = 0; j < stallions; ++j) {
+                if (rng() % 100 >= excludedShare)
+                    p.set(i, j, (int(rng() % unsigned(levels)) - 1) * step);
+            }
+        }
+        const MatingPlanSolution expected = test::solveMatingPlanByScanning(p);
+        const MatingPlanSolution s = solveMatingPlan(p);
+        EXPECT_EQ(s.stallionOf, expected.stallionOf);
+        EXPECT_EQ(s.planned, expected.planned);
+        EXPECT_EQ(s.totalMerit, expected.totalMerit);
     }
 }
 

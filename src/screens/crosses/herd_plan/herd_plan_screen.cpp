@@ -78,6 +78,7 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     , m_context(context)
     , m_exportFolders(std::move(exportFolders))
     , m_roster(genotypedRoster(context.repository, context.repository.loadedMares()))
+    , m_crosses(context.repository.herdPlanCrosses())
     , m_criterion(settings.criterion)
     , m_hideAffectedRisk(settings.hideAffectedRisk)
     , m_onlyWithPriorFoals(settings.onlyWithPriorFoals)
@@ -86,9 +87,20 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     const UiEnvironment env = context.env();
     setObjectName(QStringLiteral("herdPlanScreen"));
     setProperty("page", true);
-    m_crosses = std::make_shared<const HerdPlanCrosses>(context.repository.crosses());
     m_maxPerStallion = qMax(1, settings.maxMaresPerStallion ? *settings.maxMaresPerStallion
-                                                             : evenShareOfStallions(*m_crosses, m_roster));
+                                                             : evenShareOfStallions(m_crosses, m_roster));
+    // The first plan is worked out while the page is being built, from the
+    // settings the controls will show.
+    m_planWatcher = new QFutureWatcher<PlanOfPage>(this);
+    const HerdPlanRequest firstRequest{m_criterion, filtersWith(MatingScale::limits(settings.limitTexts).thresholds),
+                                       m_maxPerStallion};
+    std::vector<const Horse *> firstMares;
+    for (const Horse *mare : m_roster) {
+        if (settings.untickedMares.isEmpty() || !settings.untickedMares.contains(nameKey(mare->name)))
+            firstMares.push_back(mare);
+    }
+    m_planning = true;
+    launchPlan(firstRequest, firstMares);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -118,7 +130,7 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
         names << mare->name;
     m_mares = new MareSelectionPanel(env, names, controls);
     m_mares->hide();
-    for (int i = 0; i < int(m_roster.size()); ++i) {
+    for (int i = 0; i < int(m_roster.size()) && !settings.untickedMares.isEmpty(); ++i) {
         if (settings.untickedMares.contains(nameKey(m_roster[std::size_t(i)]->name)))
             m_mares->setSelected(i, false);
     }
@@ -164,8 +176,7 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     layout->addWidget(m_header);
     layout->addWidget(m_list, 1);
 
-    m_planWatcher = new QFutureWatcher<HerdMatingPlan>(this);
-    connect(m_planWatcher, &QFutureWatcher<HerdMatingPlan>::finished, this, [this] {
+    connect(m_planWatcher, &QFutureWatcher<PlanOfPage>::finished, this, [this] {
         m_planning = false;
         if (m_stale) {
             // Inputs changed meanwhile: this plan is already out of date.
@@ -177,7 +188,12 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
 
     updateLimitsChip();
     live::onLanguage(this, env, [this] { retranslate(); });
-    replan();
+    // Should the controls have read the settings otherwise, that plan is out
+    // of date when it arrives.
+    m_stale = m_limits->limits().thresholds != firstRequest.filters.thresholds || selectedMares() != firstMares;
+    m_busyTimer->start();
+    retranslate();
+    updateExportButton();
 }
 
 HerdPlanScreen::~HerdPlanScreen()
@@ -341,9 +357,14 @@ std::vector<const Horse *> HerdPlanScreen::selectedMares() const
 
 MatingFilters HerdPlanScreen::filters() const
 {
+    return filtersWith(m_limits->limits().thresholds);
+}
+
+MatingFilters HerdPlanScreen::filtersWith(QMap<MatingSortKey, double> thresholds) const
+{
     MatingFilters f;
     f.hideAffectedRisk = m_hideAffectedRisk;
-    f.thresholds = m_limits->limits().thresholds;
+    f.thresholds = std::move(thresholds);
     f.onlyWithPriorFoals = m_onlyWithPriorFoals;
     f.hideCappedRelatives = m_hideCappedRelatives;
     return f;
@@ -436,25 +457,29 @@ void HerdPlanScreen::startPlanning()
     m_busyTimer->start();
     retranslate();
     updateExportButton();
-    const HerdPlanRequest request{m_criterion, filters(), m_maxPerStallion};
-    const std::vector<const Horse *> mares = selectedMares();
-    std::shared_ptr<const HerdPlanCrosses> crosses = m_crosses;
-    auto promise = std::make_shared<QPromise<HerdMatingPlan>>();
+    launchPlan(HerdPlanRequest{m_criterion, filters(), m_maxPerStallion}, selectedMares());
+}
+
+void HerdPlanScreen::launchPlan(const HerdPlanRequest &request, const std::vector<const Horse *> &mares)
+{
+    const HerdPlanCrosses *crosses = &m_crosses;
+    auto promise = std::make_shared<QPromise<PlanOfPage>>();
     promise->start();
     m_planWatcher->setFuture(promise->future());
     QThreadPool::globalInstance()->start([promise, crosses, mares, request] {
-        promise->addResult(planHerd(buildHerdPlanInput(*crosses, mares, request)));
+        PlanOfPage result{planHerd(buildHerdPlanInput(*crosses, mares, request)), {}};
+        result.hasCrosses.reserve(result.plan.rows.size());
+        for (const HerdPlanRow &row : result.plan.rows)
+            result.hasCrosses.push_back(crosses->hasMare(nameKey(row.mare)));
+        promise->addResult(std::move(result));
         promise->finish();
     });
 }
 
-void HerdPlanScreen::showPlan(HerdMatingPlan plan)
+void HerdPlanScreen::showPlan(PlanOfPage plan)
 {
     m_busyTimer->stop();
-    std::vector<bool> hasCrosses;
-    for (const HerdPlanRow &row : plan.rows)
-        hasCrosses.push_back(m_crosses->hasMare(nameKey(row.mare)));
-    m_model->setPlan(std::move(plan), std::move(hasCrosses));
+    m_model->setPlan(std::move(plan.plan), std::move(plan.hasCrosses));
     retranslate();
     updateExportButton();
     emit planShown();
@@ -484,13 +509,7 @@ void HerdPlanScreen::retranslate()
     fill(m_planFigures, plan.figures);
     fill(m_firstChoiceFigures, plan.firstChoiceFigures);
 
-    int differing = 0;
-    for (std::size_t i = 0; i < plan.rows.size() && i < plan.firstChoices.size(); ++i) {
-        const CrossResult *planned = plan.rows[i].cross;
-        const CrossResult *first = plan.firstChoices[i].cross;
-        if (first && (!planned || nameKey(planned->stallion) != nameKey(first->stallion)))
-            ++differing;
-    }
+    const int differing = plan.maresAwayFromFirstChoice;
     if (m_planning && !m_busyTimer->isActive())
         m_note->setText(t::computing.in(language));
     else if (m_mares->selectedCount() == 0)

@@ -94,9 +94,19 @@ private:
     QWidget *inputsRow();
     QWidget *filterRow();
     QWidget *figuresCard();
+    // The filters of the chips with these limits.
+    MatingFilters filtersWith(QMap<MatingSortKey, double> thresholds) const;
     void replan();
     void startPlanning();
-    void showPlan(HerdMatingPlan plan);
+    // Works out the plan of these inputs in the background; the watcher takes it.
+    void launchPlan(const HerdPlanRequest &request, const std::vector<const Horse *> &mares);
+    // A plan with, per row, whether that mare has any cross on record.
+    struct PlanOfPage
+    {
+        HerdMatingPlan plan;
+        std::vector<bool> hasCrosses;
+    };
+    void showPlan(PlanOfPage plan);
     // The texts that depend on the plan or the inputs, in the current language.
     void retranslate();
     // Offers the export while a plan is shown and no newer one is being worked out.
@@ -107,8 +117,8 @@ private:
     AppContext &m_context;
     FolderLookup m_exportFolders;
     std::vector<const Horse *> m_roster; // every genotyped mare, by name
-    // The stored crosses by name key, shared with the plans worked out in the background.
-    std::shared_ptr<const HerdPlanCrosses> m_crosses;
+    // The stored crosses by name key, kept by the repository for every plan page.
+    const HerdPlanCrosses &m_crosses;
     MatingSortKey m_criterion;
     int m_maxPerStallion;
     bool m_hideAffectedRisk;
@@ -137,7 +147,7 @@ private:
     HerdPlanListModel *m_model = nullptr;
     HerdPlanColumnHeader *m_header = nullptr;
     QListView *m_list = nullptr;
-    QFutureWatcher<HerdMatingPlan> *m_planWatcher = nullptr;
+    QFutureWatcher<PlanOfPage> *m_planWatcher = nullptr;
 };
 
 } // namespace sorvane
