@@ -9,6 +9,7 @@
 #include "theme/icons.h"
 #include "theme/metrics.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +27,25 @@ live::Compose entryText(const QString &infoId, QString PhenotypeInfo::*member)
         const PhenotypeInfo *entry = glossaryEntry(language, infoId);
         return entry ? entry->*member : QString();
     };
+}
+
+// The chevron of an open or a closed tile, drawn once for every tile.
+QPixmap chevron(bool expanded)
+{
+    struct Drawn
+    {
+        qreal ratio = 0;
+        QPixmap up;
+        QPixmap down;
+    };
+    static Drawn drawn;
+    const qreal ratio = qApp->devicePixelRatio();
+    if (drawn.ratio != ratio) {
+        const QColor muted = palette::qt(palette::muted);
+        drawn = Drawn{ratio, makeIcon(Icon::chevronUp, muted, 20).pixmap(20, 20),
+                      makeIcon(Icon::chevronDown, muted, 20).pixmap(20, 20)};
+    }
+    return expanded ? drawn.up : drawn.down;
 }
 
 } // namespace
@@ -87,8 +107,7 @@ void GlossaryTile::setExpanded(bool expanded)
         buildBody();
     if (m_body)
         m_body->setVisible(expanded);
-    m_chevron->setPixmap(
-        makeIcon(expanded ? Icon::chevronUp : Icon::chevronDown, palette::qt(palette::muted), 20).pixmap(20, 20));
+    m_chevron->setPixmap(chevron(expanded));
 }
 
 void GlossaryTile::mousePressEvent(QMouseEvent *event)
