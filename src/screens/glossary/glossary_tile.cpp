@@ -5,6 +5,7 @@
 #include "controls/ui_helpers.h"
 #include "l10n/glossary.h"
 #include "l10n/texts/glossary_screen_texts.h"
+#include "screens/glossary/kept_glyphs.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 #include "theme/metrics.h"
@@ -91,7 +92,9 @@ void GlossaryTile::buildBody()
     body->setSpacing(4);
     const auto section = [&](const Text &heading, QString PhenotypeInfo::*member) {
         body->addWidget(ui::coloredLabel(m_env, heading, typography::Role::tiny, palette::accentGold, m_body));
-        body->addWidget(ui::paragraph(m_env, entryText(m_infoId, member), typography::Role::bodySmall, m_body));
+        QLabel *paragraph = ui::paragraph(m_env, entryText(m_infoId, member), typography::Role::bodySmall, m_body);
+        KeptGlyphs::keepFor(paragraph);
+        body->addWidget(paragraph);
         body->addSpacing(6);
     };
     section(texts::glossaryScreen::whatItIs, &PhenotypeInfo::whatItIs);
