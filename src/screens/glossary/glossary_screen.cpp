@@ -12,6 +12,7 @@
 #include "screens/priority/genotyping_priority_screen.h"
 #include "screens/glossary/glossary_sections.h"
 #include "screens/glossary/glossary_tile.h"
+#include "screens/glossary/layout_batch.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 #include "theme/metrics.h"
@@ -137,6 +138,7 @@ GlossaryScreen::GlossaryScreen(AppContext &context, bool asPage, QWidget *parent
 
     auto *scroll = new ScrollColumn(metrics::contentWidth, this);
     layout->addWidget(scroll, 1);
+    m_scroll = scroll;
     QWidget *body = scroll->body();
     QVBoxLayout *column = scroll->column();
     column->setSpacing(8);
@@ -173,7 +175,10 @@ GlossaryScreen::GlossaryScreen(AppContext &context, bool asPage, QWidget *parent
     column->addStretch(1);
 
     // The search runs over the texts of the current language.
-    live::onLanguage(this, env, [this] { applyQuery(); });
+    live::onLanguage(this, env, [this] {
+        const LayoutBatch batch(m_scroll);
+        applyQuery();
+    });
 }
 
 bool GlossaryScreen::isExpanded(const QString &id) const
@@ -202,6 +207,7 @@ void GlossaryScreen::onSearchEdited(const QString &text)
     if (restart)
         m_expanded.clear();
     m_query = query;
+    const LayoutBatch batch(m_scroll);
     applyQuery();
     if (restart) {
         for (const Section &section : m_sections) {

@@ -14,6 +14,7 @@ namespace sorvane {
 
 struct AppContext;
 class GlossaryTile;
+class ScrollColumn;
 class TitleBar;
 
 // Every glossary entry in five sections, with a search over ids, titles and
@@ -45,6 +46,7 @@ private:
 
     AppContext &m_context;
     TitleBar *m_titleBar = nullptr;
+    ScrollColumn *m_scroll = nullptr; // scrolls the card, the sections and their tiles
     QLineEdit *m_search = nullptr;
     std::vector<Section> m_sections;
     QLabel *m_noMatches = nullptr;

@@ -5,10 +5,12 @@
 #include "controls/ui_helpers.h"
 #include "l10n/glossary.h"
 #include "l10n/texts/glossary_screen_texts.h"
+#include "screens/glossary/kept_glyphs.h"
 #include "theme/colors.h"
 #include "theme/icons.h"
 #include "theme/metrics.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +28,25 @@ live::Compose entryText(const QString &infoId, QString PhenotypeInfo::*member)
         const PhenotypeInfo *entry = glossaryEntry(language, infoId);
         return entry ? entry->*member : QString();
     };
+}
+
+// The chevron of an open or a closed tile, drawn once for every tile.
+QPixmap chevron(bool expanded)
+{
+    struct Drawn
+    {
+        qreal ratio = 0;
+        QPixmap up;
+        QPixmap down;
+    };
+    static Drawn drawn;
+    const qreal ratio = qApp->devicePixelRatio();
+    if (drawn.ratio != ratio) {
+        const QColor muted = palette::qt(palette::muted);
+        drawn = Drawn{ratio, makeIcon(Icon::chevronUp, muted, 20).pixmap(20, 20),
+                      makeIcon(Icon::chevronDown, muted, 20).pixmap(20, 20)};
+    }
+    return expanded ? drawn.up : drawn.down;
 }
 
 } // namespace
@@ -71,7 +92,9 @@ void GlossaryTile::buildBody()
     body->setSpacing(4);
     const auto section = [&](const Text &heading, QString PhenotypeInfo::*member) {
         body->addWidget(ui::coloredLabel(m_env, heading, typography::Role::tiny, palette::accentGold, m_body));
-        body->addWidget(ui::paragraph(m_env, entryText(m_infoId, member), typography::Role::bodySmall, m_body));
+        QLabel *paragraph = ui::paragraph(m_env, entryText(m_infoId, member), typography::Role::bodySmall, m_body);
+        KeptGlyphs::keepFor(paragraph);
+        body->addWidget(paragraph);
         body->addSpacing(6);
     };
     section(texts::glossaryScreen::whatItIs, &PhenotypeInfo::whatItIs);
@@ -87,8 +110,7 @@ void GlossaryTile::setExpanded(bool expanded)
         buildBody();
     if (m_body)
         m_body->setVisible(expanded);
-    m_chevron->setPixmap(
-        makeIcon(expanded ? Icon::chevronUp : Icon::chevronDown, palette::qt(palette::muted), 20).pixmap(20, 20));
+    m_chevron->setPixmap(chevron(expanded));
 }
 
 void GlossaryTile::mousePressEvent(QMouseEvent *event)

@@ -107,6 +107,28 @@ TEST_F(GlossaryTest, TilesCollapseWhileEmptyExpandWhileSearchingAndKeepTheirStat
     EXPECT_FALSE(tile(QStringLiteral("CS_avg"))->isExpanded());
 }
 
+TEST_F(GlossaryTest, ASearchLeavesEveryShownTileAtTheHeightItsContentNeeds)
+{
+    // Checked as soon as the text changes and again once the events are handled.
+    const auto expectLaidOut = [this](const char *when) {
+        for (GlossaryTile *t : screen.findChildren<GlossaryTile *>()) {
+            if (t->isVisibleTo(&screen)) {
+                EXPECT_EQ(t->height(), t->heightForWidth(t->width())) << t->infoId().toStdString() << ", " << when;
+            }
+        }
+    };
+    auto *field = screen.findChild<QLineEdit *>(QStringLiteral("glossarySearch"));
+    for (const QString &text : {QStringLiteral("f"), QStringLiteral("fro"), QStringLiteral("fr"), QString()}) {
+        field->setText(text);
+        expectLaidOut("at once");
+        test::processEvents();
+        expectLaidOut("after the events");
+    }
+    field->setText(QStringLiteral("f"));
+    ui.locale.toggle();
+    expectLaidOut("after a language switch");
+}
+
 TEST_F(GlossaryTest, TheCardOpensTheGenotypingPriorityPage)
 {
     QTest::mouseClick(screen.findChild<QWidget *>(QStringLiteral("genotypingCard")), Qt::LeftButton);
