@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+namespace sorvane {
+
+// The lower-cased names the rankings sort and filter by, exactly as
+// QString::toLower gives them, kept one after another in a single buffer so
+// that twenty thousand names cost one allocation instead of one each. Names of
+// plain ASCII letters are lower-cased here directly; any other name goes
+// through QString::toLower.
+class RankingSortNames
+{
+public:
+    RankingSortNames() = default;
+    // The names of the records in their order; nameOf gives a record's name.
+    template<class Records, class NameOf>
+    RankingSortNames(const Records &records, NameOf nameOf)
+    {
+        qsizetype chars = 0;
+        for (const auto &record : records)
+            chars += nameOf(record).size();
+        m_text.reserve(chars);
+        m_ends.reserve(records.size());
+        for (const auto &record : records)
+            add(nameOf(record));
+    }
+
+    std::size_t size() const { return m_ends.size(); }
+    // The i-th name lower-cased; valid as long as this object lives (moving it keeps the views valid).
+    QStringView at(std::size_t i) const;
+
+private:
+    void add(QStringView name);
+
+    QString m_text;
+    std::vector<qsizetype> m_ends; // where each name ends in m_text
+};
+
+} // namespace sorvane
