@@ -2,9 +2,9 @@
 // causes, in the whole application on the benchmark data set (the generator's
 // large set unless SORVANE_BENCH_DATA names another): keystrokes in the
 // glossary and animals searches, a sort change, a tap from a card to its
-// profile, the relative lookups behind it, switching to the rankings, opening
-// the season plan, opening the genotyping priority list and scrolling a long
-// one. Each case reports the median of its single steps ("median_ms", and
+// profile, the relative lookups behind it, switching to the rankings and, on
+// them, a change of measure and of text size, opening the season plan, opening
+// the genotyping priority list and scrolling a long one. Each case reports the median of its single steps ("median_ms", and
 // "median_cpu_ms" for processor time, which a busy machine distorts least); the
 // work that only prepares a step is not timed.
 
@@ -19,12 +19,14 @@
 #include "screens/animals/animals_screen.h"
 #include "screens/priority/genotyping_priority_screen.h"
 #include "screens/glossary/glossary_screen.h"
+#include "screens/rankings/ranking_screen.h"
 #include "screens/crosses/herd_plan/herd_plan_screen.h"
 #include "app/main_shell.h"
 #include "support/bench_data.h"
 #include "theme/style_sheet.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -314,6 +316,34 @@ void BM_SwitchToRankings(benchmark::State &state)
     settle();
 }
 
+// --- A change of measure in the rankings' drop-down, from one of the
+// performance measures to the next, with the list ranked again and painted.
+void BM_RankingsMeasureChange(benchmark::State &state)
+{
+    RunningApp running;
+    auto *rankings = running.screen<RankingScreen>(QStringLiteral("rankings"));
+    auto *measure = rankings->findChild<QComboBox *>(QStringLiteral("rankingMeasure"));
+    timeSteps(
+        state, [](int) {},
+        [&](int i) {
+            measure->setCurrentIndex((i + 1) % measure->count());
+            running.render();
+        });
+}
+
+// --- A change of text size (the next step of the toggle) while the rankings are shown.
+void BM_RankingsTextSizeSwitch(benchmark::State &state)
+{
+    RunningApp running;
+    running.screen<RankingScreen>(QStringLiteral("rankings"));
+    timeSteps(
+        state, [](int) {},
+        [&](int) {
+            running.context().textScale.cycle();
+            running.render();
+        });
+}
+
 // Times opening a page: each step pushes a new page made by open and paints
 // it (after ready, when the page finishes its work off the interface thread);
 // the page of the step before is closed first, untimed.
@@ -396,6 +426,8 @@ BENCHMARK(BM_AnimalsInteraction)->DenseRange(0, 3)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_CardToProfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelativeLookup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitchToRankings)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankingsMeasureChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankingsTextSizeSwitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSeasonPlan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPriorityList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenMillionRowPriorityList)->Iterations(5)->Unit(benchmark::kMillisecond);
