@@ -113,6 +113,25 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+// Runs the event loop until it has had nothing to do for quietMs: the fade of
+// a new page has ended and lists that measure their rows in batches, one turn
+// of the loop each (the animals list after start-up or a change of text size),
+// have finished. A turn that takes under a millisecond counts as idle.
+void settleCompletely(int quietMs)
+{
+    QElapsedTimer sinceBusy;
+    sinceBusy.start();
+    QElapsedTimer overall;
+    overall.start();
+    while (sinceBusy.elapsed() < quietMs && overall.elapsed() < 30000) {
+        QElapsedTimer turn;
+        turn.start();
+        settle();
+        if (turn.nsecsElapsed() > 1000000)
+            sinceBusy.restart();
+    }
+}
+
 // The running application on the navigation shell, in a 1280 × 720 window.
 struct RunningApp
 {
@@ -295,9 +314,13 @@ void BM_RelativeLookup(benchmark::State &state)
         });
 }
 
-// --- Switching to the rankings from a shell that has not shown them yet.
+// --- Switching to the rankings from a shell that has not shown them yet:
+// range 0 right after start-up (the shell still fading in, the animals list
+// still measuring its rows), 1 once the shell has nothing else left to do.
 void BM_SwitchToRankings(benchmark::State &state)
 {
+    const bool settled = state.range(0) == 1;
+    state.SetLabel(settled ? "settled" : "after start-up");
     std::unique_ptr<RunningApp> running;
     int index = -1;
     timeSteps(
@@ -306,6 +329,8 @@ void BM_SwitchToRankings(benchmark::State &state)
             running.reset();
             settle();
             running = std::make_unique<RunningApp>();
+            if (settled)
+                settleCompletely(300);
             index = running->indexOf(QStringLiteral("rankings"));
         },
         [&](int) {
@@ -317,27 +342,33 @@ void BM_SwitchToRankings(benchmark::State &state)
 }
 
 // --- A change of measure in the rankings' drop-down, from one of the
-// performance measures to the next, with the list ranked again and painted.
+// performance measures to the next, with the list ranked again and painted;
+// each step starts from an application with nothing else left to do.
 void BM_RankingsMeasureChange(benchmark::State &state)
 {
     RunningApp running;
     auto *rankings = running.screen<RankingScreen>(QStringLiteral("rankings"));
     auto *measure = rankings->findChild<QComboBox *>(QStringLiteral("rankingMeasure"));
+    settleCompletely(300);
     timeSteps(
-        state, [](int) {},
+        state, [](int) { settleCompletely(30); },
         [&](int i) {
             measure->setCurrentIndex((i + 1) % measure->count());
             running.render();
         });
 }
 
-// --- A change of text size (the next step of the toggle) while the rankings are shown.
+// --- A change of text size (the next step of the toggle) while the rankings
+// are shown; each step starts from an application with nothing else left to
+// do, and times what the change does before the window is painted (the lists
+// that measure their rows in batches do their first batch in it).
 void BM_RankingsTextSizeSwitch(benchmark::State &state)
 {
     RunningApp running;
     running.screen<RankingScreen>(QStringLiteral("rankings"));
+    settleCompletely(300);
     timeSteps(
-        state, [](int) {},
+        state, [](int) { settleCompletely(30); },
         [&](int) {
             running.context().textScale.cycle();
             running.render();
@@ -425,7 +456,7 @@ BENCHMARK(BM_GlossaryKeystroke)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_AnimalsInteraction)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardToProfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelativeLookup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SwitchToRankings)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchToRankings)->Arg(0)->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RankingsMeasureChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RankingsTextSizeSwitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSeasonPlan)->Unit(benchmark::kMillisecond);

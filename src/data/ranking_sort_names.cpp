@@ -1,24 +1,45 @@
 #include "data/ranking_sort_names.h"
 
-#include <algorithm>
+#include <array>
 
 namespace sorvane {
 
+namespace {
+
+// Each Latin-1 character lower-cased, as QString::toLower gives it (a single
+// Latin-1 character for every one of them).
+const std::array<char16_t, 256> &latin1Lower()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> lower{};
+        for (char16_t c = 0; c < 256; ++c) {
+            const QString lowered = QString(QChar(c)).toLower();
+            lower[c] = lowered.size() == 1 && lowered.front().unicode() < 256 ? lowered.front().unicode() : 0xFFFF;
+        }
+        return lower;
+    }();
+    return table;
+}
+
+} // namespace
+
 void RankingSortNames::add(QStringView name)
 {
-    const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (ascii) {
-        // QString::toLower changes no ASCII character but A to Z.
-        const qsizetype begin = m_text.size();
-        m_text.resize(begin + name.size());
-        QChar *out = m_text.data() + begin;
-        for (const QChar c : name) {
-            const char16_t u = c.unicode();
-            *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+    const std::array<char16_t, 256> &lower = latin1Lower();
+    const qsizetype begin = m_text.size();
+    m_text.resize(begin + name.size());
+    char16_t *out = reinterpret_cast<char16_t *>(m_text.data()) + begin;
+    const char16_t *in = name.utf16();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = in[i];
+        const char16_t lowered = c < 256 ? lower[c] : 0xFFFF;
+        if (lowered == 0xFFFF) {
+            // Beyond Latin-1: full Unicode lower-casing, which may also change the length.
+            m_text.resize(begin);
+            m_text.append(name.toString().toLower());
+            break;
         }
-    } else {
-        // Full Unicode lower-casing, which may also change the length.
-        m_text.append(name.toString().toLower());
+        out[i] = lowered;
     }
     m_ends.push_back(m_text.size());
 }

@@ -9,9 +9,9 @@ namespace sorvane {
 
 // The lower-cased names the rankings sort and filter by, exactly as
 // QString::toLower gives them, kept one after another in a single buffer so
-// that twenty thousand names cost one allocation instead of one each. Names of
-// plain ASCII letters are lower-cased here directly; any other name goes
-// through QString::toLower.
+// that twenty thousand names cost one allocation instead of one each. Names in
+// Latin-1 are lower-cased here, character by character from a table that
+// QString::toLower fills; any other name goes through QString::toLower.
 class RankingSortNames
 {
 public:
@@ -30,7 +30,7 @@ public:
     }
 
     std::size_t size() const { return m_ends.size(); }
-    // The i-th name lower-cased; valid as long as this object lives (moving it keeps the views valid).
+    // The i-th name lower-cased, valid as long as this object lives unchanged.
     QStringView at(std::size_t i) const;
 
 private:
