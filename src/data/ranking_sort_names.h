@@ -25,8 +25,15 @@ public:
             chars += nameOf(record).size();
         m_text.reserve(chars);
         m_ends.reserve(records.size());
-        for (const auto &record : records)
-            add(nameOf(record));
+        // Each name's characters lie in a block of their own, seldom in the
+        // cache: asking for a later name's while this one is read hides most
+        // of the wait.
+        constexpr std::size_t kAhead = 8;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (i + kAhead < records.size())
+                __builtin_prefetch(nameOf(records[i + kAhead]).utf16());
+            add(nameOf(records[i]));
+        }
     }
 
     std::size_t size() const { return m_ends.size(); }
