@@ -4,9 +4,10 @@
 // glossary and animals searches, a sort change, a tap from a card to its
 // profile, the relative lookups behind it, switching to the rankings and, on
 // them, a change of measure and of text size, opening the season plan, opening
-// the genotyping priority list and scrolling a long one. Each case reports the median of its single steps ("median_ms", and
-// "median_cpu_ms" for processor time, which a busy machine distorts least); the
-// work that only prepares a step is not timed.
+// the genotyping priority list and scrolling a long one. Each case reports the
+// median of its single steps ("median_ms", and "median_cpu_ms" for processor
+// time, which a busy machine distorts least); the work that only prepares a
+// step is not timed.
 
 #include "services/app_context.h"
 #include "app/main_window.h"

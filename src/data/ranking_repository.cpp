@@ -72,7 +72,8 @@ const RankingRepository::HorseCandidates &RankingRepository::horseCandidates() c
     if (!m_herd.breedLoaded())
         return none; // nothing to rank yet; try again once the breed data is in
     const std::vector<const BreedHorse *> &horses = m_herd.allBreedHorses();
-    m_horses = HorseCandidates{horses, RankingSortNames(horses, [](const BreedHorse *h) { return QStringView(h->name); })};
+    m_horses =
+        HorseCandidates{horses, RankingSortNames(horses, [](const BreedHorse *h) { return QStringView(h->name); })};
     return *m_horses;
 }
 

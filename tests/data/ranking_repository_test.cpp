@@ -303,16 +303,17 @@ TEST(Ranking, NamesFollowFullLowerCasing)
               (QStringList{"2 ña 7 0.07", "2 Ñu 7 0.07", "8 ÑA 1 0.01"}));
     EXPECT_EQ(ranked({.metric = RankingMetric::ps, .nameFilter = QStringLiteral("i\u0307")}),
               (QStringList{"2 İz 7 0.07"}));
-    EXPECT_EQ(ranked({.metric = RankingMetric::ps, .nameFilter = QStringLiteral("ÉBANO ")}), (QStringList{"1  Ébano  9 0.09"}));
+    EXPECT_EQ(ranked({.metric = RankingMetric::ps, .nameFilter = QStringLiteral("ÉBANO ")}),
+              (QStringList{"1  Ébano  9 0.09"}));
 
     const struct
     {
         const char16_t *name;
         const char16_t *id; // null: nobody
     } lookups[] = {
-        {u"ébano", u"h7"}, {u"  ÉBANO", u"h7"}, {u"İZ", u"h3"}, {u"IZ", u"h6"},
-        {u"Ña", nullptr}, // "ña" and "ÑA" share the key
-        {u"Ñu ", u"h1"},  {u" ", nullptr},    {u"Zorro", nullptr}, // a sire is not a horse of the list
+        {u"ébano", u"h7"}, {u"  ÉBANO", u"h7"}, {u"İZ", u"h3"},
+        {u"IZ", u"h6"},    {u"Ña", nullptr}, // "ña" and "ÑA" share the key
+        {u"Ñu ", u"h1"},   {u" ", nullptr},     {u"Zorro", nullptr}, // a sire is not a horse of the list
     };
     for (const auto &l : lookups) {
         const BreedHorse *found = ranking.horseByName(QStringView(l.name));

@@ -16,9 +16,10 @@ TEST(RankingSortNames, EveryNameAsToLowerGivesIt)
     std::vector<QString> names;
     for (char16_t c = 0; c < 0x180; ++c)
         names.push_back(QString(QChar(c)));
-    names.insert(names.end(), {QStringLiteral("Pampa Alta"), QString(), QStringLiteral(" ÑANDÚ Ébano "),
-                               QStringLiteral("İz Ŀ"), QStringLiteral("ÀÉÎÕÜ×ÞßÿµŸ"), QString(),
-                               QStringLiteral("ΣΟΦΙΑ"), QStringLiteral("\u00A0Mistol\u2009")});
+    names.insert(names.end(),
+                 {QStringLiteral("Pampa Alta"), QString(), QStringLiteral(" ÑANDÚ Ébano "), QStringLiteral("İz Ŀ"),
+                  QStringLiteral("ÀÉÎÕÜ×ÞßÿµŸ"), QString(), QStringLiteral("ΣΟΦΙΑ"),
+                  QStringLiteral("\u00A0Mistol\u2009")});
     const RankingSortNames sortNames(names, [](const QString &name) { return QStringView(name); });
     ASSERT_EQ(sortNames.size(), names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
