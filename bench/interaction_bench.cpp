@@ -2,12 +2,13 @@
 // causes, in the whole application on the benchmark data set (the generator's
 // large set unless SORVANE_BENCH_DATA names another): keystrokes in the
 // glossary and animals searches, a sort change, a tap from a card to its
-// profile, the relative lookups behind it, switching to the rankings, opening
-// the season plan, opening the genotyping priority list and scrolling a long
-// one, and what the animals list and the mating advisor's list leave the
-// main thread to do after they first show. Each case reports the median of its single steps ("median_ms", and
-// "median_cpu_ms" for processor time, which a busy machine distorts least); the
-// work that only prepares a step is not timed.
+// profile, the relative lookups behind it, switching to the rankings and, on
+// them, a change of measure and of text size, opening the season plan, opening
+// the genotyping priority list and scrolling a long one, and what the animals
+// list and the mating advisor's list leave the main thread to do after they
+// first show. Each case reports the median of its single steps ("median_ms",
+// and "median_cpu_ms" for processor time, which a busy machine distorts
+// least); the work that only prepares a step is not timed.
 
 #include "services/app_context.h"
 #include "app/main_window.h"
@@ -25,6 +26,7 @@
 #include "screens/crosses/mating_advisor_screen.h"
 #include "screens/priority/genotyping_priority_screen.h"
 #include "screens/glossary/glossary_screen.h"
+#include "screens/rankings/ranking_screen.h"
 #include "screens/crosses/herd_plan/herd_plan_screen.h"
 #include "app/main_shell.h"
 #include "controls/lazy_list_view.h"
@@ -33,6 +35,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -118,6 +121,25 @@ void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// Runs the event loop until it has had nothing to do for quietMs: the fade of
+// a new page has ended and lists that measure their rows in batches, one turn
+// of the loop each (the animals list after start-up or a change of text size),
+// have finished. A turn that takes under a millisecond counts as idle.
+void settleCompletely(int quietMs)
+{
+    QElapsedTimer sinceBusy;
+    sinceBusy.start();
+    QElapsedTimer overall;
+    overall.start();
+    while (sinceBusy.elapsed() < quietMs && overall.elapsed() < 30000) {
+        QElapsedTimer turn;
+        turn.start();
+        settle();
+        if (turn.nsecsElapsed() > 1000000)
+            sinceBusy.restart();
+    }
 }
 
 // The running application on the navigation shell, in a 1280 × 720 window.
@@ -394,9 +416,13 @@ void BM_RelativeLookup(benchmark::State &state)
         });
 }
 
-// --- Switching to the rankings from a shell that has not shown them yet.
+// --- Switching to the rankings from a shell that has not shown them yet:
+// range 0 right after start-up (the shell still fading in, the animals list
+// still measuring its rows), 1 once the shell has nothing else left to do.
 void BM_SwitchToRankings(benchmark::State &state)
 {
+    const bool settled = state.range(0) == 1;
+    state.SetLabel(settled ? "settled" : "after start-up");
     std::unique_ptr<RunningApp> running;
     int index = -1;
     timeSteps(
@@ -405,6 +431,8 @@ void BM_SwitchToRankings(benchmark::State &state)
             running.reset();
             settle();
             running = std::make_unique<RunningApp>();
+            if (settled)
+                settleCompletely(300);
             index = running->indexOf(QStringLiteral("rankings"));
         },
         [&](int) {
@@ -413,6 +441,40 @@ void BM_SwitchToRankings(benchmark::State &state)
         });
     running.reset();
     settle();
+}
+
+// --- A change of measure in the rankings' drop-down, from one of the
+// performance measures to the next, with the list ranked again and painted;
+// each step starts from an application with nothing else left to do.
+void BM_RankingsMeasureChange(benchmark::State &state)
+{
+    RunningApp running;
+    auto *rankings = running.screen<RankingScreen>(QStringLiteral("rankings"));
+    auto *measure = rankings->findChild<QComboBox *>(QStringLiteral("rankingMeasure"));
+    settleCompletely(300);
+    timeSteps(
+        state, [](int) { settleCompletely(30); },
+        [&](int i) {
+            measure->setCurrentIndex((i + 1) % measure->count());
+            running.render();
+        });
+}
+
+// --- A change of text size (the next step of the toggle) while the rankings
+// are shown; each step starts from an application with nothing else left to
+// do, and times what the change does before the window is painted (the lists
+// that measure their rows in batches do their first batch in it).
+void BM_RankingsTextSizeSwitch(benchmark::State &state)
+{
+    RunningApp running;
+    running.screen<RankingScreen>(QStringLiteral("rankings"));
+    settleCompletely(300);
+    timeSteps(
+        state, [](int) { settleCompletely(30); },
+        [&](int) {
+            running.context().textScale.cycle();
+            running.render();
+        });
 }
 
 // Times opening a page: each step pushes a new page made by open and paints
@@ -470,10 +532,7 @@ void BM_OpenSeasonPlan(benchmark::State &state)
 {
     RunningApp running;
     running.context().herdGenetics->waitForResult();
-    QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher();
-    QElapsedTimer waited;
-    waited.start();
-    while (dispatcher->processEvents(QEventLoop::AllEvents) && waited.elapsed() < 10000) { }
+    runUntilIdle();
     timePageOpening(
         state, running, [&] { return new HerdPlanScreen(running.context()); },
         [](HerdPlanScreen &page) {
@@ -507,7 +566,9 @@ BENCHMARK(BM_AnimalsFirstShown)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvisorPick)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardToProfile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelativeLookup)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SwitchToRankings)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchToRankings)->Arg(0)->Arg(1)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankingsMeasureChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankingsTextSizeSwitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSeasonPlan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPriorityList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenMillionRowPriorityList)->Iterations(5)->Unit(benchmark::kMillisecond);

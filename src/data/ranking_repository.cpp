@@ -14,7 +14,7 @@ namespace {
 struct Kept
 {
     double value;
-    const QString *sortName;
+    QStringView sortName;
     int candidate;
 };
 
@@ -28,7 +28,7 @@ void assemble(std::vector<Kept> &kept, const RankingQuery &query, RankingResult 
     const auto before = [](const Kept &a, const Kept &b) {
         if (a.value != b.value)
             return a.value > b.value;
-        return *a.sortName < *b.sortName;
+        return a.sortName < b.sortName;
     };
     const QString filter = query.nameFilter.trimmed().toLower();
     std::size_t walked = kept.size();
@@ -50,7 +50,7 @@ void assemble(std::vector<Kept> &kept, const RankingQuery &query, RankingResult 
         // Equal values share the rank of the first of them: 1, 2, 2, 4.
         if (p == 0 || kept[p].value != kept[p - 1].value)
             rank = int(p) + 1;
-        if (!filter.isEmpty() && !kept[p].sortName->contains(filter))
+        if (!filter.isEmpty() && !kept[p].sortName.contains(filter))
             continue;
         const double bar = std::clamp(kept[p].value / denominator, 0.0, 1.0);
         result.entries.push_back(makeEntry(kept[p], rank, bar));
@@ -64,34 +64,58 @@ RankingRepository::RankingRepository(const HorseRepository &herd)
 {
 }
 
-const RankingRepository::Candidates &RankingRepository::candidates() const
+const RankingRepository::HorseCandidates &RankingRepository::horseCandidates() const
 {
-    if (m_candidates)
-        return *m_candidates;
-    static const Candidates none;
+    if (m_horses)
+        return *m_horses;
+    static const HorseCandidates none;
     if (!m_herd.breedLoaded())
         return none; // nothing to rank yet; try again once the breed data is in
+    const std::vector<const BreedHorse *> &horses = m_herd.allBreedHorses();
+    m_horses =
+        HorseCandidates{horses, RankingSortNames(horses, [](const BreedHorse *h) { return QStringView(h->name); })};
+    return *m_horses;
+}
 
-    Candidates c;
-    QHash<QString, int> nameCounts;
-    for (const BreedHorse *h : m_herd.allBreedHorses()) {
-        c.horses.push_back({h, h->name.toLower()});
-        const QString key = nameKey(h->name);
+const RankingRepository::ProgenitorCandidates &RankingRepository::progenitorCandidates() const
+{
+    if (m_progenitors)
+        return *m_progenitors;
+    static const ProgenitorCandidates none;
+    if (!m_herd.breedLoaded())
+        return none;
+    const auto nameOf = [](const ProgenitorCard *card) { return QStringView(card->name); };
+    ProgenitorCandidates c{m_herd.allSires(), m_herd.allDams(), {}, {}};
+    c.sireNames = RankingSortNames(c.sires, nameOf);
+    c.damNames = RankingSortNames(c.dams, nameOf);
+    m_progenitors = std::move(c);
+    return *m_progenitors;
+}
+
+const RankingRepository::NameIndex &RankingRepository::nameIndex() const
+{
+    if (m_byName)
+        return *m_byName;
+    static const NameIndex none;
+    const HorseCandidates &c = horseCandidates();
+    if (c.horses.empty())
+        return none;
+    NameIndex byName;
+    byName.reserve(qsizetype(c.horses.size()));
+    for (std::size_t i = 0; i < c.horses.size(); ++i) {
+        // The name key (nameKey) is the lower-cased name without its surrounding
+        // blanks: lower-casing neither makes nor removes a blank.
+        const QStringView key = c.sortNames.at(i).trimmed();
         if (key.isEmpty())
             continue;
-        c.byName.insert(key, h); // a later horse replaces an earlier one …
-        ++nameCounts[key];
+        const auto it = byName.find(key);
+        if (it == byName.end())
+            byName.insert(key, c.horses[i]);
+        else
+            *it = nullptr; // a shared name finds nobody
     }
-    for (auto it = nameCounts.cbegin(); it != nameCounts.cend(); ++it) {
-        if (*it > 1)
-            c.byName.remove(it.key()); // … and a shared name finds nobody
-    }
-    for (const ProgenitorCard *card : m_herd.allSires())
-        c.sires.push_back({card, card->name.toLower(), true});
-    for (const ProgenitorCard *card : m_herd.allDams())
-        c.dams.push_back({card, card->name.toLower(), false});
-    m_candidates = std::move(c);
-    return *m_candidates;
+    m_byName = std::move(byName);
+    return *m_byName;
 }
 
 std::vector<RankingMetric> RankingRepository::metricsFor(RankingDomain domain)
@@ -109,9 +133,9 @@ const BreedHorse *RankingRepository::horseByName(QStringView name) const
     const QString key = nameKey(name);
     if (key.isEmpty())
         return nullptr;
-    const Candidates &c = candidates();
-    const auto it = c.byName.constFind(key);
-    return it == c.byName.cend() ? nullptr : *it;
+    const NameIndex &byName = nameIndex();
+    const auto it = byName.constFind(QStringView(key));
+    return it == byName.cend() ? nullptr : *it;
 }
 
 RankingResult RankingRepository::build(const RankingQuery &query) const
@@ -121,20 +145,20 @@ RankingResult RankingRepository::build(const RankingQuery &query) const
 
 RankingResult RankingRepository::rankHorses(const RankingQuery &query) const
 {
-    const Candidates &c = candidates();
+    const HorseCandidates &c = horseCandidates();
     RankingResult result;
     result.metric = query.metric;
     result.totalCandidates = int(c.horses.size());
     std::vector<Kept> kept;
     kept.reserve(c.horses.size());
     for (std::size_t i = 0; i < c.horses.size(); ++i) {
-        if (const auto value = ranking::horseMetric(*c.horses[i].horse, query.metric))
-            kept.push_back({*value, &c.horses[i].sortName, int(i)});
+        if (const auto value = ranking::horseMetric(*c.horses[i], query.metric))
+            kept.push_back({*value, c.sortNames.at(i), int(i)});
         else
             ++result.noValueCount;
     }
     assemble(kept, query, result, [&](const Kept &k, int rank, double bar) {
-        const BreedHorse &horse = *c.horses[std::size_t(k.candidate)].horse;
+        const BreedHorse &horse = *c.horses[std::size_t(k.candidate)];
         RankingEntry e;
         e.rank = rank;
         e.name = horse.name;
@@ -149,21 +173,28 @@ RankingResult RankingRepository::rankHorses(const RankingQuery &query) const
 
 RankingResult RankingRepository::rankProgenitors(const RankingQuery &query) const
 {
-    const Candidates &c = candidates();
+    const ProgenitorCandidates &c = progenitorCandidates();
     const RankingMetricInfo &info = infoOf(query.metric);
     // Counts are not comparable across sexes; only the means accept both.
     ProgenySex sex = query.progenySex;
     if (sex == ProgenySex::both && !info.acceptsBoth)
         sex = ProgenySex::sires;
 
-    std::vector<const ProgenyCandidate *> candidates;
+    struct Candidate
+    {
+        const ProgenitorCard *card;
+        QStringView sortName;
+        bool isSire;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve((sex != ProgenySex::dams ? c.sires.size() : 0) + (sex != ProgenySex::sires ? c.dams.size() : 0));
     if (sex != ProgenySex::dams) {
-        for (const ProgenyCandidate &p : c.sires)
-            candidates.push_back(&p);
+        for (std::size_t i = 0; i < c.sires.size(); ++i)
+            candidates.push_back({c.sires[i], c.sireNames.at(i), true});
     }
     if (sex != ProgenySex::sires) {
-        for (const ProgenyCandidate &p : c.dams)
-            candidates.push_back(&p);
+        for (std::size_t i = 0; i < c.dams.size(); ++i)
+            candidates.push_back({c.dams[i], c.damNames.at(i), false});
     }
 
     RankingResult result;
@@ -173,17 +204,17 @@ RankingResult RankingRepository::rankProgenitors(const RankingQuery &query) cons
     std::vector<Kept> kept;
     kept.reserve(candidates.size());
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const ProgenitorCard &card = *candidates[i]->card;
+        const ProgenitorCard &card = *candidates[i].card;
         const auto value = ranking::progenyMetric(card, query.metric);
         if (!value)
             ++result.noValueCount;
         else if (minN >= 1 && ranking::gateN(card, query.metric) < minN)
             ++result.belowMinCount;
         else
-            kept.push_back({*value, &candidates[i]->sortName, int(i)});
+            kept.push_back({*value, candidates[i].sortName, int(i)});
     }
     assemble(kept, query, result, [&](const Kept &k, int rank, double bar) {
-        const ProgenyCandidate &candidate = *candidates[std::size_t(k.candidate)];
+        const Candidate &candidate = candidates[std::size_t(k.candidate)];
         const ProgenitorCard &card = *candidate.card;
         RankingEntry e;
         e.rank = rank;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ranking_sort_names.h"
 #include "models/ranking.h"
 
 #include <QHash>
@@ -19,7 +20,7 @@ struct ProgenitorCard;
 // and dams by their offspring — for the rankings screen, which calls build on
 // every redraw. Results are fresh values; the only state kept is what the
 // loaded breed data fixes once and for all (the candidate lists with their
-// sort names, and the name index).
+// sort names, and the name index), each part taken when it is first needed.
 class RankingRepository
 {
 public:
@@ -36,33 +37,35 @@ public:
     const BreedHorse *horseByName(QStringView name) const;
 
 private:
-    struct HorseCandidate
+    struct HorseCandidates
     {
-        const BreedHorse *horse;
-        QString sortName; // lower-cased
+        std::vector<const BreedHorse *> horses;
+        RankingSortNames sortNames; // of horses, in their order
     };
-    struct ProgenyCandidate
+    struct ProgenitorCandidates
     {
-        const ProgenitorCard *card;
-        QString sortName;
-        bool isSire;
+        std::vector<const ProgenitorCard *> sires;
+        std::vector<const ProgenitorCard *> dams;
+        RankingSortNames sireNames;
+        RankingSortNames damNames;
     };
-    struct Candidates
-    {
-        std::vector<HorseCandidate> horses;
-        std::vector<ProgenyCandidate> sires;
-        std::vector<ProgenyCandidate> dams;
-        QHash<QString, const BreedHorse *> byName; // unique trimmed, lower-cased names
-    };
+    // Horses by their name keys (views into the horses' sort names); null
+    // where several horses share the key.
+    using NameIndex = QHash<QStringView, const BreedHorse *>;
 
-    const Candidates &candidates() const;
+    // Empty until the breed data is loaded; then taken once.
+    const HorseCandidates &horseCandidates() const;
+    const ProgenitorCandidates &progenitorCandidates() const;
+    const NameIndex &nameIndex() const;
     RankingResult rankHorses(const RankingQuery &query) const;
     RankingResult rankProgenitors(const RankingQuery &query) const;
 
     const HorseRepository &m_herd;
     // Filled on first use once the breed data is loaded; the breed data never
     // changes afterwards, so results are the same as recomputing every time.
-    mutable std::optional<Candidates> m_candidates;
+    mutable std::optional<HorseCandidates> m_horses;
+    mutable std::optional<ProgenitorCandidates> m_progenitors;
+    mutable std::optional<NameIndex> m_byName;
 };
 
 } // namespace sorvane

@@ -270,6 +270,63 @@ TEST_F(RankingTest, HorseByNameNeedsAUniqueName)
     EXPECT_EQ(ranking->horseByName(u"Nobody"), nullptr);
 }
 
+// Ties are ordered, names filtered and found by their lower-cased forms as
+// QString::toLower gives them, for plain ASCII names and others alike ("İ"
+// lower-cases to two characters, so "İz" comes after "iz").
+TEST(Ranking, NamesFollowFullLowerCasing)
+{
+    test::HerdFixture herd;
+    herd.files[QStringLiteral("breed.json")] = R"([{"prefix":"A","horses":[
+        {"id":"h1","name":"Ñu","career":{"ps":7}},
+        {"id":"h2","name":"Bravo","career":{"ps":7}},
+        {"id":"h3","name":"İz","career":{"ps":7}},
+        {"id":"h4","name":"ña","career":{"ps":7}},
+        {"id":"h5","name":"alfa","career":{"ps":7}},
+        {"id":"h6","name":"iz","career":{"ps":7}},
+        {"id":"h7","name":" Ébano ","career":{"ps":9}},
+        {"id":"h8","name":"","career":{"ps":1}},
+        {"id":"h9","name":"ÑA","career":{"ps":1}}],
+      "sires":[{"name":"Ñandú","nOffspring":3,"offspring":[]},{"name":"Zorro","nOffspring":3,"offspring":[]},
+               {"name":"nube","nOffspring":3,"offspring":[]}],
+      "dams":[]}])";
+    const auto repo = herd.loaded();
+    const RankingRepository ranking(*repo);
+    const auto ranked = [&](const RankingQueryChanges &changes) {
+        return rows(ranking.build(RankingQuery().copyWith(changes)));
+    };
+
+    EXPECT_EQ(ranked({.metric = RankingMetric::ps}),
+              (QStringList{"1  Ébano  9 0.09", "2 alfa 7 0.07", "2 Bravo 7 0.07", "2 iz 7 0.07", "2 İz 7 0.07",
+                           "2 ña 7 0.07", "2 Ñu 7 0.07", "8  1 0.01", "8 ÑA 1 0.01"}));
+    EXPECT_EQ(ranked({.metric = RankingMetric::nOffspring}), (QStringList{"1 nube 3 1", "1 Zorro 3 1", "1 Ñandú 3 1"}));
+    EXPECT_EQ(ranked({.metric = RankingMetric::ps, .nameFilter = QStringLiteral("Ñ")}),
+              (QStringList{"2 ña 7 0.07", "2 Ñu 7 0.07", "8 ÑA 1 0.01"}));
+    EXPECT_EQ(ranked({.metric = RankingMetric::ps, .nameFilter = QStringLiteral("i\u0307")}),
+              (QStringList{"2 İz 7 0.07"}));
+    EXPECT_EQ(ranked({.metric = RankingMetric::ps, .nameFilter = QStringLiteral("ÉBANO ")}),
+              (QStringList{"1  Ébano  9 0.09"}));
+
+    const struct
+    {
+        const char16_t *name;
+        const char16_t *id; // null: nobody
+    } lookups[] = {
+        {u"ébano", u"h7"}, {u"  ÉBANO", u"h7"}, {u"İZ", u"h3"},
+        {u"IZ", u"h6"},    {u"Ña", nullptr}, // "ña" and "ÑA" share the key
+        {u"Ñu ", u"h1"},   {u" ", nullptr},     {u"Zorro", nullptr}, // a sire is not a horse of the list
+    };
+    for (const auto &l : lookups) {
+        const BreedHorse *found = ranking.horseByName(QStringView(l.name));
+        const std::string shown = QString::fromUtf16(l.name).toStdString();
+        if (!l.id) {
+            EXPECT_EQ(found, nullptr) << shown;
+            continue;
+        }
+        ASSERT_NE(found, nullptr) << shown;
+        EXPECT_EQ(found->id, QStringView(l.id)) << shown;
+    }
+}
+
 TEST(Ranking, ATopValueOfZeroGivesEmptyBars)
 {
     test::HerdFixture herd;

@@ -76,11 +76,14 @@ RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
     m_titleBar->addAction(info);
     layout->addWidget(m_titleBar);
 
-    m_controls = new RankingControls(env, context.navigator, this);
+    // The parts that go into content rows are made without a parent: a row
+    // takes them in, and a styled widget made under the screen would have its
+    // style resolved once more when it moves into its row.
+    m_controls = new RankingControls(env, context.navigator);
     layout->addWidget(ui::contentRow(m_controls, this, 12, 0));
 
     // Coverage: how many candidates were ranked, and why the others were not.
-    m_coverage = new QFrame(this);
+    m_coverage = new QFrame;
     m_coverage->setObjectName(QStringLiteral("rankingCoverage"));
     auto *coverageRow = new QHBoxLayout(m_coverage);
     coverageRow->setContentsMargins(0, 0, 0, 0);
@@ -94,7 +97,7 @@ RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
     coverageRow->addWidget(m_coverageText, 1);
     layout->addWidget(ui::contentRow(m_coverage, this, 10, 0));
 
-    auto *notes = new QWidget(this);
+    auto *notes = new QWidget;
     auto *notesColumn = new QVBoxLayout(notes);
     notesColumn->setContentsMargins(0, 0, 0, 0);
     notesColumn->setSpacing(4);
@@ -132,7 +135,7 @@ RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
     itemActivation::onMenuKey(m_list, [this](const QModelIndex &index, const QPoint &where) {
         rankTileMenu(*m_model, index.row(), m_context.locale.language(), this)->popup(where);
     });
-    m_empty = ui::paragraph(env, QString(), typography::Role::body, this);
+    m_empty = ui::paragraph(env, QString(), typography::Role::body, nullptr);
     m_empty->setObjectName(QStringLiteral("rankingEmpty"));
     m_empty->setAlignment(Qt::AlignCenter);
     ui::setMuted(m_empty);
