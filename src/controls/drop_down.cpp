@@ -13,9 +13,19 @@ namespace sorvane {
 DropDown::DropDown(QWidget *parent)
     : QComboBox(parent)
 {
-    // A list view of our own, so that the style sheet reaches the popup's rows.
-    setView(new QListView(this));
     setCursor(Qt::PointingHandCursor);
+}
+
+void DropDown::showPopup()
+{
+    // A list view of our own, so that the style sheet reaches the popup's
+    // rows. Made when the list first opens: a screen holds several drop-downs,
+    // and the popup's frame and view are most of what each costs to build.
+    if (!m_ownView) {
+        m_ownView = true;
+        setView(new QListView(this));
+    }
+    QComboBox::showPopup();
 }
 
 void DropDown::paintEvent(QPaintEvent *event)

@@ -13,8 +13,13 @@ class DropDown : public QComboBox
 public:
     explicit DropDown(QWidget *parent = nullptr);
 
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_ownView = false;
 };
 
 } // namespace sorvane
