@@ -332,22 +332,26 @@ MatingPlanProblem::MatingPlanProblem(int mares, int stallions, int maresPerStall
 {
 }
 
-MatingPlanSolution solveMatingPlan(const MatingPlanProblem &problem)
+MatingPlanSolution MatingPlanSolution::of(const MatingPlanProblem &problem, std::vector<int> stallionOf)
 {
     MatingPlanSolution solution;
-    solution.stallionOf.assign(std::size_t(problem.mareCount), -1);
-    if (problem.mareCount <= 0 || problem.stallionCount <= 0)
-        return solution;
-    PlanFlow flow(problem);
-    for (int planned = 0; planned < problem.mareCount && flow.augment(); ++planned) { }
-    solution.stallionOf = flow.stallionOf();
-    for (int i = 0; i < problem.mareCount; ++i) {
+    solution.stallionOf = std::move(stallionOf);
+    for (int i = 0; i < int(solution.stallionOf.size()); ++i) {
         if (const int j = solution.stallionOf[std::size_t(i)]; j >= 0) {
             ++solution.planned;
             solution.totalMerit += problem.meritOf(i, j);
         }
     }
     return solution;
+}
+
+MatingPlanSolution solveMatingPlan(const MatingPlanProblem &problem)
+{
+    if (problem.mareCount <= 0 || problem.stallionCount <= 0)
+        return MatingPlanSolution::of(problem, std::vector<int>(std::size_t(std::max(problem.mareCount, 0)), -1));
+    PlanFlow flow(problem);
+    for (int planned = 0; planned < problem.mareCount && flow.augment(); ++planned) { }
+    return MatingPlanSolution::of(problem, flow.stallionOf());
 }
 
 } // namespace sorvane

@@ -35,6 +35,9 @@ struct MatingPlanSolution
     std::vector<int> stallionOf; // per mare; -1 when she is not planned
     int planned = 0; // mares with a stallion
     double totalMerit = 0; // over the planned pairs
+
+    // The plan that gives each mare the stallion stallionOf names, with its counts.
+    static MatingPlanSolution of(const MatingPlanProblem &problem, std::vector<int> stallionOf);
 };
 
 // The plan a breeder expects: as many mares planned as the allowed pairs and

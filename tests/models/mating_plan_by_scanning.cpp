@@ -143,20 +143,11 @@ private:
 
 MatingPlanSolution solveMatingPlanByScanning(const MatingPlanProblem &problem)
 {
-    MatingPlanSolution solution;
-    solution.stallionOf.assign(std::size_t(problem.mareCount), -1);
     if (problem.mareCount <= 0 || problem.stallionCount <= 0)
-        return solution;
+        return MatingPlanSolution::of(problem, std::vector<int>(std::size_t(std::max(problem.mareCount, 0)), -1));
     ScanningFlow flow(problem);
     for (int planned = 0; planned < problem.mareCount && flow.augment(); ++planned) { }
-    solution.stallionOf = flow.stallionOf();
-    for (int i = 0; i < problem.mareCount; ++i) {
-        if (const int j = solution.stallionOf[std::size_t(i)]; j >= 0) {
-            ++solution.planned;
-            solution.totalMerit += problem.meritOf(i, j);
-        }
-    }
-    return solution;
+    return MatingPlanSolution::of(problem, flow.stallionOf());
 }
 
 } // namespace sorvane::test
