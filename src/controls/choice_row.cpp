@@ -14,6 +14,15 @@ int partAt(int count, const std::function<QRect(int)> &rectOf, const QPoint &poi
     return -1;
 }
 
+QStringList labelsIn(const std::vector<live::TextSource> &sources, Language language)
+{
+    QStringList labels;
+    labels.reserve(qsizetype(sources.size()));
+    for (const live::TextSource &source : sources)
+        labels << source.in(language);
+    return labels;
+}
+
 int arrowStep(const QKeyEvent *event)
 {
     switch (event->key()) {

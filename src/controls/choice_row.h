@@ -1,10 +1,13 @@
 #pragma once
 
+#include "controls/live.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QKeyEvent;
 class QWidget;
@@ -19,6 +22,9 @@ int partAt(int count, const std::function<QRect(int)> &rectOf, const QPoint &poi
 
 // The step Left and Right ask for: -1 back, +1 on, 0 for any other key.
 int arrowStep(const QKeyEvent *event);
+
+// The choices' labels in a language, in their order.
+QStringList labelsIn(const std::vector<live::TextSource> &sources, Language language);
 
 // The chosen option is heard first and all of them, in their order, after it.
 void nameChoice(QWidget *widget, const QStringList &labels, int chosen);

@@ -41,9 +41,7 @@ void SegmentedSelector::setSegments(std::vector<live::TextSource> labels, std::v
 
 void SegmentedSelector::retranslate()
 {
-    m_labels.clear();
-    for (const live::TextSource &source : m_sources)
-        m_labels << source.in(m_env.language());
+    m_labels = choice_row::labelsIn(m_sources, m_env.language());
     updateAccessibleName();
     updateGeometry();
     update();

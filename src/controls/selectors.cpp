@@ -89,9 +89,7 @@ void TabStrip::setTabs(std::vector<live::TextSource> labels)
 
 void TabStrip::retranslate()
 {
-    m_labels.clear();
-    for (const live::TextSource &source : m_sources)
-        m_labels << source.in(m_env.language());
+    m_labels = choice_row::labelsIn(m_sources, m_env.language());
     updateAccessibleName();
     updateGeometry();
     update();
