@@ -137,15 +137,21 @@ QLabel *iconLabel(const UiEnvironment &env, Icon icon, quint32 argb, double size
     return l;
 }
 
-QWidget *contentRow(QWidget *content, QWidget *parent, int top, int bottom)
+QWidget *contentRow(QWidget *parent, int top, int bottom)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(metrics::pagePadding, top, metrics::pagePadding, bottom);
     layout->setSpacing(0);
-    content->setParent(row);
+    return row;
+}
+
+QWidget *placeInRow(QWidget *row, QWidget *content)
+{
+    Q_ASSERT(content->parentWidget() == row);
     content->setMaximumWidth(metrics::contentWidth);
     // The spacers take what the column leaves, so the content stays centred.
+    auto *layout = static_cast<QHBoxLayout *>(row->layout());
     layout->addStretch(0);
     layout->addWidget(content, 1);
     layout->addStretch(0);

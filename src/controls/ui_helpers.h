@@ -45,10 +45,16 @@ QPushButton *button(const UiEnvironment &env, const live::TextSource &text, cons
                     QWidget *parent = nullptr);
 // An icon drawn at a size that grows with the text scale.
 QLabel *iconLabel(const UiEnvironment &env, Icon icon, quint32 argb, double size, QWidget *parent = nullptr);
-// A row that holds the widget in the screen's content column (at most
+// A row that holds a widget in the screen's content column (at most
 // metrics::contentWidth wide, centred, with the page padding at the sides), for
-// what sits above a scrolling list, such as a search field.
-QWidget *contentRow(QWidget *content, QWidget *parent, int top = 12, int bottom = 0);
+// what sits above a scrolling list, such as a search field. The content is made
+// with the row as its parent and then placed with placeInRow: under the
+// application's style sheet, a widget moved to a new parent has every widget
+// under it styled again, so content built elsewhere and moved in would be
+// styled twice.
+QWidget *contentRow(QWidget *parent, int top = 12, int bottom = 0);
+// Lays the content (a child of the row) out in its row; returns the row.
+QWidget *placeInRow(QWidget *row, QWidget *content);
 // Disables a control while it works (an export) or enables it again. Disabling
 // the focused control would send the focus on to the next one as if Tab had
 // been pressed (and light the keyboard ring there); instead the focus rests

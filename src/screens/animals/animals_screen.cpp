@@ -67,7 +67,8 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     layout->addWidget(m_titleBar);
 
     // Search, sort and tabs share the cards' column and stay put while the list scrolls.
-    auto *controls = new QWidget;
+    QWidget *controlsRow = ui::contentRow(this);
+    auto *controls = new QWidget(controlsRow);
     auto *controlsColumn = new QVBoxLayout(controls);
     controlsColumn->setContentsMargins(0, 0, 0, 0);
     controlsColumn->setSpacing(8);
@@ -86,7 +87,7 @@ AnimalsScreen::AnimalsScreen(AppContext &context, QWidget *parent)
     m_tabs = new TabStrip(env, controls);
     m_tabs->setObjectName(QStringLiteral("animalsTabs"));
     controlsColumn->addWidget(m_tabs);
-    layout->addWidget(ui::contentRow(controls, this));
+    layout->addWidget(ui::placeInRow(controlsRow, controls));
 
     m_model = new BreedHorseListModel(context.repository, env, this);
     // Cards are measured as they come into sight; a long list's scroll bar

@@ -21,11 +21,12 @@ GenomicCrossesScreen::GenomicCrossesScreen(AppContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_selector = new SegmentedSelector(context.env(), this, SegmentStyle::viewSwitch());
+    QWidget *selectorRow = ui::contentRow(this, 10, 4);
+    m_selector = new SegmentedSelector(context.env(), selectorRow, SegmentStyle::viewSwitch());
     m_selector->setObjectName(QStringLiteral("crossesViewSelector"));
     m_selector->setSegments({texts::genomicCrosses::simulatorSegment, texts::genomicCrosses::advisorSegment},
                             {Icon::swapArrows, Icon::tune});
-    layout->addWidget(ui::contentRow(m_selector, this, 10, 4));
+    layout->addWidget(ui::placeInRow(selectorRow, m_selector));
     m_stack = new QStackedWidget(this);
     m_simulator = new CrossSimulatorScreen(context, m_stack);
     m_advisor = new MatingAdvisorScreen(context, m_stack);

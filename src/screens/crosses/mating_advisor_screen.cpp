@@ -73,7 +73,8 @@ MatingAdvisorScreen::MatingAdvisorScreen(AppContext &context, QWidget *parent)
     layout->addWidget(m_titleBar);
 
     // The controls stay above the list while it scrolls.
-    auto *controls = new QWidget(this);
+    QWidget *controlsRow = ui::contentRow(this, 12, 8);
+    auto *controls = new QWidget(controlsRow);
     auto *column = new QVBoxLayout(controls);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
@@ -88,8 +89,8 @@ MatingAdvisorScreen::MatingAdvisorScreen(AppContext &context, QWidget *parent)
     connect(m_picker, &AnimalPickerField::selected, this,
             [this](int index) { selectAnimal(roster().at(std::size_t(index))); });
     column->addWidget(m_picker);
-    column->addWidget(sortRow());
-    column->addWidget(filterRow());
+    column->addWidget(sortRow(controls));
+    column->addWidget(filterRow(controls));
     m_panel = new LimitsPanel(env, controls);
     connect(m_panel, &LimitsPanel::limitsEdited, this, [this] {
         updateLimitsChip();
@@ -97,7 +98,7 @@ MatingAdvisorScreen::MatingAdvisorScreen(AppContext &context, QWidget *parent)
     });
     m_panel->hide();
     column->addWidget(m_panel);
-    layout->addWidget(ui::contentRow(controls, this, 12, 8));
+    layout->addWidget(ui::placeInRow(controlsRow, controls));
 
     // The prompt stands a little below the controls, in place of the list.
     m_promptBox = new QWidget(this);
@@ -141,10 +142,10 @@ MatingAdvisorScreen::MatingAdvisorScreen(AppContext &context, QWidget *parent)
     refreshList();
 }
 
-QWidget *MatingAdvisorScreen::sortRow()
+QWidget *MatingAdvisorScreen::sortRow(QWidget *parent)
 {
     const UiEnvironment env = m_context.env();
-    auto *row = new QWidget;
+    auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
@@ -172,10 +173,10 @@ QWidget *MatingAdvisorScreen::sortRow()
     return row;
 }
 
-QWidget *MatingAdvisorScreen::filterRow()
+QWidget *MatingAdvisorScreen::filterRow(QWidget *parent)
 {
     const UiEnvironment env = m_context.env();
-    auto *row = new QWidget;
+    auto *row = new QWidget(parent);
     auto *flow = new FlowLayout(row, 8);
     flow->setContentsMargins(0, 0, 0, 0);
     m_hideChip = new ToggleChip(env, crossTexts::hideAffectedRisk, row);

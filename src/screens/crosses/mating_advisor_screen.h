@@ -70,8 +70,8 @@ signals:
     void simulatePair(const Horse *mare, const Horse *stallion);
 
 private:
-    QWidget *sortRow();
-    QWidget *filterRow();
+    QWidget *sortRow(QWidget *parent);
+    QWidget *filterRow(QWidget *parent);
     // Ranks again and shows the result (or the prompt without an animal).
     void refreshList();
     void updateLimitsChip();

@@ -126,7 +126,8 @@ GlossaryScreen::GlossaryScreen(AppContext &context, bool asPage, QWidget *parent
     layout->addWidget(m_titleBar);
 
     // The search stays above the list while the list scrolls.
-    m_search = new QLineEdit;
+    QWidget *searchRow = ui::contentRow(this, 12, 4);
+    m_search = new QLineEdit(searchRow);
     m_search->setObjectName(QStringLiteral("glossarySearch"));
     m_search->setClearButtonEnabled(true);
     live::nameClearButton(m_search, env);
@@ -134,7 +135,7 @@ GlossaryScreen::GlossaryScreen(AppContext &context, bool asPage, QWidget *parent
     ui::setRole(m_search, env, typography::Role::body);
     live::setPlaceholder(m_search, env, texts::glossaryScreen::searchHint);
     connect(m_search, &QLineEdit::textChanged, this, &GlossaryScreen::onSearchEdited);
-    layout->addWidget(ui::contentRow(m_search, this, 12, 4));
+    layout->addWidget(ui::placeInRow(searchRow, m_search));
 
     auto *scroll = new ScrollColumn(metrics::contentWidth, this);
     layout->addWidget(scroll, 1);

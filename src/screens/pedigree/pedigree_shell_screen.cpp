@@ -39,12 +39,13 @@ PedigreeShellScreen::PedigreeShellScreen(AppContext &context, QWidget *parent)
     }
 
     const UiEnvironment env = context.env();
-    m_switch = new SegmentedSelector(env, this);
+    // The switch shares the top row with the button of the herd genetics page.
+    QWidget *row = ui::contentRow(this, 10, 4);
+    auto *top = new QWidget(row);
+    m_switch = new SegmentedSelector(env, top);
     m_switch->setObjectName(QStringLiteral("pedigreePageSwitch"));
     m_switch->setSegments({texts::pedigree::crossFPage, texts::pedigree::treePage, texts::pedigree::prospectivePage},
                           {Icon::percent, Icon::tree, Icon::sparkle});
-    // The switch shares the top row with the button of the herd genetics page.
-    auto *top = new QWidget(this);
     auto *topRow = new QHBoxLayout(top);
     topRow->setContentsMargins(0, 0, 0, 0);
     topRow->setSpacing(8);
@@ -58,7 +59,7 @@ PedigreeShellScreen::PedigreeShellScreen(AppContext &context, QWidget *parent)
     connect(herd, &QToolButton::clicked, this,
             [&context] { context.navigator.pushPage(new HerdGeneticsScreen(context)); });
     topRow->addWidget(herd);
-    layout->addWidget(ui::contentRow(top, this, 10, 4));
+    layout->addWidget(ui::placeInRow(row, top));
 
     m_pages = new QStackedWidget(this);
     m_tree = new PedigreeTreeScreen(context, false, {}, m_pages);

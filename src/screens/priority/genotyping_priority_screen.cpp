@@ -46,11 +46,12 @@ GenotypingPriorityScreen::GenotypingPriorityScreen(AppContext &context, FolderLo
     // Read at most once per process; a later page shows the same data at once.
     m_priority = context.repository.loadGenotypingPriority();
     if (!m_priority || m_priority->rows.empty()) {
-        QLabel *none = ui::mutedLabel(env, texts::priority::notIncluded, typography::Role::body, this);
+        QWidget *noneRow = ui::contentRow(this, 80, 0);
+        QLabel *none = ui::mutedLabel(env, texts::priority::notIncluded, typography::Role::body, noneRow);
         none->setObjectName(QStringLiteral("priorityNotIncluded"));
         none->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         none->setWordWrap(true);
-        layout->addWidget(ui::contentRow(none, this, 80, 0));
+        layout->addWidget(ui::placeInRow(noneRow, none));
         layout->addStretch(1);
         return;
     }
@@ -62,15 +63,16 @@ GenotypingPriorityScreen::GenotypingPriorityScreen(AppContext &context, FolderLo
     const int count = int(m_priority->rows.size());
     const QString recentYears = m_priority->recentYears;
     const QString refYear = m_priority->refYear;
+    QWidget *headerRow = ui::contentRow(this, 12, 8);
     QLabel *header = ui::paragraph(
         env,
         [count, recentYears, refYear](Language l) {
             return texts::priority::header.in(l, QString::number(count), recentYears, refYear);
         },
-        typography::Role::bodySmall, this);
+        typography::Role::bodySmall, headerRow);
     header->setObjectName(QStringLiteral("priorityHeader"));
     ui::setMuted(header);
-    layout->addWidget(ui::contentRow(header, this, 12, 8));
+    layout->addWidget(ui::placeInRow(headerRow, header));
 
     m_model = new PriorityListModel(*m_priority, env, this);
     // The list may hold a million cards: each is measured when it comes into sight.

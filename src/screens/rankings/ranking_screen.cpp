@@ -76,28 +76,28 @@ RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
     m_titleBar->addAction(info);
     layout->addWidget(m_titleBar);
 
-    // The parts that go into content rows are made without a parent: a row
-    // takes them in, and a styled widget made under the screen would have its
-    // style resolved once more when it moves into its row.
-    m_controls = new RankingControls(env, context.navigator);
-    layout->addWidget(ui::contentRow(m_controls, this, 12, 0));
+    QWidget *controlsRow = ui::contentRow(this, 12, 0);
+    m_controls = new RankingControls(env, context.navigator, controlsRow);
+    layout->addWidget(ui::placeInRow(controlsRow, m_controls));
 
     // Coverage: how many candidates were ranked, and why the others were not.
-    m_coverage = new QFrame;
+    QWidget *coverageRow = ui::contentRow(this, 10, 0);
+    m_coverage = new QFrame(coverageRow);
     m_coverage->setObjectName(QStringLiteral("rankingCoverage"));
-    auto *coverageRow = new QHBoxLayout(m_coverage);
-    coverageRow->setContentsMargins(0, 0, 0, 0);
-    coverageRow->setSpacing(8);
+    auto *coverageLine = new QHBoxLayout(m_coverage);
+    coverageLine->setContentsMargins(0, 0, 0, 0);
+    coverageLine->setSpacing(8);
     m_coverageIcon = ui::iconLabel(env, Icon::info, palette::rankingLowCoverageIcon, 16, m_coverage);
     m_coverageIcon->setObjectName(QStringLiteral("rankingCoverageIcon"));
     m_coverageIcon->hide();
-    coverageRow->addWidget(m_coverageIcon, 0, Qt::AlignTop);
+    coverageLine->addWidget(m_coverageIcon, 0, Qt::AlignTop);
     m_coverageText = ui::paragraph(env, QString(), typography::Role::bodySmall, m_coverage);
     m_coverageText->setObjectName(QStringLiteral("rankingCoverageText"));
-    coverageRow->addWidget(m_coverageText, 1);
-    layout->addWidget(ui::contentRow(m_coverage, this, 10, 0));
+    coverageLine->addWidget(m_coverageText, 1);
+    layout->addWidget(ui::placeInRow(coverageRow, m_coverage));
 
-    auto *notes = new QWidget;
+    m_notesRow = ui::contentRow(this, 6, 0);
+    auto *notes = new QWidget(m_notesRow);
     auto *notesColumn = new QVBoxLayout(notes);
     notesColumn->setContentsMargins(0, 0, 0, 0);
     notesColumn->setSpacing(4);
@@ -112,8 +112,7 @@ RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
     m_studWideNote->setObjectName(QStringLiteral("rankingStudWideNote"));
     ui::setMuted(m_studWideNote);
     notesColumn->addWidget(m_studWideNote);
-    m_notesRow = ui::contentRow(notes, this, 6, 0);
-    layout->addWidget(m_notesRow);
+    layout->addWidget(ui::placeInRow(m_notesRow, notes));
 
     // The model comes before the delegate, so that after a change of language
     // the tiles are renewed before the list is laid out again.
@@ -135,11 +134,12 @@ RankingScreen::RankingScreen(AppContext &context, QWidget *parent)
     itemActivation::onMenuKey(m_list, [this](const QModelIndex &index, const QPoint &where) {
         rankTileMenu(*m_model, index.row(), m_context.locale.language(), this)->popup(where);
     });
-    m_empty = ui::paragraph(env, QString(), typography::Role::body, nullptr);
+    QWidget *emptyRow = ui::contentRow(this, 0, 0);
+    m_empty = ui::paragraph(env, QString(), typography::Role::body, emptyRow);
     m_empty->setObjectName(QStringLiteral("rankingEmpty"));
     m_empty->setAlignment(Qt::AlignCenter);
     ui::setMuted(m_empty);
-    layout->addWidget(ui::contentRow(m_empty, this, 0, 0), 1);
+    layout->addWidget(ui::placeInRow(emptyRow, m_empty), 1);
 
     connect(m_controls, &RankingControls::familyChosen, this, &RankingScreen::setFamily);
     connect(m_controls, &RankingControls::metricChosen, this, &RankingScreen::setMetric);

@@ -119,12 +119,13 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     m_titleBar->addStandardActions();
     layout->addWidget(m_titleBar);
 
-    auto *controls = new QWidget(this);
+    QWidget *controlsRow = ui::contentRow(this, 12, 4);
+    auto *controls = new QWidget(controlsRow);
     auto *column = new QVBoxLayout(controls);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    column->addWidget(inputsRow());
-    column->addWidget(filterRow());
+    column->addWidget(inputsRow(controls));
+    column->addWidget(filterRow(controls));
     QStringList names;
     for (const Horse *mare : m_roster)
         names << mare->name;
@@ -161,7 +162,7 @@ HerdPlanScreen::HerdPlanScreen(AppContext &context, const HerdPlanSettings &sett
     m_busyTimer->setSingleShot(true);
     m_busyTimer->setInterval(200);
     connect(m_busyTimer, &QTimer::timeout, this, &HerdPlanScreen::retranslate);
-    layout->addWidget(ui::contentRow(controls, this, 12, 4));
+    layout->addWidget(ui::placeInRow(controlsRow, controls));
 
     m_model = new HerdPlanListModel(env, this);
     m_list = paintedList::create(
@@ -203,10 +204,10 @@ HerdPlanScreen::~HerdPlanScreen()
         m_planWatcher->waitForFinished();
 }
 
-QWidget *HerdPlanScreen::inputsRow()
+QWidget *HerdPlanScreen::inputsRow(QWidget *parent)
 {
     const UiEnvironment env = m_context.env();
-    auto *row = new QWidget;
+    auto *row = new QWidget(parent);
     auto *flow = new FlowLayout(row, 10);
     flow->setContentsMargins(0, 0, 0, 0);
 
@@ -270,10 +271,10 @@ QWidget *HerdPlanScreen::inputsRow()
     return row;
 }
 
-QWidget *HerdPlanScreen::filterRow()
+QWidget *HerdPlanScreen::filterRow(QWidget *parent)
 {
     const UiEnvironment env = m_context.env();
-    auto *row = new QWidget;
+    auto *row = new QWidget(parent);
     auto *flow = new FlowLayout(row, 8);
     flow->setContentsMargins(0, 0, 0, 0);
     m_maresChip = new ToggleChip(env, QString(), row);

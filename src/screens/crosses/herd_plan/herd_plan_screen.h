@@ -91,8 +91,8 @@ signals:
     void pairChosen(const QString &mare, const QString &stallion);
 
 private:
-    QWidget *inputsRow();
-    QWidget *filterRow();
+    QWidget *inputsRow(QWidget *parent);
+    QWidget *filterRow(QWidget *parent);
     QWidget *figuresCard();
     // The filters of the chips with these limits.
     MatingFilters filtersWith(QMap<MatingSortKey, double> thresholds) const;
