@@ -32,7 +32,7 @@ QComboBox *comboBox(const UiEnvironment &env, const char *name, QWidget *parent)
 {
     auto *box = new DropDown(parent);
     box->setObjectName(QLatin1StringView(name));
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setWidthFollowsItems();
     ui::setRole(box, env, typography::Role::body);
     return box;
 }
@@ -48,31 +48,24 @@ const std::vector<int> &RankingControls::minimumSizes()
 RankingControls::RankingControls(const UiEnvironment &env, Navigator &navigator, QWidget *parent)
     : QWidget(parent)
     , m_env(env)
+    , m_navigator(navigator)
 {
     setObjectName(QStringLiteral("rankingControls"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    // Family, measure and the measure's glossary entry.
-    auto *first = new QHBoxLayout;
-    first->setSpacing(8);
+    // Family, measure and the measure's glossary entry (showGlossaryButton).
+    m_measureRow = new QHBoxLayout;
+    m_measureRow->setSpacing(8);
     m_family = comboBox(env, "rankingFamily", this);
     for (const RankingDomain domain : kDomains)
         m_family->addItem(QString(), int(domain));
-    first->addWidget(m_family);
+    m_measureRow->addWidget(m_family);
     m_metric = comboBox(env, "rankingMeasure", this);
-    first->addWidget(m_metric, 0);
-    for (int i = 0; i < kRankingMetricCount; ++i) {
-        if (const auto id = rankingLabels::glossaryIdOf(RankingMetric(i))) {
-            auto *button = new GlossaryButton(env, navigator, *id, palette::lightGrey, 18, this);
-            button->hide();
-            m_glossary.insert(i, button);
-            first->addWidget(button);
-        }
-    }
-    first->addStretch(1);
-    column->addLayout(first);
+    m_measureRow->addWidget(m_metric, 0);
+    m_measureRow->addStretch(1);
+    column->addLayout(m_measureRow);
 
     // Sex of the progenitors, with the note on counts.
     m_sexRow = new QWidget(this);
@@ -158,9 +151,7 @@ void RankingControls::showState(RankingDomain domain, const RankingQuery &query)
             m_metric->addItem(rankingLabels::ofMetric(metric).in(m_env.language()), int(metric));
     }
     m_metric->setCurrentIndex(m_metric->findData(int(query.metric)));
-    for (auto it = m_glossary.cbegin(); it != m_glossary.cend(); ++it)
-        it.value()->setVisible(it.key() == int(query.metric)
-                               && spanishGlossaryEntry(*rankingLabels::glossaryIdOf(RankingMetric(it.key()))));
+    showGlossaryButton(query.metric);
 
     const RankingMetricInfo &info = infoOf(query.metric);
     m_sexRow->setVisible(domain == RankingDomain::progeny);
@@ -176,6 +167,25 @@ void RankingControls::showState(RankingDomain domain, const RankingQuery &query)
     m_min->setCurrentIndex(m_min->findData(query.minOffspring));
     if (m_search->text() != query.nameFilter)
         m_search->setText(query.nameFilter);
+}
+
+void RankingControls::showGlossaryButton(RankingMetric metric)
+{
+    for (GlossaryButton *button : std::as_const(m_glossary))
+        button->hide();
+    const auto id = rankingLabels::glossaryIdOf(metric);
+    if (!id || !spanishGlossaryEntry(*id))
+        return;
+    // Made when its measure is first shown: most measures never are.
+    auto it = m_glossary.find(int(metric));
+    if (it == m_glossary.end()) {
+        auto *button = new GlossaryButton(m_env, m_navigator, *id, palette::lightGrey, 18, this);
+        // Beside the measure, in the row and in the order of the keyboard focus.
+        m_measureRow->insertWidget(m_measureRow->indexOf(m_metric) + 1, button);
+        QWidget::setTabOrder(m_metric, button);
+        it = m_glossary.insert(int(metric), button);
+    }
+    it.value()->show();
 }
 
 } // namespace sorvane

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 
@@ -43,11 +44,14 @@ signals:
 
 private:
     void retranslate();
+    void showGlossaryButton(RankingMetric metric);
 
     UiEnvironment m_env;
+    Navigator &m_navigator;
+    QHBoxLayout *m_measureRow = nullptr;
     QComboBox *m_family = nullptr;
     QComboBox *m_metric = nullptr;
-    QHash<int, GlossaryButton *> m_glossary; // by measure
+    QHash<int, GlossaryButton *> m_glossary; // by measure, made when first shown
     QWidget *m_sexRow = nullptr;
     SexSelector *m_sex = nullptr;
     QLabel *m_sexNote = nullptr;

@@ -43,8 +43,9 @@ namespace {
 constexpr int kActionIcon = 22;
 
 // Fills a drop-down once; its texts are renewed in place after a change of language.
-void fillComboBox(QComboBox *box, const UiEnvironment &env, int count, std::function<QString(int, Language)> text)
+void fillComboBox(DropDown *box, const UiEnvironment &env, int count, std::function<QString(int, Language)> text)
 {
+    box->setWidthFollowsItems();
     for (int i = 0; i < count; ++i)
         box->addItem(text(i, env.language()), i);
     live::onLanguage(box, env, [box, env, count, text] {
@@ -52,7 +53,6 @@ void fillComboBox(QComboBox *box, const UiEnvironment &env, int count, std::func
             box->setItemText(i, text(i, env.language()));
     });
     live::setFont(box, env, typography::Role::bodySmall);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->setCursor(Qt::PointingHandCursor);
 }
 
@@ -107,13 +107,14 @@ StructureScreen::StructureScreen(AppContext &context, const Structure &structure
 void StructureScreen::buildNoData()
 {
     const UiEnvironment env = m_context.env();
-    QLabel *none = ui::mutedLabel(env, texts::structure::noAnalysis, typography::Role::body, this);
+    QWidget *noneRow = ui::contentRow(this, 0, 0);
+    QLabel *none = ui::mutedLabel(env, texts::structure::noAnalysis, typography::Role::body, noneRow);
     none->setObjectName(QStringLiteral("structureNoAnalysis"));
     none->setAlignment(Qt::AlignCenter);
     none->setWordWrap(true);
     auto *page = static_cast<QVBoxLayout *>(layout());
     page->addStretch(1);
-    page->addWidget(ui::contentRow(none, this, 0, 0));
+    page->addWidget(ui::placeInRow(noneRow, none));
     page->addStretch(1);
 }
 
@@ -219,9 +220,10 @@ QWidget *StructureScreen::buildControls()
     row->setSpacing(10);
 
     const QStringList keys = m_state->filter().facetKeys();
-    m_facetBox = new DropDown(controls);
+    auto *facetBox = new DropDown(controls);
+    m_facetBox = facetBox;
     m_facetBox->setObjectName(QStringLiteral("facetBox"));
-    fillComboBox(m_facetBox, env, int(keys.size()),
+    fillComboBox(facetBox, env, int(keys.size()),
                  [keys](int i, Language l) { return structureCaption::facetLabel(keys.at(i), l); });
     m_facetBox->setCurrentIndex(qMax(0, int(keys.indexOf(m_state->filter().facet()))));
     m_facetBox->setVisible(!keys.isEmpty());

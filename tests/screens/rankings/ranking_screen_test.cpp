@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -319,6 +320,44 @@ TEST(RankingScreen, NotesFollowTheMeasureAndTheFamily)
     }
     EXPECT_EQ(studWide->text(), u"Progeny counts are stud-wide (whole SRA index); the rank is within HD.");
     EXPECT_TRUE(hcp->text().startsWith(u"Average of each TC foal's peak rider handicap"));
+}
+
+TEST(RankingScreen, TheMeasuresGlossaryButtonSitsBesideItsDropDown)
+{
+    RankingUi r;
+    auto *measure = r.child<QComboBox>("rankingMeasure");
+    const auto shownButtons = [&] {
+        QStringList shown;
+        for (const QWidget *button : r.screen->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^glossary_"))))
+            if (button->isVisible())
+                shown << button->objectName();
+        return shown;
+    };
+    const struct
+    {
+        RankingMetric metric;
+        const char *button; // null: the measure has no glossary entry
+    } cases[] = {
+        {RankingMetric::ps, "glossary_PS"},
+        {RankingMetric::nOffspring, nullptr},
+        {RankingMetric::tcs, "glossary_TCS"},
+        {RankingMetric::ps, "glossary_PS"},
+    };
+    for (const auto &c : cases) {
+        r.screen->setMetric(c.metric);
+        test::processEvents();
+        if (!c.button) {
+            EXPECT_TRUE(shownButtons().isEmpty()) << int(c.metric);
+            continue;
+        }
+        EXPECT_EQ(shownButtons(), QStringList{QLatin1StringView(c.button)}) << int(c.metric);
+        auto *button = r.child<QWidget>(c.button);
+        EXPECT_EQ(button->geometry().left(), measure->geometry().right() + 1 + 8) << "beside the drop-down";
+        QWidget *next = measure->nextInFocusChain();
+        while (next != button && !next->isVisible())
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, button) << "the next stop of the keyboard focus";
+    }
 }
 
 TEST(RankingScreen, LanguageAndTextSizeChangeInPlace)
