@@ -68,11 +68,15 @@ void SorvaneApp::goToMain()
     StartupProbe::mark("shellBuilt");
     // The loading screen leaves the history: going back cannot return to it.
     m_pages->replaceAll(m_shell);
-    // The herd's genetic figures start once the shell has painted its first
-    // frame, so that they never delay it.
-    afterFirstPaint(m_shell, [run = QPointer<HerdGeneticsRun>(m_herdGenetics)] {
-        if (run)
-            run->start();
+    // The herd's genetic figures, and the name tables that screens would make
+    // on their first lookup, start once the shell has painted its first frame,
+    // so that they never delay it.
+    afterFirstPaint(m_shell, [self = QPointer<SorvaneApp>(this)] {
+        if (!self)
+            return;
+        self->m_herdGenetics->start();
+        const HorseRepository &repository = self->m_context->repository;
+        self->m_lookupsPrepared = std::async(std::launch::async, [&repository] { repository.prepareLookups(); });
     });
 }
 

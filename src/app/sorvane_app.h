@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace sorvane {
@@ -63,6 +64,9 @@ private:
     DemoBadge *m_badge = nullptr;
     KeyboardNavigation *m_keyboard = nullptr;
     HerdGeneticsRun *m_herdGenetics = nullptr;
+    // The repository's name tables, made on a worker after the first frame;
+    // the destructor waits for it.
+    std::future<void> m_lookupsPrepared;
 };
 
 } // namespace sorvane

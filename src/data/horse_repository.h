@@ -19,6 +19,7 @@ namespace sorvane {
 
 class AssetStore;
 class HerdPlanCrosses;
+struct RankingCandidates;
 
 // The one place through which the interface reaches the breeder's data. The
 // program makes one instance, fills it with preload() before anything is
@@ -104,6 +105,13 @@ public:
     // Every group's sire (dam) cards, the first of each name, most offspring first.
     std::vector<const ProgenitorCard *> allSires() const;
     std::vector<const ProgenitorCard *> allDams() const;
+    // The rankings' candidates with their sort names and name index, made on
+    // the first call (thread-safe) and anew when the breed is installed.
+    const RankingCandidates &rankingCandidates() const;
+    // Makes the name tables that lookups and the rankings otherwise make on
+    // first use, so that a worker thread can have them ready before a screen
+    // asks. Thread-safe; anything already made is kept.
+    void prepareLookups() const;
 
     // --- Sorting and scoring.
     std::vector<const Horse *> sortHorses(std::vector<const Horse *> horses,
@@ -171,6 +179,8 @@ private:
     // Made anew whenever the breed is installed; the lookups may come from several threads.
     mutable std::unique_ptr<std::once_flag> m_breedNameIndexesOnce = std::make_unique<std::once_flag>();
     mutable std::unique_ptr<BreedNameIndexes> m_breedNameIndexes;
+    mutable std::unique_ptr<std::once_flag> m_rankingCandidatesOnce = std::make_unique<std::once_flag>();
+    mutable std::unique_ptr<const RankingCandidates> m_rankingCandidates;
 
     std::optional<AppConfig> m_appConfig;
 

@@ -6,6 +6,7 @@
 #include "data/asset_loader.h"
 #include "data/asset_store.h"
 #include "data/breed_name_indexes.h"
+#include "data/ranking_candidates.h"
 #include "json/json_reader.h"
 #include "data/name_slug.h"
 #include "data/optional_loads.h"
@@ -245,6 +246,8 @@ void HorseRepository::installBreed(std::vector<BreedGroup> groups)
     m_breedLoaded = true;
     m_breedNameIndexes.reset();
     m_breedNameIndexesOnce = std::make_unique<std::once_flag>();
+    m_rankingCandidates.reset();
+    m_rankingCandidatesOnce = std::make_unique<std::once_flag>();
 }
 
 void HorseRepository::installAppConfig(AppConfig config)

@@ -3,6 +3,7 @@
 #include "data/horse_repository.h"
 
 #include "data/breed_name_indexes.h"
+#include "data/ranking_candidates.h"
 #include "data/name_slug.h"
 #include "models/name_key.h"
 
@@ -88,6 +89,19 @@ const HorseRepository::BreedNameIndexes &HorseRepository::breedNameIndexes() con
         m_breedNameIndexes = std::move(indexes);
     });
     return *m_breedNameIndexes;
+}
+
+const RankingCandidates &HorseRepository::rankingCandidates() const
+{
+    std::call_once(*m_rankingCandidatesOnce,
+                   [this] { m_rankingCandidates = std::make_unique<const RankingCandidates>(*this); });
+    return *m_rankingCandidates;
+}
+
+void HorseRepository::prepareLookups() const
+{
+    breedNameIndexes();
+    rankingCandidates();
 }
 
 const ProgenitorCard *HorseRepository::progenitorByName(QStringView name) const

@@ -1,6 +1,7 @@
 #include "data/ranking_repository.h"
 
 #include "data/horse_repository.h"
+#include "data/ranking_candidates.h"
 #include "data/ranking_values.h"
 #include "models/name_key.h"
 
@@ -64,60 +65,6 @@ RankingRepository::RankingRepository(const HorseRepository &herd)
 {
 }
 
-const RankingRepository::HorseCandidates &RankingRepository::horseCandidates() const
-{
-    if (m_horses)
-        return *m_horses;
-    static const HorseCandidates none;
-    if (!m_herd.breedLoaded())
-        return none; // nothing to rank yet; try again once the breed data is in
-    const std::vector<const BreedHorse *> &horses = m_herd.allBreedHorses();
-    m_horses =
-        HorseCandidates{horses, RankingSortNames(horses, [](const BreedHorse *h) { return QStringView(h->name); })};
-    return *m_horses;
-}
-
-const RankingRepository::ProgenitorCandidates &RankingRepository::progenitorCandidates() const
-{
-    if (m_progenitors)
-        return *m_progenitors;
-    static const ProgenitorCandidates none;
-    if (!m_herd.breedLoaded())
-        return none;
-    const auto nameOf = [](const ProgenitorCard *card) { return QStringView(card->name); };
-    ProgenitorCandidates c{m_herd.allSires(), m_herd.allDams(), {}, {}};
-    c.sireNames = RankingSortNames(c.sires, nameOf);
-    c.damNames = RankingSortNames(c.dams, nameOf);
-    m_progenitors = std::move(c);
-    return *m_progenitors;
-}
-
-const RankingRepository::NameIndex &RankingRepository::nameIndex() const
-{
-    if (m_byName)
-        return *m_byName;
-    static const NameIndex none;
-    const HorseCandidates &c = horseCandidates();
-    if (c.horses.empty())
-        return none;
-    NameIndex byName;
-    byName.reserve(qsizetype(c.horses.size()));
-    for (std::size_t i = 0; i < c.horses.size(); ++i) {
-        // The name key (nameKey) is the lower-cased name without its surrounding
-        // blanks: lower-casing neither makes nor removes a blank.
-        const QStringView key = c.sortNames.at(i).trimmed();
-        if (key.isEmpty())
-            continue;
-        const auto it = byName.find(key);
-        if (it == byName.end())
-            byName.insert(key, c.horses[i]);
-        else
-            *it = nullptr; // a shared name finds nobody
-    }
-    m_byName = std::move(byName);
-    return *m_byName;
-}
-
 std::vector<RankingMetric> RankingRepository::metricsFor(RankingDomain domain)
 {
     std::vector<RankingMetric> metrics;
@@ -133,9 +80,9 @@ const BreedHorse *RankingRepository::horseByName(QStringView name) const
     const QString key = nameKey(name);
     if (key.isEmpty())
         return nullptr;
-    const NameIndex &byName = nameIndex();
-    const auto it = byName.constFind(QStringView(key));
-    return it == byName.cend() ? nullptr : *it;
+    const auto &byKey = m_herd.rankingCandidates().horsesByKey;
+    const auto it = byKey.constFind(QStringView(key));
+    return it == byKey.cend() ? nullptr : *it;
 }
 
 RankingResult RankingRepository::build(const RankingQuery &query) const
@@ -145,15 +92,22 @@ RankingResult RankingRepository::build(const RankingQuery &query) const
 
 RankingResult RankingRepository::rankHorses(const RankingQuery &query) const
 {
-    const HorseCandidates &c = horseCandidates();
+    const RankingCandidates &c = m_herd.rankingCandidates();
     RankingResult result;
     result.metric = query.metric;
     result.totalCandidates = int(c.horses.size());
     std::vector<Kept> kept;
     kept.reserve(c.horses.size());
+    // Each horse's record lies in a block of its own, seldom in the cache:
+    // asking for a later horse's while this one is read hides most of the
+    // wait. The part asked for is the Performance Score's, the first measure
+    // shown.
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < c.horses.size(); ++i) {
+        if (i + kAhead < c.horses.size())
+            __builtin_prefetch(&c.horses[i + kAhead]->career.ps);
         if (const auto value = ranking::horseMetric(*c.horses[i], query.metric))
-            kept.push_back({*value, c.sortNames.at(i), int(i)});
+            kept.push_back({*value, c.horseNames.at(i), int(i)});
         else
             ++result.noValueCount;
     }
@@ -173,7 +127,7 @@ RankingResult RankingRepository::rankHorses(const RankingQuery &query) const
 
 RankingResult RankingRepository::rankProgenitors(const RankingQuery &query) const
 {
-    const ProgenitorCandidates &c = progenitorCandidates();
+    const RankingCandidates &c = m_herd.rankingCandidates();
     const RankingMetricInfo &info = infoOf(query.metric);
     // Counts are not comparable across sexes; only the means accept both.
     ProgenySex sex = query.progenySex;
