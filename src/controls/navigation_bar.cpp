@@ -77,27 +77,37 @@ QRect NavigationBar::entryRect(int index) const
     return QRect(qRound(index * w), 0, qRound(w), height());
 }
 
-QFont NavigationBar::labelFont(int index) const
+const NavigationBar::LabelLook &NavigationBar::labelLook(int index) const
 {
+    m_looks.resize(m_destinations.size());
+    LabelLook &look = m_looks[std::size_t(index)];
     const bool on = index == m_selected;
-    const double full = typography::style(kLabelRole).size * m_env.scale();
     const int room = entryRect(index).width() - 4;
     const QString label = labelAt(index);
+    const double scale = m_env.scale();
+    if (look.label == label && look.room == room && look.selected == on && look.scale == scale)
+        return look;
+    const double full = typography::style(kLabelRole).size * scale;
     // From the usual size down to six tenths of it (never below 9 px), in small steps.
-    QFont font = typography::font(kLabelRole, on ? QFont::Bold : QFont::Medium, m_env.scale());
+    QFont font = typography::font(kLabelRole, on ? QFont::Bold : QFont::Medium, scale);
     for (double size = full; size >= std::max(9.0, 0.6 * full) - 1e-9; size -= 0.25) {
         font = typography::font(size, on ? QFont::Bold : QFont::Medium, 1.0);
         // Measured as the label is cut, so that a label said to fit is never cut.
         if (QFontMetrics(font).elidedText(label, Qt::ElideRight, room) == label)
             break;
     }
-    return font;
+    look = LabelLook{label, room, on, scale, font, QFontMetrics(font).elidedText(label, Qt::ElideRight, room)};
+    return look;
+}
+
+QFont NavigationBar::labelFont(int index) const
+{
+    return labelLook(index).font;
 }
 
 QString NavigationBar::shownLabelAt(int index) const
 {
-    const QFont font = labelFont(index);
-    return QFontMetrics(font).elidedText(labelAt(index), Qt::ElideRight, entryRect(index).width() - 4);
+    return labelLook(index).shown;
 }
 
 void NavigationBar::paintEvent(QPaintEvent *)
@@ -107,6 +117,8 @@ void NavigationBar::paintEvent(QPaintEvent *)
     p.fillRect(rect(), palette::qt(palette::surface));
     p.fillRect(QRect(0, 0, width(), 1), palette::qt(palette::outline));
 
+    // The line keeps the usual label's height, so that a smaller font stays on the same baseline area.
+    const int lineHeight = QFontMetrics(typography::font(kLabelRole, QFont::Bold, m_env.scale())).height();
     for (int i = 0; i < count(); ++i) {
         const QRect box = entryRect(i);
         const bool on = i == m_selected;
@@ -121,13 +133,11 @@ void NavigationBar::paintEvent(QPaintEvent *)
                   QRectF(indicator.center().x() - kIconSize / 2.0, indicator.center().y() - kIconSize / 2.0, kIconSize,
                          kIconSize),
                   m_destinations[std::size_t(i)].icon, ink, on);
-        const QFont font = labelFont(i);
-        p.setFont(font);
+        const LabelLook &look = labelLook(i);
+        p.setFont(look.font);
         p.setPen(ink);
-        // The line keeps the usual label's height, so that a smaller font stays on the same baseline area.
-        const int lineHeight = QFontMetrics(typography::font(kLabelRole, QFont::Bold, m_env.scale())).height();
         const QRect text(box.left() + 2, int(indicator.bottom()) + 6, box.width() - 4, lineHeight);
-        p.drawText(text, Qt::AlignCenter, shownLabelAt(i));
+        p.drawText(text, Qt::AlignCenter, look.shown);
     }
 }
 

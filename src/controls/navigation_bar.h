@@ -4,6 +4,7 @@
 #include "services/ui_environment.h"
 #include "theme/icons.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <vector>
@@ -49,6 +50,19 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // An entry's label as drawn, with what it was worked out for: finding the
+    // font measures the label at several sizes, and every paint would do it
+    // again for every entry.
+    struct LabelLook
+    {
+        QString label;
+        int room = -1;
+        bool selected = false;
+        double scale = 0;
+        QFont font;
+        QString shown;
+    };
+    const LabelLook &labelLook(int index) const;
     int entryAt(const QPoint &point) const;
     void updateAccessibleName();
 
@@ -56,6 +70,7 @@ private:
     std::vector<Destination> m_destinations;
     int m_selected = 0;
     HoverTracker *m_hover = nullptr;
+    mutable std::vector<LabelLook> m_looks; // by entry
 };
 
 } // namespace sorvane

@@ -245,6 +245,26 @@ TEST(NavigationBar, EveryLabelShowsWholeFromTheSmallestWindowInBothLanguagesAndS
     }
 }
 
+TEST(NavigationBar, LabelsAreCutOnlyWhileTheBarIsTooNarrowForThem)
+{
+    test::UiFixture ui;
+    NavigationBar bar(ui.context.env());
+    namespace t = texts::shell;
+    bar.setDestinations({{t::ownBreeding, Icon::paw}, {t::geneticStructure, Icon::scatter}});
+    const struct
+    {
+        int width;
+        bool whole;
+    } widths[] = {{800, true}, {120, false}, {800, true}};
+    for (const auto &w : widths) {
+        bar.resize(w.width, bar.sizeHint().height());
+        EXPECT_EQ(bar.shownLabelAt(1) == bar.labelAt(1), w.whole) << w.width;
+        if (!w.whole) {
+            EXPECT_TRUE(bar.shownLabelAt(1).endsWith(QChar(0x2026))) << bar.shownLabelAt(1).toStdString();
+        }
+    }
+}
+
 TEST(SorvaneApp, EveryDropDownOpensAsAThemedList)
 {
     test::UiFixture ui;
