@@ -80,8 +80,8 @@ QSize DropDown::itemsSizeHint() const
         }
     }
     if (minimumContentsLength() > 0) {
-        width = std::max(width, minimumContentsLength() * metrics.horizontalAdvance(u'X')
-                                    + (hasIcon ? icon.width() + 4 : 0));
+        width = std::max(width,
+                         minimumContentsLength() * metrics.horizontalAdvance(u'X') + (hasIcon ? icon.width() + 4 : 0));
     }
     if (!placeholderText().isEmpty())
         width = std::max(width, metrics.boundingRect(placeholderText()).width());

@@ -3,8 +3,8 @@
 #include "data/horse_repository.h"
 
 #include "data/breed_name_indexes.h"
-#include "data/ranking_candidates.h"
 #include "data/name_slug.h"
+#include "data/ranking_candidates.h"
 #include "models/name_key.h"
 
 #include <QSet>

@@ -40,7 +40,10 @@ TEST(DropDown, WidthFollowingItemsIsTheToolkitsFitToContentsAsItemsAndFontChange
         std::function<void(QComboBox &)> change;
     } steps[] = {
         {"no items", [](QComboBox &) {}},
-        {"two items", [](QComboBox &b) { b.addItems({QStringLiteral("Uno"), QStringLiteral("Desempeño")}); }},
+        {"two items",
+         [](QComboBox &b) {
+             b.addItems({QStringLiteral("Uno"), QStringLiteral("Desempeño")});
+         }},
         {"a longer item", [](QComboBox &b) { b.addItem(QStringLiteral("Promedio de hándicap de la progenie")); }},
         {"the longest renamed short", [](QComboBox &b) { b.setItemText(2, QStringLiteral("Corto")); }},
         {"an item removed", [](QComboBox &b) { b.removeItem(1); }},
