@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace sorvane {
@@ -23,15 +24,19 @@ int popupsOf(const QWidget &box)
 TEST(DropDown, WidthFollowingItemsIsTheToolkitsFitToContentsAsItemsAndFontChange)
 {
     test::UiFixture ui;
-    QWidget window;
-    auto *row = new QHBoxLayout(&window);
-    auto *ours = new DropDown(&window);
+    // Each in a row of its own, left-aligned, so that its laid-out width is its size hint.
+    QWidget ourRow;
+    auto *ours = new DropDown(&ourRow);
     ours->setWidthFollowsItems();
-    auto *toolkit = new QComboBox(&window);
+    (new QHBoxLayout(&ourRow))->addWidget(ours, 0, Qt::AlignLeft);
+    QWidget toolkitRow;
+    auto *toolkit = new QComboBox(&toolkitRow);
     toolkit->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    row->addWidget(ours);
-    row->addWidget(toolkit);
-    window.show();
+    (new QHBoxLayout(&toolkitRow))->addWidget(toolkit, 0, Qt::AlignLeft);
+    for (QWidget *row : {&ourRow, &toolkitRow}) {
+        row->resize(900, 60);
+        row->show();
+    }
     test::processEvents();
 
     const struct
@@ -60,7 +65,8 @@ TEST(DropDown, WidthFollowingItemsIsTheToolkitsFitToContentsAsItemsAndFontChange
         step.change(*toolkit);
         test::processEvents();
         EXPECT_EQ(ours->sizeHint(), toolkit->sizeHint()) << step.what;
-        EXPECT_EQ(ours->width(), toolkit->width()) << step.what;
+        EXPECT_EQ(ours->width(), std::max(ours->sizeHint().width(), ours->minimumSizeHint().width()))
+            << step.what << ": the row lays it out anew";
     }
     EXPECT_EQ(popupsOf(*ours), 0) << "nothing made its popup";
 }
